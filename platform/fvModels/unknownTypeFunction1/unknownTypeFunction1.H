@@ -46,7 +46,7 @@ class unknownTypeFunction1
             virtual ~holder() = default;
 
             //- Name of the value type
-            virtual const word& valueType() const = 0;
+            virtual word valueType() const = 0;
         };
 
         //- Owner of a function of the given value type
@@ -64,7 +64,7 @@ class unknownTypeFunction1
                 function_(std::move(function))
             {}
 
-            virtual const word& valueType() const
+            virtual word valueType() const
             {
                 return pTraits<Type>::typeName;
             }

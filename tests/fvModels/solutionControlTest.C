@@ -1,0 +1,117 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    PIMPLE control switches and final iteration, and the pressure reference.
+
+\*---------------------------------------------------------------------------*/
+
+#include "foamTestCase.H"
+#include "pimpleFlowControl.H"
+#include "pressureReference.H"
+
+#include <gtest/gtest.h>
+
+using namespace Foam;
+using Foam::test::foamTestCase;
+using Foam::test::boxSpec;
+
+namespace
+{
+
+std::string fvSolution(const std::string& pimple)
+{
+    return
+        foamTestCase::header("dictionary", "fvSolution", "system")
+      + "solvers { \".*\" { solver PBiCGStab; preconditioner DIC;"
+        " tolerance 1e-12; relTol 0; } }\n"
+        "PIMPLE\n{\n" + pimple + "\n}\n";
+}
+
+TEST(pimpleFlowControl, switchesDefaultOnAndAreRead)
+{
+    foamTestCase c;
+    {
+        pimpleFlowControl pimple(c.mesh());
+        EXPECT_TRUE(pimple.flow());
+        EXPECT_TRUE(pimple.models());
+        EXPECT_TRUE(pimple.thermophysics());
+        EXPECT_FALSE(pimple.moveMeshOuterCorrectors());
+    }
+    c.unload();
+
+    c.write
+    (
+        "system/fvSolution",
+        fvSolution
+        (
+            "nOuterCorrectors 3; flow no; models off; thermophysics false;"
+            " moveMeshOuterCorrectors yes;"
+        )
+    );
+    pimpleFlowControl pimple(c.mesh());
+    EXPECT_FALSE(pimple.flow());
+    EXPECT_FALSE(pimple.models());
+    EXPECT_FALSE(pimple.thermophysics());
+    EXPECT_TRUE(pimple.moveMeshOuterCorrectors());
+}
+
+TEST(pimpleFlowControl, finalIterationIsTheLastOuterCorrector)
+{
+    for (const label nOuter : {1, 3})
+    {
+        foamTestCase c;
+        c.write
+        (
+            "system/fvSolution",
+            fvSolution("nOuterCorrectors " + std::to_string(nOuter) + ";")
+        );
+        pimpleFlowControl pimple(c.mesh());
+
+        std::vector<bool> finals;
+        while (pimple.loop())
+        {
+            finals.push_back(pimple.finalIter());
+        }
+        ASSERT_EQ(finals.size(), size_t(nOuter));
+        for (label i = 0; i < nOuter; ++i)
+        {
+            EXPECT_EQ(finals[i], i == nOuter - 1) << "corrector " << i;
+        }
+    }
+}
+
+TEST(pressureReference, readsCellAndValueWhenRequired)
+{
+    boxSpec b;
+    b.nx = 3;
+    b.sideType = "wall";
+    b.zPatchType = "wall";
+    foamTestCase c(b);
+    c.write
+    (
+        "system/fvSolution",
+        fvSolution("pRefCell 2; pRefValue 1e5;")
+    );
+    const fvMesh& mesh = c.mesh();
+    volScalarField p
+    (
+        IOobject("p", mesh.time().timeName(), mesh),
+        mesh,
+        dimensionedScalar("v", dimPressure, 0),
+        "zeroGradient"
+    );
+
+    const dictionary& pimpleDict = mesh.solutionDict().subDict("PIMPLE");
+
+    pressureReference ref(p, pimpleDict, true);
+    EXPECT_EQ(ref.refCell(), 2);
+    EXPECT_EQ(ref.refValue(), 1e5);
+
+    // A closed domain needs the reference even when not forced
+    pressureReference closed(p, pimpleDict, false);
+    EXPECT_EQ(closed.refCell(), 2);
+}
+
+} // End anonymous namespace
