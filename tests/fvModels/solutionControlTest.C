@@ -115,3 +115,60 @@ TEST(pressureReference, readsCellAndValueWhenRequired)
 }
 
 } // End anonymous namespace
+
+
+#include "dynamicMeshTools.H"
+#include "dynamicFvMesh.H"
+
+namespace
+{
+
+TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
+{
+    foamTestCase c;
+    EXPECT_FALSE(meshIsDynamic(c.mesh()));
+
+    // Without constant/dynamicMeshDict the selector gives a static mesh
+    autoPtr<dynamicFvMesh> selected
+    (
+        dynamicFvMesh::New
+        (
+            IOobject
+            (
+                polyMesh::defaultRegion,
+                c.time().timeName(),
+                c.time(),
+                IOobject::MUST_READ
+            )
+        )
+    );
+    EXPECT_FALSE(meshIsDynamic(selected()));
+    selected.clear();
+
+    c.write
+    (
+        "constant/dynamicMeshDict",
+        foamTestCase::header("dictionary", "dynamicMeshDict", "constant")
+      + "dynamicFvMesh dynamicMotionSolverFvMesh;\n"
+        "solver solidBody;\n"
+        "solidBodyCoeffs\n{\n    cellZone none;\n"
+        "    solidBodyMotionFunction linearMotion;\n"
+        "    linearMotionCoeffs { velocity (1 0 0); }\n}\n"
+    );
+    autoPtr<dynamicFvMesh> moving
+    (
+        dynamicFvMesh::New
+        (
+            IOobject
+            (
+                polyMesh::defaultRegion,
+                c.time().timeName(),
+                c.time(),
+                IOobject::MUST_READ
+            )
+        )
+    );
+    EXPECT_TRUE(meshIsDynamic(moving()));
+}
+
+} // End anonymous namespace
