@@ -172,3 +172,37 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
 }
 
 } // End anonymous namespace
+
+
+#include "maxMin.H"
+
+namespace
+{
+
+TEST(maxMin, clipsCellsAndBoundary)
+{
+    boxSpec b;
+    b.nx = 3;
+    foamTestCase c(b);
+    const fvMesh& mesh = c.mesh();
+    volScalarField alpha
+    (
+        IOobject("alpha.rock", mesh.time().timeName(), mesh),
+        mesh,
+        dimensionedScalar("v", dimless, 0.5),
+        "zeroGradient"
+    );
+    alpha.primitiveFieldRef()[0] = -0.2;
+    alpha.primitiveFieldRef()[2] = 1.0;
+    alpha.correctBoundaryConditions();
+
+    maxMin(alpha, 0.0, 0.99);
+
+    EXPECT_EQ(alpha[0], 0);
+    EXPECT_EQ(alpha[1], 0.5);
+    EXPECT_EQ(alpha[2], 0.99);
+    EXPECT_EQ(gMax(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmax")]), 0.99);
+    EXPECT_EQ(gMin(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmin")]), 0);
+}
+
+} // End anonymous namespace
