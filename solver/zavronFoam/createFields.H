@@ -4,7 +4,15 @@
 #include "createRDeltaT.H"
 #include "readGravitationalAcceleration.H"
 #include "readhRef.H"
+
+Info<< "Creating phaseSystem\n" << endl;
+
+autoPtr<phaseSystem> fluidPtr(phaseSystem::New(mesh));
+phaseSystem& fluid = fluidPtr();
+
 #include "gh.H"
+
+volScalarField& p = fluid.phases()[0].thermoRef().p();
 
 Info<< "Reading field p_rgh\n" << endl;
 volScalarField p_rgh
@@ -33,4 +41,29 @@ volScalarField buoyancy
     mesh
 );
 
+if (fluid.found("pMin"))
+{
+    IOWarningInFunction(fluid)
+        << "Pressure limits, pMin and pMax, are now read from "
+        << pimple.dict().name() << endl;
+}
+
+pressureReference pressureReference
+(
+    p,
+    p_rgh,
+    pimple.dict(),
+    fluid.incompressible()
+);
+
+#include "setInitialPressure.H"
+
 mesh.setFluxRequired(p_rgh.name());
+
+#include "createMixtureFields.H"
+
+autoPtr<timeStepControl> timeStepControlPtr
+(
+    timeStepControl::New(runTime, fluid)
+);
+timeStepControl& timeStepControl = timeStepControlPtr();
