@@ -18,6 +18,8 @@ Description
 
 #include "fvCFD.H"
 #include "dynamicFvMesh.H"
+#include "phaseSystem.H"
+#include "timeStepControl.H"
 #include "localEulerDdtScheme.H"
 #include "pimpleFlowControl.H"
 #include "pressureReference.H"
@@ -43,7 +45,14 @@ int main(int argc, char *argv[])
     #include "createDynamicFvMesh.H"
     #include "createDyMControls.H"
     #include "createFields.H"
+    #include "createFieldRefs.H"
     #include "createFvModels.H"
+
+    if (!LTS)
+    {
+        #include "CourantNo.H"
+        #include "setInitialDeltaT.H"
+    }
 
     #include "createRDeltaTf.H"
 
