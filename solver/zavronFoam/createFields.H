@@ -62,8 +62,7 @@ mesh.setFluxRequired(p_rgh.name());
 
 #include "createMixtureFields.H"
 
-autoPtr<timeStepControl> timeStepControlPtr
+autoPtr<timeStepControl> timeStepControl
 (
     timeStepControl::New(runTime, fluid)
 );
-timeStepControl& timeStepControl = timeStepControlPtr();

@@ -83,6 +83,10 @@ if (argList::postProcess(argc, argv))
         // A time whose files cannot be read is reported and skipped
         FatalIOError.throwExceptions();
 
+        // OpenFOAM raises a missing file as a plain fatal error: it is an
+        // input-output error of this time like the others
+        const bool fatalErrorThrows = FatalError.throwExceptions();
+
         try
         {
             #include "createFields.H"
@@ -107,6 +111,24 @@ if (argList::postProcess(argc, argv))
         {
             Warning<< err << endl;
         }
+        catch (const error& err)
+        {
+            if (err.message().find("cannot find file") != 0)
+            {
+                // Any other fatal error stops the program as usual
+                FatalError.throwExceptions(fatalErrorThrows);
+                FatalError
+                (
+                    err.functionName().c_str(),
+                    err.sourceFileName().c_str(),
+                    err.sourceFileLineNumber()
+                )   << err.message().c_str() << exit(FatalError);
+            }
+
+            Warning<< err << endl;
+        }
+
+        FatalError.throwExceptions(fatalErrorThrows);
 
         // The next time reads every field afresh
         mesh.objectRegistry::clear();

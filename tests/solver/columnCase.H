@@ -116,6 +116,27 @@ inline double hydrostatic
     return (pRgh + A*gh)/(1 - B*gh);
 }
 
+//- The pressure of a cell after n passes of p = p_rgh + rho(p) gh, from
+//  the pressure p0
+inline double hydrostaticPasses
+(
+    const std::vector<phaseSpec>& ph,
+    const std::vector<double>& alphas,
+    double porosity,
+    double gh,
+    int n,
+    double p0 = column::p0,
+    double pRgh = column::pRgh
+)
+{
+    double p = p0;
+    for (int i = 0; i < n; ++i)
+    {
+        p = pRgh + rhoMix(ph, alphas, porosity, p)*gh;
+    }
+    return p;
+}
+
 inline bool writtenByOpenFOAM(const solverCase& c, const std::string& file)
 {
     return c.read(file).find("=========") != std::string::npos;

@@ -111,7 +111,7 @@ TEST(zavronFoamHydrostaticInitialisation, gateOfTheInitialisation)
         const bool initialised =
             gc.compressible && !gc.continued
          && gc.pimple.find(" no;") == std::string::npos;
-        for (const std::string& phase : {"water", "oil", "rock"})
+        for (const std::string phase : {"water", "oil", "rock"})
         {
             const std::string file = time + "/alpha." + phase;
             EXPECT_EQ(writtenByOpenFOAM(c, file), initialised)
@@ -133,11 +133,24 @@ TEST(zavronFoamHydrostaticInitialisation, gateOfTheInitialisation)
                     expected = gc.continued ? pContinued : p0;
                     break;
                 case pressure::hydrostatic:
-                    expected = hydrostatic(ph, alphas, porosity, gh(c, i));
+                    expected = hydrostaticPasses
+                    (
+                        ph, alphas, porosity, gh(c, i), gc.passes
+                    );
                     break;
             }
             EXPECT_NEAR(p[i], expected, 1e-10*pRgh)
                 << gc.what << ", cell " << i;
+
+            // Five passes reach the hydrostatic pressure
+            if (gc.passes == 5)
+            {
+                EXPECT_NEAR
+                (
+                    p[i], hydrostatic(ph, alphas, porosity, gh(c, i)),
+                    1e-10*pRgh
+                ) << gc.what << ", cell " << i;
+            }
         }
 
         // The fractions keep their values: they fill the pores already

@@ -160,7 +160,7 @@ TEST(zavronFoamPostProcess, selectedTimesOnlyAndAnEmptySelectionEndsCleanly)
     }
 
     // Nothing selected
-    const runResult r = c.runSolver("-postProcess -time 100");
+    const runResult r = c.runSolver("-postProcess -time 100:200");
     ASSERT_EQ(r.status, 0) << r.output;
     size_t last = 0;
     for (const std::string line : {"Create time\n", "Create mesh for time = ",

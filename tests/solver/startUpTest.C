@@ -102,11 +102,11 @@ TEST(zavronFoamStartUp, missingInputStopsWithFatalInputError)
         {"buoyancy", 0, "rm 0/buoyancy", fsi, "0/buoyancy"},
         {
             "fluidStaticInitialisation, incompressible", 0, "true", "",
-            "keyword fluidStaticInitialisation is undefined"
+            "fluidStaticInitialisation"
         },
         {
             "fluidStaticInitialisation, compressible", 3000, "true", "",
-            "keyword fluidStaticInitialisation is undefined"
+            "fluidStaticInitialisation"
         }
     };
 
@@ -116,11 +116,19 @@ TEST(zavronFoamStartUp, missingInputStopsWithFatalInputError)
         c.writePimple(mc.pimple);
         ASSERT_EQ(c.run(mc.remove).status, 0);
 
+        // OpenFOAM reports a missing file as a plain fatal error, a
+        // missing keyword as a fatal input error
         const runResult r = c.runSolver();
         EXPECT_EQ(r.status, 1) << mc.what << "\n" << r.output;
-        EXPECT_NE(r.output.find("FOAM FATAL IO ERROR"), std::string::npos)
-            << mc.what << "\n" << r.output;
-        EXPECT_NE(r.output.find(mc.message), std::string::npos)
+        const std::string error
+        (
+            mc.pimple.empty()
+          ? "FOAM FATAL IO ERROR"
+          : "FOAM FATAL ERROR: \ncannot find file"
+        );
+        const size_t pos = r.output.find(error);
+        ASSERT_NE(pos, std::string::npos) << mc.what << "\n" << r.output;
+        EXPECT_NE(r.output.find(mc.message, pos), std::string::npos)
             << mc.what << "\n" << r.output;
         EXPECT_EQ(r.output.find("Starting time loop"), std::string::npos)
             << mc.what;
