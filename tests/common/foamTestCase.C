@@ -58,6 +58,21 @@ std::string foamTestCase::header
 }
 
 
+std::string foamTestCase::report(const std::string& output)
+{
+    const std::string first = "Create time\n";
+    const std::string last = "\nEnd\n\n";
+
+    const auto begin = output.find(first);
+    const auto end = output.find(last, begin);
+    if (begin == std::string::npos || end == std::string::npos)
+    {
+        return std::string();
+    }
+    return output.substr(begin, end + last.size() - begin);
+}
+
+
 std::string foamTestCase::uniformScalarField
 (
     const std::string& name,
@@ -214,6 +229,34 @@ runResult foamTestCase::run(const std::string& command) const
     const int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+
+runResult foamTestCase::decompose(int nx, int ny, int nz) const
+{
+    std::ostringstream dict;
+    dict<< header("dictionary", "decomposeParDict", "system")
+        << "numberOfSubdomains " << nx*ny*nz << ";\n"
+        << "method simple;\n"
+        << "coeffs\n{\n    n (" << nx << ' ' << ny << ' ' << nz
+        << ");\n}\n";
+    write("system/decomposeParDict", dict.str());
+
+    // Every time from 0 on, not only the start time
+    return run("decomposePar -force -time '0:'");
+}
+
+
+runResult foamTestCase::runParallel
+(
+    const std::string& command,
+    int nProcs
+) const
+{
+    return run
+    (
+        "mpirun -np " + std::to_string(nProcs) + ' ' + command + " -parallel"
+    );
 }
 
 
