@@ -73,6 +73,22 @@ std::string foamTestCase::report(const std::string& output)
 }
 
 
+std::string foamTestCase::fieldFile
+(
+    const std::string& className,
+    const std::string& name,
+    const std::string& dims,
+    const std::string& internal,
+    const std::string& boundary
+)
+{
+    return header(className, name)
+      + "dimensions " + dims + ";\n"
+      + "internalField " + internal + ";\n"
+      + "boundaryField\n{\n    " + boundary + "\n}\n";
+}
+
+
 std::string foamTestCase::uniformScalarField
 (
     const std::string& name,
@@ -82,11 +98,8 @@ std::string foamTestCase::uniformScalarField
 )
 {
     std::ostringstream os;
-    os  << header("volScalarField", name)
-        << "dimensions " << dims << ";\n"
-        << "internalField uniform " << value << ";\n"
-        << "boundaryField\n{\n    " << boundary << "\n}\n";
-    return os.str();
+    os  << "uniform " << value;
+    return fieldFile("volScalarField", name, dims, os.str(), boundary);
 }
 
 

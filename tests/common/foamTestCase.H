@@ -114,6 +114,18 @@ public:
     //  and what a parallel run prints on exit; empty when either is missing
     static std::string report(const std::string& output);
 
+    //- A field file of the given class (volScalarField, volVectorField,
+    //  ...) from the texts of its internal field (e.g. "uniform 0" or
+    //  "nonuniform List<scalar> 2(1 2)") and of its boundary field entries
+    static std::string fieldFile
+    (
+        const std::string& className,
+        const std::string& name,
+        const std::string& dims,
+        const std::string& internal,
+        const std::string& boundary
+    );
+
     //- A volScalarField file with a uniform internal value and the given
     //  boundary field text (default: zeroGradient on every patch)
     static std::string uniformScalarField

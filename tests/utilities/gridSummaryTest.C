@@ -38,18 +38,21 @@ boxSpec row()
     return b;
 }
 
+const std::string rowBoundary =
+    "\"(x|y).*\" { type zeroGradient; }\n\"z.*\" { type empty; }";
+
+// A dimensionless field
 std::string scalarFieldFile
 (
     const std::string& name,
-    const std::string& location,
     const std::string& internal,
-    const std::string& boundary =
-        "\"(x|y).*\" { type zeroGradient; }\n\"z.*\" { type empty; }"
+    const std::string& boundary = rowBoundary
 )
 {
-    return foamTestCase::header("volScalarField", name, location)
-      + "dimensions [0 0 0 0 0 0 0];\ninternalField " + internal
-      + ";\nboundaryField\n{\n" + boundary + "\n}\n";
+    return foamTestCase::fieldFile
+    (
+        "volScalarField", name, "[0 0 0 0 0 0 0]", internal, boundary
+    );
 }
 
 // Porosity 0.125 0.25 0.375 0.5, fixed at 0.75 on xmin; oil fraction 0.5
@@ -61,23 +64,20 @@ void writeFields(const foamTestCase& c)
         "0/porosity",
         scalarFieldFile
         (
-            "porosity", "0",
+            "porosity",
             "nonuniform List<scalar> 4(0.125 0.25 0.375 0.5)",
             "xmin { type fixedValue; value uniform 0.75; }\n"
             "\"(xmax|ymin|ymax)\" { type zeroGradient; }\n"
             "\"z.*\" { type empty; }"
         )
     );
-    c.write("100/alpha.oil", scalarFieldFile("alpha.oil", "100", "uniform 0"));
+    c.write("100/alpha.oil", scalarFieldFile("alpha.oil", "uniform 0"));
     c.write
     (
         "50/alpha.oil",
-        scalarFieldFile
-        (
-            "alpha.oil", "50", "nonuniform List<scalar> 4(1 0.5 0.25 0)"
-        )
+        scalarFieldFile("alpha.oil", "nonuniform List<scalar> 4(1 0.5 0.25 0)")
     );
-    c.write("0/alpha.oil", scalarFieldFile("alpha.oil", "0", "uniform 0.5"));
+    c.write("0/alpha.oil", scalarFieldFile("alpha.oil", "uniform 0.5"));
 }
 
 // Porous volume 0.125 (0.125 + 0.25 + 0.375 + 0.5) = 0.15625; oil volumes
@@ -212,7 +212,7 @@ TEST(gridSummary, cyclicPatchesHaveTheSerialAreaWhenDecomposed)
         "0/porosity",
         scalarFieldFile
         (
-            "porosity", "0",
+            "porosity",
             "nonuniform List<scalar> 4(0.125 0.25 0.375 0.5)",
             boundary
         )
@@ -220,7 +220,7 @@ TEST(gridSummary, cyclicPatchesHaveTheSerialAreaWhenDecomposed)
     c.write
     (
         "0/alpha.oil",
-        scalarFieldFile("alpha.oil", "0", "uniform 0.5", boundary)
+        scalarFieldFile("alpha.oil", "uniform 0.5", boundary)
     );
 
     // (0.125 + 0.5)/2 x 0.25 m2

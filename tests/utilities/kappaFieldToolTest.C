@@ -38,6 +38,7 @@ boxSpec row()
     return b;
 }
 
+// An inverse permeability
 std::string vectorFieldFile
 (
     const std::string& name,
@@ -45,9 +46,10 @@ std::string vectorFieldFile
     const std::string& boundary
 )
 {
-    return foamTestCase::header("volVectorField", name, "0")
-      + "dimensions [0 -2 0 0 0 0 0];\ninternalField " + internal
-      + ";\nboundaryField\n{\n" + boundary + "\n}\n";
+    return foamTestCase::fieldFile
+    (
+        "volVectorField", name, "[0 -2 0 0 0 0 0]", internal, boundary
+    );
 }
 
 // A non-uniform inverse permeability; every value is a multiple of 1e12
