@@ -128,10 +128,9 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
     foamTestCase c;
     EXPECT_FALSE(meshIsDynamic(c.mesh()));
 
-    // Without constant/dynamicMeshDict the selector gives a static mesh
-    autoPtr<dynamicFvMesh> selected
-    (
-        dynamicFvMesh::New
+    const auto select = [&c]()
+    {
+        return dynamicFvMesh::New
         (
             IOobject
             (
@@ -140,8 +139,11 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
                 c.time(),
                 IOobject::MUST_READ
             )
-        )
-    );
+        );
+    };
+
+    // Without constant/dynamicMeshDict the selector gives a static mesh
+    autoPtr<dynamicFvMesh> selected(select());
     EXPECT_FALSE(meshIsDynamic(selected()));
     selected.clear();
 
@@ -155,19 +157,7 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
         "    solidBodyMotionFunction linearMotion;\n"
         "    linearMotionCoeffs { velocity (1 0 0); }\n}\n"
     );
-    autoPtr<dynamicFvMesh> moving
-    (
-        dynamicFvMesh::New
-        (
-            IOobject
-            (
-                polyMesh::defaultRegion,
-                c.time().timeName(),
-                c.time(),
-                IOobject::MUST_READ
-            )
-        )
-    );
+    autoPtr<dynamicFvMesh> moving(select());
     EXPECT_TRUE(meshIsDynamic(moving()));
 }
 
