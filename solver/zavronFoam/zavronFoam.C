@@ -30,6 +30,7 @@ Description
 #include "timeSelector.H"
 #include "functionObjectList.H"
 #include "timeStepLimits.H"
+#include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -55,8 +56,41 @@ int main(int argc, char *argv[])
     }
 
     #include "createRDeltaTf.H"
+    #include "createOuterIteration.H"
 
     Info<< "\nStarting time loop\n" << endl;
+
+    while (pimple.run(runTime))
+    {
+        #include "readTimeControls.H"
+        outer.read();
+
+        if (LTS)
+        {
+            outer.setLocalTimeStep();
+        }
+        else if (adjustTimeStep)
+        {
+            #include "setDeltaT.H"
+        }
+
+        runTime++;
+
+        Info<< "Time = " << runTime.timeName() << nl << endl;
+
+        while (pimple.loop())
+        {
+            fluid.finalOuterIteration() = pimple.finalIter();
+
+            outer.solveOuterIteration();
+        }
+
+        runTime.write();
+
+        Info<< "ExecutionTime = " << runTime.elapsedCpuTime() << " s"
+            << "  ClockTime = " << runTime.elapsedClockTime() << " s"
+            << nl << endl;
+    }
 
     Info<< "End\n" << endl;
 

@@ -6,6 +6,7 @@
 #include "outerIteration.H"
 #include "localEulerDdtScheme.H"
 #include "fvcSmooth.H"
+#include "timeStepLimits.H"
 #include "fvcSurfaceIntegrate.H"
 #include "surfaceInterpolate.H"
 
@@ -18,7 +19,7 @@ void Foam::outerIteration::setLocalTimeStep()
     const scalar maxCo(pimpleDict.lookupOrDefault<scalar>("maxCo", 0.2));
     const scalar maxDeltaT
     (
-        pimpleDict.lookupOrDefault<scalar>("maxDeltaT", great)
+        pimpleDict.lookupOrDefault<scalar>("maxDeltaT", timeStepLimits::great)
     );
     const scalar rDeltaTSmoothingCoeff
     (

@@ -23,7 +23,7 @@ Foam::outerIteration::outerIteration
 )
 :
     mesh_(mesh),
-    dynamicMesh_(isA<dynamicFvMesh>(mesh) ? &refCast<dynamicFvMesh>(mesh) : nullptr),
+    dynamicMesh_(dynamic_cast<dynamicFvMesh*>(&mesh)),
     fluid_(fluid),
     pimple_(pimple),
     fvModels_(models),
@@ -34,8 +34,7 @@ Foam::outerIteration::outerIteration
     LTS_(LTS),
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
-    checkMeshCourantNo_(false),
-    moveMeshOuterCorrectors_(false)
+    checkMeshCourantNo_(false)
 {
     read();
 }
@@ -52,12 +51,6 @@ void Foam::outerIteration::read()
     correctPhi_ = pimpleDict.lookupOrDefault("correctPhi", correctPhi_);
     checkMeshCourantNo_ =
         pimpleDict.lookupOrDefault("checkMeshCourantNo", checkMeshCourantNo_);
-    moveMeshOuterCorrectors_ =
-        pimpleDict.lookupOrDefault
-        (
-            "moveMeshOuterCorrectors",
-            moveMeshOuterCorrectors_
-        );
 }
 
 
@@ -65,7 +58,7 @@ void Foam::outerIteration::solveOuterIteration()
 {
     if (pimple_.flow())
     {
-        if (pimple_.firstIter() || moveMeshOuterCorrectors_)
+        if (pimple_.firstIter() || pimple_.moveMeshOuterCorrectors())
         {
             moveMesh();
         }

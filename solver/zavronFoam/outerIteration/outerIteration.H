@@ -119,9 +119,6 @@ private:
             //- Print the mesh Courant number after mesh motion
             bool checkMeshCourantNo_;
 
-            //- Update the mesh in every outer iteration
-            bool moveMeshOuterCorrectors_;
-
 
     // Private Member Functions
 
