@@ -885,11 +885,17 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
 {
     if (capillaryPressureModels_.empty())
     {
-        return zeroSurfaceField
+        // A normal gradient, oriented like the fluxes it enters
+        tmp<surfaceScalarField> tcap
         (
-            IOobject::groupName("capillarity", phase.name()),
-            dimPressure/dimLength
+            zeroSurfaceField
+            (
+                IOobject::groupName("capillarity", phase.name()),
+                dimPressure/dimLength
+            )
         );
+        tcap.ref().setOriented();
+        return tcap;
     }
 
     tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
@@ -903,11 +909,17 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
     const phaseModel& phase
 ) const
 {
-    return zeroSurfaceField
+    // A normal gradient, oriented like the fluxes it enters
+    tmp<surfaceScalarField> tst
     (
-        IOobject::groupName("surfaceTension", phase.name()),
-        dimPressure/dimLength
+        zeroSurfaceField
+        (
+            IOobject::groupName("surfaceTension", phase.name()),
+            dimPressure/dimLength
+        )
     );
+    tst.ref().setOriented();
+    return tst;
 }
 
 

@@ -97,6 +97,12 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
         }
         fluid_.fillFields("phiHbyA", dimVolume/dimTime, phiHbyAs);
 
+        // Fluxes are oriented; so are the zero fluxes of the other phases
+        forAll(phiHbyAs, phasei)
+        {
+            phiHbyAs[phasei].setOriented();
+        }
+
         surfaceScalarField phiHbyA
         (
             IOobject
@@ -110,6 +116,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
             mesh_,
             dimensionedScalar("zero", dimVolume/dimTime, 0)
         );
+        phiHbyA.setOriented();
 
         forAll(phases, phasei)
         {

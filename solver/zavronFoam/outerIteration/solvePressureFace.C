@@ -112,6 +112,12 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
         }
         fluid_.fillFields("phiHbyA", dimVolume/dimTime, phiHbyAs);
 
+        // Fluxes are oriented; so are the zero fluxes of the other phases
+        forAll(phiHbyAs, phasei)
+        {
+            phiHbyAs[phasei].setOriented();
+        }
+
         const PtrList<surfaceScalarField> explicitFluxes
         (
             fluid_.explicitFluxes(rAUfs)
@@ -138,6 +144,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             mesh_,
             dimensionedScalar("zero", dimVolume/dimTime, 0)
         );
+        phiHbyA.setOriented();
 
         forAll(phases, phasei)
         {
