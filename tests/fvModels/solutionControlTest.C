@@ -82,7 +82,7 @@ TEST(pimpleFlowControl, finalIterationIsTheLastOuterCorrector)
     }
 }
 
-TEST(pressureReference, readsCellAndValueWhenRequired)
+TEST(pressureReference, setOnlyWhenRequiredAndNoBoundaryFixesTheLevel)
 {
     boxSpec b;
     b.nx = 3;
@@ -95,23 +95,117 @@ TEST(pressureReference, readsCellAndValueWhenRequired)
         fvSolution("pRefCell 2; pRefValue 1e5;")
     );
     const fvMesh& mesh = c.mesh();
-    volScalarField p
-    (
-        IOobject("p", mesh.time().timeName(), mesh),
-        mesh,
-        dimensionedScalar("v", dimPressure, 0),
-        "zeroGradient"
-    );
-
     const dictionary& pimpleDict = mesh.solutionDict().subDict("PIMPLE");
 
-    pressureReference ref(p, pimpleDict, true);
-    EXPECT_EQ(ref.refCell(), 2);
-    EXPECT_EQ(ref.refValue(), 1e5);
+    const auto pressure = [&mesh](const word& xminType)
+    {
+        wordList types(mesh.boundary().size(), "zeroGradient");
+        types[mesh.boundaryMesh().findPatchID("xmin")] = xminType;
 
-    // A closed domain needs the reference even when not forced
-    pressureReference closed(p, pimpleDict, false);
-    EXPECT_EQ(closed.refCell(), 2);
+        return volScalarField
+        (
+            IOobject("p", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedScalar("v", dimPressure, 1e5),
+            types
+        );
+    };
+
+    // A closed domain of an incompressible system
+    const volScalarField closed(pressure("zeroGradient"));
+    const pressureReference required(closed, pimpleDict, true);
+    EXPECT_EQ(required.refCell(), 2);
+    EXPECT_EQ(required.refValue(), 1e5);
+
+    // A compressible system needs none
+    const pressureReference notRequired(closed, pimpleDict, false);
+    EXPECT_EQ(notRequired.refCell(), -1);
+
+    // A boundary that fixes the level makes the reference unnecessary
+    const volScalarField open(pressure("fixedValue"));
+    const pressureReference fixedLevel(open, pimpleDict, true);
+    EXPECT_EQ(fixedLevel.refCell(), -1);
+}
+
+} // End anonymous namespace
+
+
+#include "dynamicMeshTools.H"
+#include "dynamicFvMesh.H"
+
+namespace
+{
+
+TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
+{
+    foamTestCase c;
+    EXPECT_FALSE(meshIsDynamic(c.mesh()));
+
+    const auto select = [&c]()
+    {
+        return dynamicFvMesh::New
+        (
+            IOobject
+            (
+                polyMesh::defaultRegion,
+                c.time().timeName(),
+                c.time(),
+                IOobject::MUST_READ
+            )
+        );
+    };
+
+    // Without constant/dynamicMeshDict the selector gives a static mesh
+    autoPtr<dynamicFvMesh> selected(select());
+    EXPECT_FALSE(meshIsDynamic(selected()));
+    selected.clear();
+
+    c.write
+    (
+        "constant/dynamicMeshDict",
+        foamTestCase::header("dictionary", "dynamicMeshDict", "constant")
+      + "dynamicFvMesh dynamicMotionSolverFvMesh;\n"
+        "solver solidBody;\n"
+        "solidBodyCoeffs\n{\n    cellZone none;\n"
+        "    solidBodyMotionFunction linearMotion;\n"
+        "    linearMotionCoeffs { velocity (1 0 0); }\n}\n"
+    );
+    autoPtr<dynamicFvMesh> moving(select());
+    EXPECT_TRUE(meshIsDynamic(moving()));
+}
+
+} // End anonymous namespace
+
+
+#include "maxMin.H"
+
+namespace
+{
+
+TEST(maxMin, clipsCellsAndBoundary)
+{
+    boxSpec b;
+    b.nx = 3;
+    foamTestCase c(b);
+    const fvMesh& mesh = c.mesh();
+    volScalarField alpha
+    (
+        IOobject("alpha.rock", mesh.time().timeName(), mesh),
+        mesh,
+        dimensionedScalar("v", dimless, 0.5),
+        "zeroGradient"
+    );
+    alpha.primitiveFieldRef()[0] = -0.2;
+    alpha.primitiveFieldRef()[2] = 1.0;
+    alpha.correctBoundaryConditions();
+
+    maxMin(alpha, 0.0, 0.99);
+
+    EXPECT_EQ(alpha[0], 0);
+    EXPECT_EQ(alpha[1], 0.5);
+    EXPECT_EQ(alpha[2], 0.99);
+    EXPECT_EQ(gMax(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmax")]), 0.99);
+    EXPECT_EQ(gMin(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmin")]), 0);
 }
 
 } // End anonymous namespace
