@@ -322,7 +322,16 @@ const Foam::volScalarField& Foam::phaseModel::Y(const word& specieName) const
             << specieName << exit(FatalError);
     }
 
-    return reactionThermo_->composition().Y(specieName);
+    const basicSpecieMixture& composition = reactionThermo_->composition();
+    if (!composition.species().found(specieName))
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " has no species " << specieName
+            << "; its species are " << composition.species()
+            << exit(FatalError);
+    }
+
+    return composition.Y(specieName);
 }
 
 

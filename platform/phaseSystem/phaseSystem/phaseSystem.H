@@ -213,6 +213,10 @@ private:
             const label depth = 0
         ) const;
 
+        //- The fvModels mass source of a phase's density field per unit
+        //  volume (kg/m3/s), at the current density
+        tmp<scalarField> massSource(const phaseModel& phase) const;
+
         //- An empty (zero) face field of the mesh
         tmp<surfaceScalarField> zeroSurfaceField
         (
