@@ -147,9 +147,11 @@ void solverCase::writeScalarField
     write
     (
         time + "/" + name,
-        header("volScalarField", name, time)
-      + "dimensions " + dims + ";\ninternalField " + internalField + ";\n"
-        "boundaryField { \".*\" { type zeroGradient; } }\n"
+        fieldFile
+        (
+            "volScalarField", name, dims, internalField,
+            "\".*\" { type zeroGradient; }"
+        )
     );
 }
 
@@ -176,41 +178,42 @@ void solverCase::writeFields
     double p
 ) const
 {
-    std::ostringstream v;
-    v.precision(17);
+    const auto uniform = [](double value)
+    {
+        std::ostringstream os;
+        os.precision(17);
+        os  << "uniform " << value;
+        return os.str();
+    };
 
-    v << "uniform " << pRgh;
-    writeScalarField(time, "p_rgh", "[1 -1 -2 0 0 0 0]", v.str());
+    writeScalarField(time, "p_rgh", "[1 -1 -2 0 0 0 0]", uniform(pRgh));
     writeScalarField(time, "buoyancy", "[0 0 0 0 0 0 0]", "uniform 1");
-
-    v.str("");
-    v << "uniform " << p;
     write
     (
         time + "/p",
-        header("volScalarField", "p", time)
-      + "dimensions [1 -1 -2 0 0 0 0];\ninternalField " + v.str() + ";\n"
-        "boundaryField { \".*\" { type calculated; value " + v.str()
-      + "; } }\n"
+        fieldFile
+        (
+            "volScalarField", "p", "[1 -1 -2 0 0 0 0]", uniform(p),
+            "\".*\" { type calculated; value " + uniform(p) + "; }"
+        )
     );
 
     for (const phaseSpec& ph : phases)
     {
         writeAlpha(time, ph.name, ph.alpha);
-
-        v.str("");
-        v << "uniform " << ph.T;
-        writeScalarField(time, "T." + ph.name, "[0 0 0 1 0 0 0]", v.str());
+        writeScalarField(time, "T." + ph.name, "[0 0 0 1 0 0 0]", uniform(ph.T));
 
         if (ph.stationary)
         {
             write
             (
                 time + "/invK." + ph.name,
-                header("volVectorField", "invK." + ph.name, time)
-              + "dimensions [0 -2 0 0 0 0 0];\n"
-                "internalField uniform (1e12 1e12 1e13);\n"
-                "boundaryField { \".*\" { type zeroGradient; } }\n"
+                fieldFile
+                (
+                    "volVectorField", "invK." + ph.name, "[0 -2 0 0 0 0 0]",
+                    "uniform (1e12 1e12 1e13)",
+                    "\".*\" { type zeroGradient; }"
+                )
             );
         }
         else
@@ -218,10 +221,11 @@ void solverCase::writeFields
             write
             (
                 time + "/U." + ph.name,
-                header("volVectorField", "U." + ph.name, time)
-              + "dimensions [0 1 -1 0 0 0 0];\n"
-                "internalField uniform (0 0 0);\n"
-                "boundaryField { \".*\" { type noSlip; } }\n"
+                fieldFile
+                (
+                    "volVectorField", "U." + ph.name, "[0 1 -1 0 0 0 0]",
+                    "uniform (0 0 0)", "\".*\" { type noSlip; }"
+                )
             );
         }
     }
