@@ -74,13 +74,7 @@ struct column
     :
         solverCase(columnBox(), ph, pRgh, g)
     {
-        write
-        (
-            "constant/hRef",
-            header("uniformDimensionedScalarField", "hRef", "constant")
-          + "dimensions [0 1 0 0 0 0 0];\nvalue "
-          + std::to_string(hRef) + ";\n"
-        );
+        writeHRef(hRef);
     }
 };
 

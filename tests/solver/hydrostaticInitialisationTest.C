@@ -86,13 +86,10 @@ TEST(zavronFoamHydrostaticInitialisation, gateOfTheInitialisation)
         {
             time = "5";
             c.writeFields(time, ph, pRgh, pContinued);
-            const std::string cd = c.read("system/controlDict");
-            c.write
+            c.replaceText
             (
-                "system/controlDict",
-                cd.substr(0, cd.find("startFrom"))
-              + "startFrom latestTime;\n"
-              + cd.substr(cd.find("startTime"))
+                "system/controlDict", "startFrom", "startTime",
+                "startFrom latestTime;\n"
             );
         }
 

@@ -121,6 +121,38 @@ double solverCase::zCentre(int celli) const
 }
 
 
+void solverCase::writeHRef(double hRef) const
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << header("uniformDimensionedScalarField", "hRef", "constant")
+        << "dimensions [0 1 0 0 0 0 0];\nvalue " << hRef << ";\n";
+    write("constant/hRef", os.str());
+}
+
+
+void solverCase::replaceText
+(
+    const std::string& relPath,
+    const std::string& begin,
+    const std::string& end,
+    const std::string& text
+) const
+{
+    const std::string old = read(relPath);
+    const size_t from = old.find(begin);
+    const size_t to = old.find(end, from);
+    if (from == std::string::npos || to == std::string::npos)
+    {
+        throw std::runtime_error
+        (
+            "no " + begin + " ... " + end + " in " + relPath
+        );
+    }
+    write(relPath, old.substr(0, from) + text + old.substr(to));
+}
+
+
 void solverCase::writePimple(const std::string& entries) const
 {
     write
@@ -287,6 +319,24 @@ std::string solverCase::nonuniform(const std::vector<double>& values)
     }
     os  << " )";
     return os.str();
+}
+
+
+std::vector<phaseSpec> waterInRock(double R)
+{
+    phaseSpec water;
+    water.name = "water";
+    water.rho0 = 1000;
+    water.R = R;
+    water.alpha = "uniform 0.75";
+
+    phaseSpec rock;
+    rock.name = "rock";
+    rock.stationary = true;
+    rock.rho0 = 2650;
+    rock.alpha = "uniform 0.25";
+
+    return {water, rock};
 }
 
 
