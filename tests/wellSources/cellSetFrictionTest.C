@@ -131,6 +131,22 @@ std::string entry(const std::string& type, const std::string& extra = "")
 
 // * * * * * * * * * * * * * * * * * Tests * * * * * * * * * * * * * * * * //
 
+TEST(cellSetFriction, modelsAreRegisteredByTypeName)
+{
+    const wordList types(fvModel::dictionaryConstructorTablePtr_->sortedToc());
+    for
+    (
+        const word type
+      : {"Blasius", "SwameeJain", "SwameeJainTab", "BeggsAndBrill", "Difusivity"}
+    )
+    {
+        EXPECT_TRUE(types.found(type)) << type;
+    }
+    // The shared base is not a model of its own
+    EXPECT_FALSE(types.found("cellSetFriction"));
+}
+
+
 TEST(frictionLaws, swameeMatchesColebrookWhiteAndLaminarFlow)
 {
     // The explicit form is within 3% of Colebrook-White over the
