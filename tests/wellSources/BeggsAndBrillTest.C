@@ -21,7 +21,6 @@ Description
 
 using namespace Foam;
 using Foam::test::foamTestCase;
-using Foam::test::boxSpec;
 using Foam::test::makeScalarField;
 using Foam::test::makeVectorField;
 
@@ -191,19 +190,12 @@ struct twoPhaseCase
     std::unique_ptr<volScalarField> invDf, rho, mu, alphaL, alphaG, rhoL;
     std::unique_ptr<volVectorField> U, UL, UG;
 
-    static boxSpec chain(const int n)
-    {
-        boxSpec b;
-        b.nx = n;
-        b.Lx = 0.1*n;
-        b.Ly = 0.1;
-        b.Lz = 0.1;
-        return b;
-    }
-
     explicit twoPhaseCase(const std::vector<flowState>& states)
     :
-        c(chain(states.size()))
+        c
+        (
+            test::chainBox(states.size(), 0.1*states.size(), 0.1, 0.1)
+        )
     {
         const fvMesh& mesh = c.mesh();
         invDf = makeScalarField(mesh, "invD", dimless/dimLength, invD);

@@ -19,7 +19,6 @@ Description
 
 using namespace Foam;
 using Foam::test::foamTestCase;
-using Foam::test::boxSpec;
 using Foam::test::makeScalarField;
 using Foam::test::makeVectorField;
 
@@ -50,19 +49,9 @@ struct tabCase
     std::unique_ptr<volVectorField> U;
     autoPtr<fvModel> model;
 
-    static boxSpec chain(const int n)
-    {
-        boxSpec b;
-        b.nx = n;
-        b.Lx = 0.5*n;
-        b.Ly = 0.2;
-        b.Lz = 0.3;
-        return b;
-    }
-
     explicit tabCase(const std::vector<vector>& velocities)
     :
-        c(chain(velocities.size()))
+        c(test::chainBox(velocities.size(), 0.5*velocities.size(), 0.2, 0.3))
     {
         const fvMesh& mesh = c.mesh();
         invDField = makeScalarField(mesh, "invD", dimless/dimLength, invD);

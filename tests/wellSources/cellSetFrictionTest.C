@@ -26,7 +26,6 @@ Description
 
 using namespace Foam;
 using Foam::test::foamTestCase;
-using Foam::test::boxSpec;
 using Foam::test::makeScalarField;
 using Foam::test::makeVectorField;
 
@@ -74,19 +73,9 @@ struct pipe
     std::unique_ptr<volVectorField> U;
     std::unique_ptr<surfaceScalarField> phi;
 
-    static boxSpec chain(const int n, const double L)
-    {
-        boxSpec b;
-        b.nx = n;
-        b.Lx = L;
-        b.Ly = 0.1;
-        b.Lz = 0.1;
-        return b;
-    }
-
     pipe(const int n, const double L = 1, const wordList& UTypes = wordList())
     :
-        c(chain(n, L))
+        c(test::chainBox(n, L, 0.1, 0.1))
     {
         c.write
         (
@@ -133,12 +122,13 @@ std::string entry(const std::string& type, const std::string& extra = "")
 
 TEST(cellSetFriction, modelsAreRegisteredByTypeName)
 {
-    const wordList types(fvModel::dictionaryConstructorTablePtr_->sortedToc());
-    for
+    const wordList types
     (
-        const word type
-      : {"Blasius", "SwameeJain", "SwameeJainTab", "BeggsAndBrill", "Difusivity"}
-    )
+        fvModel::dictionaryConstructorTablePtr_->sortedToc()
+    );
+    const wordList models
+    ({"Blasius", "SwameeJain", "SwameeJainTab", "BeggsAndBrill", "Difusivity"});
+    for (const word& type : models)
     {
         EXPECT_TRUE(types.found(type)) << type;
     }
@@ -403,7 +393,7 @@ TEST(cellSetFriction, missingInputsStopWithTheirNames)
     for (const errorCase& ec : cases)
     {
         SCOPED_TRACE(ec.entry);
-        foamTestCase c(pipe::chain(2, 1));
+        foamTestCase c(test::chainBox(2, 1, 0.1, 0.1));
         const fvMesh& mesh = c.mesh();
         auto rho = makeScalarField(mesh, "rho", dimDensity, 1);
         auto mu = makeScalarField(mesh, "mu", dimDynamicViscosity, 1);

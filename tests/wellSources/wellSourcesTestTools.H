@@ -3,15 +3,16 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    Helpers of the well-source model tests: registered fields on a test
-    mesh, models built from dictionary text, and the physical source per
-    unit volume that a source matrix stands for.
+    Helpers of the well-source model tests: a chain of cells, registered
+    fields on a test mesh, models built from dictionary text, and the
+    physical source per unit volume that a source matrix stands for.
 
 \*---------------------------------------------------------------------------*/
 
 #ifndef wellSourcesTestTools_H
 #define wellSourcesTestTools_H
 
+#include "foamTestCase.H"
 #include "fvModel.H"
 #include "fvMatrices.H"
 #include "volFields.H"
@@ -24,6 +25,24 @@ namespace Foam
 {
 namespace test
 {
+
+//- A box of n cells along x
+inline boxSpec chainBox
+(
+    const int n,
+    const double Lx,
+    const double Ly,
+    const double Lz
+)
+{
+    boxSpec b;
+    b.nx = n;
+    b.Lx = Lx;
+    b.Ly = Ly;
+    b.Lz = Lz;
+    return b;
+}
+
 
 //- A registered scalar field, uniform, calculated boundaries
 inline std::unique_ptr<volScalarField> makeScalarField

@@ -296,31 +296,21 @@ void Foam::fv::BeggsAndBrill::correct()
     const volScalarField& mu = this->mu();
     const volVectorField& U = this->U();
 
+    // Fields of the two phases, registered by the phase system
+    const word& L = liqPhaseName_;
+    const word& G = gasPhaseName_;
+    const fvMesh& m = mesh();
+
     const volScalarField& alphaL =
-        mesh().lookupObject<volScalarField>
-        (
-            IOobject::groupName("alpha", liqPhaseName_)
-        );
+        m.lookupObject<volScalarField>(IOobject::groupName("alpha", L));
     const volScalarField& rhoL =
-        mesh().lookupObject<volScalarField>
-        (
-            IOobject::groupName("thermo:rho", liqPhaseName_)
-        );
+        m.lookupObject<volScalarField>(IOobject::groupName("thermo:rho", L));
     const volVectorField& UL =
-        mesh().lookupObject<volVectorField>
-        (
-            IOobject::groupName("U", liqPhaseName_)
-        );
+        m.lookupObject<volVectorField>(IOobject::groupName("U", L));
     const volVectorField& UG =
-        mesh().lookupObject<volVectorField>
-        (
-            IOobject::groupName("U", gasPhaseName_)
-        );
+        m.lookupObject<volVectorField>(IOobject::groupName("U", G));
     const volScalarField& alphaG =
-        mesh().lookupObject<volScalarField>
-        (
-            IOobject::groupName("alpha", gasPhaseName_)
-        );
+        m.lookupObject<volScalarField>(IOobject::groupName("alpha", G));
 
     const labelList& cells = set_.cells();
     const scalarField& V = mesh().V();

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "Difusivity.H"
+#include "UNames.H"
 #include "fvMatrices.H"
 #include "fvmLaplacian.H"
 #include "fvcDiv.H"
@@ -32,14 +33,7 @@ void Foam::fv::Difusivity::readCoeffs()
     alphaName_ = dict.get<word>("alpha");
     UName_ = dict.get<word>("U");
 
-    if (dict.found("UNames"))
-    {
-        UNames_ = dict.get<wordList>("UNames");
-    }
-    else
-    {
-        UNames_ = wordList(1, dict.getOrDefault<word>("U", "U"));
-    }
+    UNames_ = readUNames(dict);
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "cellSetFriction.H"
 #include "invDField.H"
+#include "UNames.H"
 #include "fvMatrices.H"
 #include "mapPolyMesh.H"
 #include "Map.H"
@@ -70,14 +71,7 @@ void Foam::fv::cellSetFriction::readCoeffs()
 
     readModelCoeffs();
 
-    if (dict.found("UNames"))
-    {
-        UNames_ = dict.get<wordList>("UNames");
-    }
-    else
-    {
-        UNames_ = wordList(1, dict.getOrDefault<word>("U", "U"));
-    }
+    UNames_ = readUNames(dict);
 }
 
 
