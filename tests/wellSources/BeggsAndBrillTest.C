@@ -153,10 +153,7 @@ double twoPhaseMultiplier(const double lambda, const double HL)
 
 double swamee(const double Re)
 {
-    const double rr = roughness*invD;
-    const double t =
-        std::log(rr/3.7 + 5.74/std::pow(Re, 0.9)) - std::pow(2500/Re, 6);
-    return std::pow(std::pow(64/Re, 8) + 9.5*std::pow(t, -16), 0.125);
+    return test::swameeFactor(Re, roughness*invD);
 }
 
 

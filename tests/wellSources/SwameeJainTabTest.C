@@ -32,11 +32,7 @@ const double rho = 850, mu = 2e-3, invD = 10, roughness = 1e-4;
 double frictionForce(const double u)
 {
     const double Re = std::max(rho*u/(mu*invD), 10.0);
-    const double turbulent =
-        std::log(roughness*invD/3.7 + 5.74/std::pow(Re, 0.9))
-      - std::pow(2500/Re, 6);
-    const double f =
-        std::pow(std::pow(64/Re, 8) + 9.5*std::pow(turbulent, -16), 0.125);
+    const double f = test::swameeFactor(Re, roughness*invD);
     return f*rho*u*u*invD/2;
 }
 

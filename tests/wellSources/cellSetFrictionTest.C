@@ -45,16 +45,6 @@ double colebrookWhite(const double Re, const double relRoughness)
     return 1/(x*x);
 }
 
-//- Swamee's full-range friction factor (1993)
-double swamee(const double Re, const double relRoughness)
-{
-    const double laminar = std::pow(64/Re, 8);
-    const double turbulent =
-        std::log(relRoughness/3.7 + 5.74/std::pow(Re, 0.9))
-      - std::pow(2500/Re, 6);
-    return std::pow(laminar + 9.5*std::pow(turbulent, -16), 1.0/8);
-}
-
 //- Hagen-Poiseuille below Re = 1187.38, Blasius above; 64/10 up to Re 10
 double laminarBlasius(const double Re)
 {
@@ -192,7 +182,7 @@ TEST(cellSetFriction, sinkIsDarcyWeisbachOnTheDiagonal)
         {"Blasius", laminarBlasius},
         {
             "SwameeJain",
-            [&](double Re) { return swamee(std::max(Re, 10.0), roughness); }
+            [&](double Re) { return test::swameeFactor(std::max(Re, 10.0), roughness); }
         }
     };
 
@@ -533,7 +523,7 @@ TEST(cellSetFriction, steadyPipeFlowHasTheDarcyWeisbachPressureGradient)
         const double f =
             pc.type == "Blasius"
           ? laminarBlasius(Re)
-          : swamee(Re, pc.roughness/pc.D);
+          : test::swameeFactor(Re, pc.roughness/pc.D);
         const double expected = f*pc.rho*sqr(pc.U)/(2*pc.D);
 
         const double dpdx =

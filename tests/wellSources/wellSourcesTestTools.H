@@ -3,7 +3,8 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    Helpers of the well-source model tests: a chain of cells, registered
+    Helpers of the well-source model tests: the reference friction
+    factor, a chain of cells, registered
     fields on a test mesh, models built from dictionary text, and the
     physical source per unit volume that a source matrix stands for.
 
@@ -18,6 +19,7 @@ Description
 #include "volFields.H"
 #include "IStringStream.H"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,18 @@ namespace Foam
 {
 namespace test
 {
+
+//- Swamee's full-range Darcy friction factor (1993), the reference of the
+//  friction tests
+inline double swameeFactor(const double Re, const double relRoughness)
+{
+    const double laminar = std::pow(64/Re, 8);
+    const double turbulent =
+        std::log(relRoughness/3.7 + 5.74/std::pow(Re, 0.9))
+      - std::pow(2500/Re, 6);
+    return std::pow(laminar + 9.5*std::pow(turbulent, -16), 1.0/8);
+}
+
 
 //- A box of n cells along x
 inline boxSpec chainBox
