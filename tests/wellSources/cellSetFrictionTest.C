@@ -23,6 +23,7 @@ Description
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 using namespace Foam;
 using Foam::test::foamTestCase;
@@ -306,6 +307,125 @@ TEST(cellSetFriction, wallInflowReducesButNeverReversesFriction)
                 EXPECT_NEAR(Sp[i], factor*Sp0[i], 1e-9*Sp0[i]);
                 EXPECT_GE(Sp[i], 0);
             }
+        }
+    }
+}
+
+
+//- blockMeshDict of a pipe of unit cells along x, one block per cell,
+//  the blocks listed in the given order (which numbers the cells); the
+//  ends are patches or one cyclic pair
+std::string pipeBlocks(const std::vector<int>& order, const bool cyclic)
+{
+    const int n = order.size();
+    std::ostringstream os;
+    os  << foamTestCase::header("dictionary", "blockMeshDict", "system")
+        << "scale 1;\nvertices\n(\n";
+    for (int i = 0; i <= n; ++i)
+    {
+        os  << "    (" << i << " 0 0) (" << i << " 0.1 0) (" << i
+            << " 0.1 0.1) (" << i << " 0 0.1)\n";
+    }
+    os  << ");\nblocks\n(\n";
+    for (const int i : order)
+    {
+        const int a = 4*i, b = 4*(i + 1);
+        os  << "    hex (" << a << ' ' << b << ' ' << b + 1 << ' ' << a + 1
+            << ' ' << a + 3 << ' ' << b + 3 << ' ' << b + 2 << ' ' << a + 2
+            << ") (1 1 1) simpleGrading (1 1 1)\n";
+    }
+    const std::string type(cyclic ? "cyclic" : "patch");
+    os  << ");\nboundary\n(\n"
+        << "    inlet { type " << type << ";"
+        << (cyclic ? " neighbourPatch outlet;" : "")
+        << " faces ((0 3 2 1)); }\n"
+        << "    outlet { type " << type << ";"
+        << (cyclic ? " neighbourPatch inlet;" : "")
+        << " faces ((" << 4*n << ' ' << 4*n + 1 << ' ' << 4*n + 2 << ' '
+        << 4*n + 3 << ")); }\n"
+        << ");\ndefaultPatch { name walls; type wall; }\n";
+    return os.str();
+}
+
+
+TEST(cellSetFriction, wallInflowFollowsTheFlowNotTheMeshNumbering)
+{
+    // Flux Q + k x along the pipe: every cell takes in k through its
+    // wall. The correction must not depend on which cell owns a face
+    // (blocks out of order make cells that own both their faces), and
+    // faces on coupled patches count as faces between cells
+    struct numberingCase
+    {
+        std::vector<int> order;
+        bool cyclic;
+    };
+    const numberingCase cases[] =
+    {
+        {{0, 1, 2, 3, 4}, false},
+        {{2, 0, 4, 1, 3}, false},
+        {{0, 1, 2, 3, 4}, true}
+    };
+
+    const double Rew = 2e3;
+    const double k = Rew*constant::mathematical::pi*1e-3/1000;
+    const double factor = 1 - 0.0153*std::pow(Rew, 0.3978);
+
+    for (const numberingCase& nc : cases)
+    {
+        SCOPED_TRACE("cyclic " + std::to_string(nc.cyclic));
+        foamTestCase c;
+        c.write("system/blockMeshDict", pipeBlocks(nc.order, nc.cyclic));
+        ASSERT_EQ(c.run("blockMesh").status, 0);
+        const fvMesh& mesh = c.mesh();
+        ASSERT_EQ(mesh.nCells(), 5);
+
+        auto invD = makeScalarField(mesh, "invD", dimless/dimLength, 10);
+        auto rho = makeScalarField(mesh, "rho", dimDensity, 1000);
+        auto mu = makeScalarField(mesh, "mu", dimDynamicViscosity, 1e-3);
+        auto U = makeVectorField(mesh, "U", dimVelocity, vector(1, 0, 0));
+        surfaceScalarField phi
+        (
+            IOobject("phi", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedScalar("phi", dimVolume/dimTime, 0)
+        );
+
+        // The flux at x along the face normal
+        auto flux = [&](const vector& Cf, const vector& Sf)
+        {
+            return (0.01 + k*Cf.x())*sign(Sf.x());
+        };
+        forAll(phi, facei)
+        {
+            phi[facei] = flux(mesh.Cf()[facei], mesh.Sf()[facei]);
+        }
+        forAll(mesh.boundary(), patchi)
+        {
+            const fvPatch& fp = mesh.boundary()[patchi];
+            forAll(fp, i)
+            {
+                phi.boundaryFieldRef()[patchi][i] =
+                    fp.coupled() ? flux(fp.Cf()[i], fp.Sf()[i]) : 0;
+            }
+        }
+
+        autoPtr<fvModel> plain =
+            test::model(mesh, "plain", entry("Blasius"));
+        autoPtr<fvModel> corrected =
+            test::model(mesh, "corrected", entry("Blasius", "Ouyang on;"));
+        plain->correct();
+        corrected->correct();
+        const scalarField& Sp0 =
+            dynamic_cast<const fv::cellSetFriction&>(plain()).Sp();
+        const scalarField& Sp =
+            dynamic_cast<const fv::cellSetFriction&>(corrected()).Sp();
+
+        forAll(Sp, celli)
+        {
+            const double x = mesh.C()[celli].x();
+            const bool end = !nc.cyclic && (x < 1 || x > 4);
+            EXPECT_NEAR(Sp[celli], (end ? 1 : factor)*Sp0[celli],
+                1e-9*Sp0[celli]) << "cell at x = " << x;
         }
     }
 }

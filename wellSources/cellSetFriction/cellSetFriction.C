@@ -134,19 +134,41 @@ Foam::scalar Foam::fv::cellSetFriction::wallInflowFactor
     const scalar mu
 ) const
 {
-    const cell& faces = mesh().cells()[celli];
-    const label nInternalFaces = mesh().nInternalFaces();
+    const fvMesh& mesh = this->mesh();
+    const label nInternalFaces = mesh.nInternalFaces();
+    const polyBoundaryMesh& patches = mesh.boundaryMesh();
 
-    // The first two internal faces of the cell
+    // The first two faces of the cell shared with another cell: internal
+    // faces, and faces of coupled (processor, cyclic) patches so that a
+    // decomposed case sees the faces of the whole mesh. With their flux
+    // out of the cell, whatever the owner of the face
     label f[2] = {-1, -1};
+    scalar phiOut[2] = {0, 0};
     label n = 0;
-    for (const label facei : faces)
+
+    for (const label facei : mesh.cells()[celli])
     {
         if (facei < nInternalFaces)
         {
-            f[n++] = facei;
-            if (n == 2) break;
+            phiOut[n] =
+                mesh.faceOwner()[facei] == celli ? phi[facei] : -phi[facei];
         }
+        else
+        {
+            const label patchi = patches.whichPatch(facei);
+            if (!patches[patchi].coupled())
+            {
+                continue;
+            }
+            phiOut[n] =
+                phi.boundaryField()[patchi]
+                [
+                    facei - patches[patchi].start()
+                ];
+        }
+
+        f[n++] = facei;
+        if (n == 2) break;
     }
 
     if (n < 2)
@@ -154,9 +176,10 @@ Foam::scalar Foam::fv::cellSetFriction::wallInflowFactor
         return 1;
     }
 
-    const vectorField& Cf = mesh().faceCentres();
+    const vectorField& Cf = mesh.faceCentres();
 
-    const scalar dPhi = mag(phi[f[0]] - phi[f[1]]);
+    // What the two faces do not carry through enters or leaves by the wall
+    const scalar dPhi = mag(phiOut[0] + phiOut[1]);
     const scalar L = mag(Cf[f[0]] - Cf[f[1]]);
     const scalar Rew = dPhi*rho/(constant::mathematical::pi*mu*L);
 

@@ -115,10 +115,10 @@ protected:
         const volVectorField& U() const;
 
         //- Factor on the friction factor of a cell for the flow entering
-        //  through the pipe wall, from the flux difference over the first
-        //  two internal faces of the cell; 1 when the cell has fewer.
-        //  Never negative: the correction can remove the friction but
-        //  not turn it into a driving force
+        //  through the pipe wall: the net flux out of the cell through
+        //  the first two faces it shares with other cells; 1 when it has
+        //  fewer. Never negative: the correction can remove the friction
+        //  but not turn it into a driving force
         scalar wallInflowFactor
         (
             const label celli,
