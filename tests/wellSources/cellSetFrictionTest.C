@@ -183,7 +183,10 @@ TEST(cellSetFriction, sinkIsDarcyWeisbachOnTheDiagonal)
         {"Blasius", laminarBlasius},
         {
             "SwameeJain",
-            [&](double Re) { return test::swameeFactor(std::max(Re, 10.0), roughness); }
+            [&](double Re)
+            {
+                return test::swameeFactor(std::max(Re, 10.0), roughness);
+            }
         }
     };
 
