@@ -10,8 +10,8 @@ Description
     time (among them "rho" and "U"), builds the case's fvModels, corrects
     them once and writes the implicit momentum sink coefficient per unit
     volume that they add to the equation of U as the field "Sp", with the
-    other fields the models write. Serial and
-    decomposed runs of a case must write the same fields.
+    other fields the models write. Serial and decomposed runs of a case
+    must write the same fields.
 
 \*---------------------------------------------------------------------------*/
 
