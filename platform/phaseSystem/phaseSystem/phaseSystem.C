@@ -361,6 +361,35 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
 }
 
 
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::massSource
+(
+    const phaseModel& phase
+) const
+{
+    const fvModels& models = fvModels::New(mesh_);
+    const volScalarField& rho = phase.thermo().rho()();
+
+    tmp<scalarField> tSm(new scalarField(mesh_.nCells(), Zero));
+
+    if (models.addsSupToField(rho.name()))
+    {
+        // The source of the density field, the fraction in the density
+        // position; its physical source is diag*rho - source
+        const fvScalarMatrix S(models.source(phase, rho));
+
+        scalarField& Sm = tSm.ref();
+        if (S.hasDiag())
+        {
+            Sm = S.diag()*rho.primitiveField();
+        }
+        Sm -= S.source();
+        Sm /= mesh_.V().field();
+    }
+
+    return tSm;
+}
+
+
 Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
 (
     const word& name,
@@ -938,8 +967,6 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
-    const fvModels& models = fvModels::New(mesh_);
-
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
@@ -979,20 +1006,13 @@ void Foam::phaseSystem::solve()
         // Mass sources of the phase's density field: injection explicit,
         // production proportional to the fraction (it cannot take more
         // than the cell holds)
-        if (models.addsSupToField(rho.name()))
-        {
-            const fvScalarMatrix S(models.source(alpha, rho));
-            const scalarField& V = mesh_.V();
-            const scalarField Sm
-            (
-                (S.diag()*rho.primitiveField() - S.source())/V
-            );
+        const scalarField Sm(massSource(phase));
+        const scalarField& V = mesh_.V();
 
-            alphaEqn.source() += V*max(Sm, scalar(0));
-            alphaEqn.diag() -=
-                V*min(Sm, scalar(0))
-               /max(alpha.primitiveField(), phase.residualAlpha().value());
-        }
+        alphaEqn.source() += V*max(Sm, scalar(0));
+        alphaEqn.diag() -=
+            V*min(Sm, scalar(0))
+           /max(alpha.primitiveField(), phase.residualAlpha().value());
 
         alphaEqn.solve();
 
@@ -1021,12 +1041,9 @@ void Foam::phaseSystem::correct()
 
 void Foam::phaseSystem::correctContinuityError()
 {
-    const fvModels& models = fvModels::New(mesh_);
-
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
-        const volScalarField& rho = phase.thermo().rho()();
 
         volScalarField source
         (
@@ -1039,13 +1056,7 @@ void Foam::phaseSystem::correctContinuityError()
             mesh_,
             dimensionedScalar("zero", dimDensity/dimTime, Zero)
         );
-
-        if (models.addsSupToField(rho.name()))
-        {
-            const fvScalarMatrix S(models.source(phase, rho));
-            source.primitiveFieldRef() =
-                (S.diag()*rho.primitiveField() - S.source())/mesh_.V();
-        }
+        source.primitiveFieldRef() = massSource(phase);
 
         phase.correctContinuityError(source);
     }

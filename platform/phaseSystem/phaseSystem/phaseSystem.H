@@ -218,6 +218,10 @@ private:
         //  fluids do not yet fill the pores (start-up, clipped rock)
         tmp<volScalarField> movingFraction() const;
 
+        //- The fvModels mass source of a phase's density field per unit
+        //  volume (kg/m3/s), at the current density
+        tmp<scalarField> massSource(const phaseModel& phase) const;
+
         //- An empty (zero) face field of the mesh
         tmp<surfaceScalarField> zeroSurfaceField
         (
