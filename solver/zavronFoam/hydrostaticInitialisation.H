@@ -78,7 +78,8 @@
 
         const volScalarField fill
         (
-            porosity/max(sumNonPorous, dimensionedScalar("vSmall", dimless, VSMALL))
+            porosity
+           /max(sumNonPorous, dimensionedScalar("vSmall", dimless, VSMALL))
         );
 
         forAll(fluid.phases(), phasei)

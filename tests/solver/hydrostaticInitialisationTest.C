@@ -247,6 +247,30 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
     EXPECT_NEAR(lineMax, pMax, 1e-5*pMax);
 }
 
+// Scaling cannot fill the pores of a cell that holds no fluid
+TEST(zavronFoamHydrostaticInitialisation, aCellWithoutFluidStops)
+{
+    column c
+    (
+        phases
+        (
+            true,
+            solverCase::nonuniform({0.2, 0.2, 0, 0.2, 0.2}),
+            solverCase::nonuniform({0.5, 0.5, 0, 0.5, 0.5}),
+            "uniform 0.3"
+        )
+    );
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE
+    (
+        r.output.find("The fluid phase fractions of cell 2 sum to 0"),
+        std::string::npos
+    ) << r.output;
+    EXPECT_EQ(r.output.find("Starting time loop"), std::string::npos);
+}
+
 } // End anonymous namespace
 
 
