@@ -530,6 +530,28 @@ bool Foam::phaseSystem::incompressible() const
 }
 
 
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::movingFraction() const
+{
+    tmp<volScalarField> tsum
+    (
+        volScalarField::New
+        (
+            "movingFraction",
+            mesh_,
+            dimensionedScalar("zero", dimless, Zero)
+        )
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        tsum.ref() += movingPhaseModels_[movingi];
+    }
+
+    tsum.ref().max(dimensionedScalar("small", dimless, SMALL));
+    return tsum;
+}
+
+
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
 {
     tmp<volScalarField> trho
@@ -548,7 +570,7 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
         trho.ref() += phase*phase.rho();
     }
 
-    trho.ref() /= porosity_;
+    trho.ref() /= movingFraction();
     return trho;
 }
 
@@ -571,7 +593,7 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
         tmu.ref() += phase*phase.mu();
     }
 
-    tmu.ref() /= porosity_;
+    tmu.ref() /= movingFraction();
     return tmu;
 }
 
@@ -594,7 +616,7 @@ Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
         tU.ref() += phase*phase.U();
     }
 
-    tU.ref() /= porosity_;
+    tU.ref() /= movingFraction();
     return tU;
 }
 

@@ -213,6 +213,11 @@ private:
             const label depth = 0
         ) const;
 
+        //- Sum of the fractions of the moving phases, at least small:
+        //  the weight of the mixture averages, which holds also while the
+        //  fluids do not yet fill the pores (start-up, clipped rock)
+        tmp<volScalarField> movingFraction() const;
+
         //- The fvModels mass source of a phase's density field per unit
         //  volume (kg/m3/s), at the current density
         tmp<scalarField> massSource(const phaseModel& phase) const;
@@ -388,13 +393,14 @@ public:
             bool incompressible() const;
 
             //- Fluid mixture density: sum over moving phases of alpha rho,
-            //  divided by the porosity
+            //  divided by the sum of their fractions (the porosity once the
+            //  fluids fill the pores)
             tmp<volScalarField> rho() const;
 
-            //- Fluid mixture viscosity, porosity-weighted like rho
+            //- Fluid mixture viscosity, fraction-weighted like rho
             tmp<volScalarField> mu() const;
 
-            //- Fluid mixture velocity, porosity-weighted like rho
+            //- Fluid mixture velocity, fraction-weighted like rho
             tmp<volVectorField> U() const;
 
 
