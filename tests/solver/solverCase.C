@@ -159,7 +159,9 @@ void solverCase::writePimple(const std::string& entries) const
     (
         "system/fvSolution",
         header("dictionary", "fvSolution", "system")
-      + "solvers { \".*\" { solver PBiCGStab; preconditioner DIC;"
+      + "solvers { \".*\" { solver PBiCGStab; preconditioner DILU;"
+        " tolerance 1e-12; relTol 0; }\n"
+        "    \"p_rgh.*\" { solver PCG; preconditioner DIC;"
         " tolerance 1e-12; relTol 0; } }\n"
         "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
         "    nNonOrthogonalCorrectors 0;\n    pRefCell 0;\n"

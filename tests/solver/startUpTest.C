@@ -58,9 +58,9 @@ TEST(zavronFoamStartUp, printsItsLinesInOrderAndEndsAfterTheStartUp)
         last = pos + line.size();
     }
 
-    // Only the start-up writes p
+    // The start-up writes p; the time loop then writes its step
     EXPECT_TRUE(c.exists("0/p"));
-    EXPECT_FALSE(c.exists("1"));
+    EXPECT_TRUE(c.exists("1/p_rgh"));
 }
 
 

@@ -1036,36 +1036,6 @@ void Foam::phaseSystem::solve()
         alphaRhoPhi = F*alphaUpNew;
         alphaPhi = Fv*alphaUpNew;
     }
-
-    // Each fraction moved with its own frozen flux per unit fraction, so
-    // the moving fractions no longer fill the pore space exactly; without
-    // this the volume error of every step stays and accumulates
-    if (movingPhaseModels_.size())
-    {
-        volScalarField sumAlpha
-        (
-            IOobject("sumAlphaMoving", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedScalar("zero", dimless, Zero)
-        );
-
-        forAll(movingPhaseModels_, movingi)
-        {
-            sumAlpha += movingPhaseModels_[movingi];
-        }
-
-        const volScalarField scale
-        (
-            porosity_/max(sumAlpha, dimensionedScalar("small", dimless, SMALL))
-        );
-
-        forAll(movingPhaseModels_, movingi)
-        {
-            volScalarField& alpha = movingPhaseModels_[movingi];
-            alpha.primitiveFieldRef() *= scale.primitiveField();
-            alpha.correctBoundaryConditions();
-        }
-    }
 }
 
 
