@@ -532,70 +532,19 @@ bool Foam::phaseSystem::incompressible() const
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
 {
-    tmp<volScalarField> trho
-    (
-        volScalarField::New
-        (
-            "rho",
-            mesh_,
-            dimensionedScalar("zero", dimDensity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        trho.ref() += phase*phase.rho();
-    }
-
-    trho.ref() /= porosity_;
-    return trho;
+    return poreAverage("rho", dimDensity, &phaseModel::rho);
 }
 
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
 {
-    tmp<volScalarField> tmu
-    (
-        volScalarField::New
-        (
-            "mu",
-            mesh_,
-            dimensionedScalar("zero", dimDynamicViscosity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tmu.ref() += phase*phase.mu();
-    }
-
-    tmu.ref() /= porosity_;
-    return tmu;
+    return poreAverage("mu", dimDynamicViscosity, &phaseModel::mu);
 }
 
 
 Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
 {
-    tmp<volVectorField> tU
-    (
-        volVectorField::New
-        (
-            "U",
-            mesh_,
-            dimensionedVector("zero", dimVelocity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tU.ref() += phase*phase.U();
-    }
-
-    tU.ref() /= porosity_;
-    return tU;
+    return poreAverage("U", dimVelocity, &phaseModel::U);
 }
 
 

@@ -217,6 +217,17 @@ private:
         //  volume (kg/m3/s), at the current density
         tmp<scalarField> massSource(const phaseModel& phase) const;
 
+        //- Sum over the moving phases of alpha times a phase property,
+        //  divided by the porosity
+        template<class Type>
+        tmp<GeometricField<Type, fvPatchField, volMesh>> poreAverage
+        (
+            const word& name,
+            const dimensionSet& dims,
+            tmp<GeometricField<Type, fvPatchField, volMesh>>
+                (phaseModel::*property)() const
+        ) const;
+
         //- An empty (zero) face field of the mesh
         tmp<surfaceScalarField> zeroSurfaceField
         (

@@ -5,6 +5,39 @@
 
 #include "phaseSystem.H"
 
+// * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+template<class Type>
+Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
+Foam::phaseSystem::poreAverage
+(
+    const word& name,
+    const dimensionSet& dims,
+    tmp<GeometricField<Type, fvPatchField, volMesh>>
+        (phaseModel::*property)() const
+) const
+{
+    tmp<GeometricField<Type, fvPatchField, volMesh>> tavg
+    (
+        GeometricField<Type, fvPatchField, volMesh>::New
+        (
+            name,
+            mesh_,
+            dimensioned<Type>("zero", dims, Zero)
+        )
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        tavg.ref() += phase*(phase.*property)();
+    }
+
+    tavg.ref() /= porosity_;
+    return tavg;
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 template<class modelType>
