@@ -198,6 +198,48 @@ void Foam::phaseSystem::readPairModels()
             pressureOffset(movingPhaseModels_[movingi]);
         }
     }
+
+    // Heat transfer: optional, per unordered pair
+    if (found("heatTransfer"))
+    {
+        const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+        (
+            lookup("heatTransfer")
+        );
+
+        forAllConstIters(dicts, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if
+            (
+                key.ordered()
+             || !phaseModels_.found(key.first())
+             || !phaseModels_.found(key.second())
+             || key.first() == key.second()
+            )
+            {
+                FatalIOErrorInFunction(*this)
+                    << "heatTransfer entry " << key << " is not a pair"
+                    << " (phaseA and phaseB) of two of the phases "
+                    << phaseModels_.toc() << exit(FatalIOError);
+            }
+
+            const dimensionedScalar K
+            (
+                "K",
+                dimPower/dimVolume/dimTemperature,
+                iter().get<scalar>("K")
+            );
+            if (K.value() < 0)
+            {
+                FatalIOErrorInFunction(iter())
+                    << "heatTransfer " << key << ": K = " << K.value()
+                    << " is negative" << exit(FatalIOError);
+            }
+
+            heatTransferCoefficients_.insert(key, K);
+        }
+    }
 }
 
 
@@ -582,11 +624,32 @@ Foam::phaseSystem::heatTransfer() const
     forAll(anisothermalPhaseModels_, phasei)
     {
         const phaseModel& phase = anisothermalPhaseModels_[phasei];
-        tableP->set
-        (
-            phase.name(),
-            new fvScalarMatrix(phase.thermo().he(), dimEnergy/dimTime)
-        );
+        const volScalarField& he = phase.thermo().he();
+
+        tableP->set(phase.name(), new fvScalarMatrix(he, dimEnergy/dimTime));
+        fvScalarMatrix& eqn = *(*tableP)[phase.name()];
+
+        forAllConstIters(heatTransferCoefficients_, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if (key.first() != phase.name() && key.second() != phase.name())
+            {
+                continue;
+            }
+
+            const phaseModel& other = phaseModels_
+            [
+                key.first() == phase.name() ? key.second() : key.first()
+            ];
+            const dimensionedScalar& K = iter();
+
+            // K (T_other - T): explicit at the current state, with the
+            // phase's own part implicit in its energy
+            const volScalarField KbyCpv(K/phase.thermo().Cpv());
+            eqn += K*(other.thermo().T() - phase.thermo().T())
+                 - fvm::Sp(KbyCpv, he)
+                 + KbyCpv*he;
+        }
     }
 
     return tableP;

@@ -63,6 +63,11 @@ Usage
         (water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0.2; Smax 1; }
     );
 
+    heatTransfer        // optional: volumetric coefficients, W/m3/K
+    (
+        (water and rock) { K 1e5; }
+    );
+
     timeStepControl     // optional
     {
         maxDeltaAlpha   0.05;
@@ -174,6 +179,10 @@ private:
 
         //- Capillary pressure models by (wetting in non-wetting) pair
         capillaryPressureModelTable capillaryPressureModels_;
+
+        //- Volumetric heat transfer coefficients by (unordered) pair
+        HashTable<dimensionedScalar, phasePairKey, phasePairKey::hash>
+            heatTransferCoefficients_;
 
         //- Face coefficients C of the last setAUfs
         PtrList<surfaceScalarField> rAUfs_;
@@ -439,7 +448,9 @@ public:
             //  cell-centred term (as momentumTransfer)
             autoPtr<momentumTransferTable> faceMomentumTransfer();
 
-            //- Interphase heat transfer of every anisothermal phase
+            //- Interphase heat transfer of every anisothermal phase: for
+            //  every pair (phase and other) with a coefficient K,
+            //  K (T_other - T_phase), implicit in the phase's energy
             autoPtr<heatTransferTable> heatTransfer() const;
 
             //- Interphase species transfer of every active species
