@@ -243,7 +243,7 @@ void Foam::phaseSystem::readPairModels()
 }
 
 
-void Foam::phaseSystem::correctPorosity()
+void Foam::phaseSystem::correctPorosity() const
 {
     porosity_ = dimensionedScalar("one", dimless, 1);
 
@@ -299,7 +299,7 @@ void Foam::phaseSystem::conductance
     tmp<volScalarField> tsolid;
     if (stationaryPhaseModels_.size() > 1)
     {
-        tsolid = volScalarField::New("solid", 1 - porosity_);
+        tsolid = volScalarField::New("solid", 1 - porosity());
     }
 
     forAll(stationaryPhaseModels_, stationaryi)
@@ -1158,7 +1158,7 @@ void Foam::phaseSystem::correctPhi
     // Spread the correction over the pore space
     const surfaceScalarField dphi
     (
-        (phi_ - phi0)/max(linearInterpolate(porosity_), SMALL)
+        (phi_ - phi0)/max(linearInterpolate(porosity()), SMALL)
     );
     forAll(movingPhaseModels_, movingi)
     {

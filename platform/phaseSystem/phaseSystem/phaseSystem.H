@@ -165,8 +165,8 @@ private:
         //- Total volumetric flux
         surfaceScalarField phi_;
 
-        //- Porosity: 1 - sum of the rock fractions
-        volScalarField porosity_;
+        //- Porosity: 1 - sum of the rock fractions, recomputed on access
+        mutable volScalarField porosity_;
 
         //- Rotating zones
         IOMRFZoneList MRF_;
@@ -200,7 +200,7 @@ private:
         void readPairModels();
 
         //- Update the porosity from the rock fractions
-        void correctPorosity();
+        void correctPorosity() const;
 
         //- Stop when a rock fraction lies outside [0, 1)
         void checkRockFractions() const;
@@ -227,7 +227,7 @@ private:
         tmp<scalarField> massSource(const phaseModel& phase) const;
 
         //- Sum over the moving phases of alpha times a phase property,
-        //  divided by the porosity
+        //  divided by the sum of their fractions (0 where there is none)
         template<class Type>
         tmp<GeometricField<Type, fvPatchField, volMesh>> poreAverage
         (
@@ -359,9 +359,10 @@ public:
                 return phi_;
             }
 
-            //- Current porosity
+            //- Current porosity, from the current rock fractions
             const volScalarField& porosity() const
             {
+                correctPorosity();
                 return porosity_;
             }
 
@@ -407,14 +408,14 @@ public:
             //- Whether every phase is incompressible
             bool incompressible() const;
 
-            //- Fluid mixture density: sum over moving phases of alpha rho,
-            //  divided by the porosity
+            //- Density of the pore fluid: sum over the moving phases of
+            //  alpha rho, divided by the sum of their fractions
             tmp<volScalarField> rho() const;
 
-            //- Fluid mixture viscosity, porosity-weighted like rho
+            //- Viscosity of the pore fluid, averaged like rho
             tmp<volScalarField> mu() const;
 
-            //- Fluid mixture velocity, porosity-weighted like rho
+            //- Velocity of the pore fluid, averaged like rho
             tmp<volVectorField> U() const;
 
 

@@ -27,13 +27,21 @@ Foam::phaseSystem::poreAverage
         )
     );
 
+    volScalarField alphaSum
+    (
+        IOobject("alphaSum", mesh_.time().timeName(), mesh_),
+        mesh_,
+        dimensionedScalar("small", dimless, SMALL)
+    );
+
     forAll(movingPhaseModels_, movingi)
     {
         const phaseModel& phase = movingPhaseModels_[movingi];
         tavg.ref() += phase*(phase.*property)();
+        alphaSum += phase;
     }
 
-    tavg.ref() /= porosity_;
+    tavg.ref() /= alphaSum;
     return tavg;
 }
 
