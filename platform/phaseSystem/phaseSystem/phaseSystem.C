@@ -1129,7 +1129,7 @@ void Foam::phaseSystem::correctPhi
 
     const surfaceScalarField phi0("phi0", phi_);
 
-    const dimensionedScalar rAUf("rAUf", dimTime, 1);
+    const dimensionedScalar rAUf("rAUf", dimTime/dimDensity, 1);
     if (divU.valid())
     {
         CorrectPhi
