@@ -205,3 +205,52 @@ TEST(phaseEquations, joinTheTransferTables)
         EXPECT_EQ(YiEqn().dimensions(), dimMass/dimTime);
     }
 }
+
+
+TEST(phaseEquations, heatTransferBetweenFluidAndRock)
+{
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "    type            moving;\n"
+        "    residualAlpha   1e-6;\n}\n\noil",
+        "    type            moving;\n    residualAlpha   1e-6;\n"
+        "    isothermal      false;\n}\n\noil");
+    c.edit("constant/phaseProperties", "    residualAlpha   1e-6;\n\n"
+        "    invK", "    residualAlpha   1e-6;\n    isothermal      false;\n\n"
+        "    invK");
+    c.edit("constant/phaseProperties", "timeStepControl",
+        "heatTransfer\n(\n    (rock and water) { K 1e5; }\n);\n\n"
+        "timeStepControl");
+    c.edit("0/T.rock", "uniform 350", "uniform 400");
+
+    phaseSystem& fluid = c.fluid();
+    ASSERT_EQ(fluid.anisothermalPhases().size(), 2);
+
+    autoPtr<phaseSystem::heatTransferTable> Ht(fluid.heatTransfer());
+    ASSERT_EQ(Ht->size(), 2);
+
+    // Applied to the current energies each side gets K (T_other - T),
+    // W/m3; the two sum to zero
+    const fvScalarMatrix& Mw = *(*Ht)["water"];
+    const fvScalarMatrix& Mr = *(*Ht)["rock"];
+    const tmp<volScalarField> qw(Mw & fluid.phases()["water"].thermo().he());
+    const tmp<volScalarField> qr(Mr & fluid.phases()["rock"].thermo().he());
+
+    forAll(qw(), celli)
+    {
+        EXPECT_NEAR(qw()[celli], 1e5*50, 1e-6) << celli;
+        EXPECT_NEAR(qr()[celli], -1e5*50, 1e-6) << celli;
+    }
+
+    // The phase's own part is implicit: a positive diagonal in the
+    // equation it joins (the table stands on the right-hand side)
+    EXPECT_LT(gMax(Mw.diag()), 0);
+
+    // The energy equation of the water joins its table entry
+    c.time().setDeltaT(10);
+    ++c.time();
+    const tmp<fvScalarMatrix> heEqn
+    (
+        fluid.phases()["water"].heEqn() == Mw
+    );
+    EXPECT_EQ(heEqn().dimensions(), dimEnergy/dimTime);
+}

@@ -538,3 +538,39 @@ TEST(phaseSystem, nonPositiveViscosityStopsTheMobility)
         }
     }
 }
+
+
+TEST(phaseSystem, porosityAndMixtureFollowTheFractions)
+{
+    // The start-up may clip the rock and rescale the fluids after the
+    // phase system is built: a rock fraction of 1 is let through until then
+    waterOilRockCase c;
+    c.edit("0/alpha.rock", "uniform 0.8", "uniform 1");
+    phaseSystem& fluid = c.fluid();
+    EXPECT_EQ(fluid.porosity()[0], 0);
+
+    // Rock 0.3, water 0.2, oil 0.6 (the fluids not yet scaled)
+    fluid.phases()["rock"].primitiveFieldRef() = 0.3;
+    fluid.phases()["water"].primitiveFieldRef() = 0.2;
+    fluid.phases()["oil"].primitiveFieldRef() = 0.6;
+    EXPECT_NEAR(fluid.porosity()[0], 0.7, 1e-15);
+
+    const double rhoW = 1000 + 2e7/(7.4e6*350);
+    EXPECT_NEAR(fluid.rho()()[0], (0.2*rhoW + 0.6*850)/0.8, 1e-9);
+
+    // In the time loop a rock fraction of 1 stops the run
+    fluid.phases()["rock"].primitiveFieldRef() = 1;
+    try
+    {
+        fluid.correct();
+        ADD_FAILURE() << "accepted a rock fraction of 1";
+    }
+    catch (const Foam::error& e)
+    {
+        EXPECT_NE
+        (
+            std::string(e.message()).find("rock phase rock is 1 in cell 0"),
+            std::string::npos
+        ) << e.message();
+    }
+}

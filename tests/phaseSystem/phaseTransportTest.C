@@ -15,6 +15,7 @@ Description
 #include "fvMatrices.H"
 #include "fvcDiv.H"
 #include "addToRunTimeSelectionTable.H"
+#include "pimpleControl.H"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,57 @@ TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
     // The continuity error accounts for the sources
     fluid.correctContinuityError();
     EXPECT_LT(gMax(mag(water.continuityError().primitiveField())), 1e-9);
+}
+
+
+TEST(phaseTransport, boundaryFluxAndFluxCorrection)
+{
+    waterOilRockCase c(row());
+    c.edit("0/U.water", "internalField   uniform (0 0 0)",
+        "internalField   uniform (1e-3 0 0)");
+    phaseSystem& fluid = c.fluid();
+    const fvMesh& mesh = c.mesh();
+    phaseModel& water = fluid.phases()["water"];
+
+    // Fixed-value velocity patches impose the boundary flux
+    water.URef().boundaryFieldRef()[0] == vector(2e-3, 0, 0);
+    water.phiRef().boundaryFieldRef()[0] == 7.0;
+    fluid.correctBoundaryFlux();
+    EXPECT_NEAR
+    (
+        water.phi()().boundaryField()[0][0],
+        -2e-3*mesh.magSf().boundaryField()[0][0],
+        1e-18
+    );
+    water.URef().boundaryFieldRef()[0] == vector::zero;
+
+    // After a mesh change the fluxes are made divergence free
+    volScalarField p_rgh
+    (
+        IOobject("p_rgh", "0", mesh),
+        mesh,
+        dimensionedScalar("p", dimPressure, 0),
+        "zeroGradient"
+    );
+    pimpleControl pimple(c.mesh());
+    const pressureReference pressureReference
+    (
+        p_rgh,
+        mesh.solutionDict().subDict("PIMPLE"),
+        false
+    );
+
+    fluid.meshUpdate();
+    fluid.correctPhi(p_rgh, tmp<volScalarField>(), pressureReference, pimple);
+
+    const tmp<volScalarField> divPhi(fvc::div(fluid.phi()));
+    EXPECT_LT(gMax(mag(divPhi().primitiveField())), 1e-10);
+
+    // The phase fluxes add up to the total
+    surfaceScalarField sum(0*fluid.phi());
+    forAll(fluid.movingPhases(), movingi)
+    {
+        sum += fluid.movingPhases()[movingi].alphaPhi();
+    }
+    EXPECT_LT(gMax(mag(sum.primitiveField() - fluid.phi().primitiveField())), 1e-12);
 }

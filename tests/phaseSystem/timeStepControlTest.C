@@ -24,7 +24,8 @@ struct stepCase
 {
     const char* name;
     double dAlpha;      // change of alpha.water in cell 2 over the step
-    double phi;         // total flux through every internal face
+    double phi;         // flux through every internal face
+    bool counterCurrent; // as opposite phase fluxes, the total being 0
     double expected;
 };
 
@@ -56,9 +57,20 @@ TEST_P(timeStepGrowth, isTheTighterLimit)
     ++c.time();
 
     water.primitiveFieldRef()[2] += sc.dAlpha;
+    // The total flux, or counter-current phase fluxes of that size
+    surfaceScalarField& oilFlux = fluid.phases()["oil"].alphaPhiRef();
+    surfaceScalarField& waterFlux = water.alphaPhiRef();
     forAll(fluid.phi(), facei)
     {
-        fluid.phi()[facei] = sc.phi;
+        if (sc.counterCurrent)
+        {
+            waterFlux[facei] = -sc.phi;
+            oilFlux[facei] = sc.phi;
+        }
+        else
+        {
+            fluid.phi()[facei] = sc.phi;
+        }
     }
 
     EXPECT_NEAR(control->timeStepGrowthFactor(), sc.expected, 1e-9*sc.expected);
@@ -73,10 +85,11 @@ INSTANTIATE_TEST_SUITE_P
     timeStepGrowth,
     ::testing::Values
     (
-        stepCase{"saturationLimited", -0.02, 1e-3, 0.05/0.1},
-        stepCase{"CourantLimited", 0.002, 0.5, 1/5.0},
-        stepCase{"growing", 0.001, 0.001, 0.05/0.005},
-        stepCase{"still", 0, 0, GREAT}
+        stepCase{"saturationLimited", -0.02, 1e-3, false, 0.05/0.1},
+        stepCase{"CourantLimited", 0.002, 0.5, false, 1/5.0},
+        stepCase{"counterCurrent", 0.002, 0.5, true, 1/5.0},
+        stepCase{"growing", 0.001, 0.001, false, 0.05/0.005},
+        stepCase{"still", 0, 0, false, GREAT}
     ),
     [](const ::testing::TestParamInfo<stepCase>& info)
     {

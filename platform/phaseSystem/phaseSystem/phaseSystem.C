@@ -198,10 +198,52 @@ void Foam::phaseSystem::readPairModels()
             pressureOffset(movingPhaseModels_[movingi]);
         }
     }
+
+    // Heat transfer: optional, per unordered pair
+    if (found("heatTransfer"))
+    {
+        const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+        (
+            lookup("heatTransfer")
+        );
+
+        forAllConstIters(dicts, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if
+            (
+                key.ordered()
+             || !phaseModels_.found(key.first())
+             || !phaseModels_.found(key.second())
+             || key.first() == key.second()
+            )
+            {
+                FatalIOErrorInFunction(*this)
+                    << "heatTransfer entry " << key << " is not a pair"
+                    << " (phaseA and phaseB) of two of the phases "
+                    << phaseModels_.toc() << exit(FatalIOError);
+            }
+
+            const dimensionedScalar K
+            (
+                "K",
+                dimPower/dimVolume/dimTemperature,
+                iter().get<scalar>("K")
+            );
+            if (K.value() < 0)
+            {
+                FatalIOErrorInFunction(iter())
+                    << "heatTransfer " << key << ": K = " << K.value()
+                    << " is negative" << exit(FatalIOError);
+            }
+
+            heatTransferCoefficients_.insert(key, K);
+        }
+    }
 }
 
 
-void Foam::phaseSystem::correctPorosity()
+void Foam::phaseSystem::correctPorosity() const
 {
     porosity_ = dimensionedScalar("one", dimless, 1);
 
@@ -257,7 +299,7 @@ void Foam::phaseSystem::conductance
     tmp<volScalarField> tsolid;
     if (stationaryPhaseModels_.size() > 1)
     {
-        tsolid = volScalarField::New("solid", 1 - porosity_);
+        tsolid = volScalarField::New("solid", 1 - porosity());
     }
 
     forAll(stationaryPhaseModels_, stationaryi)
@@ -530,94 +572,21 @@ bool Foam::phaseSystem::incompressible() const
 }
 
 
-Foam::tmp<Foam::volScalarField> Foam::phaseSystem::movingFraction() const
-{
-    tmp<volScalarField> tsum
-    (
-        volScalarField::New
-        (
-            "movingFraction",
-            mesh_,
-            dimensionedScalar("zero", dimless, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        tsum.ref() += movingPhaseModels_[movingi];
-    }
-
-    tsum.ref().max(dimensionedScalar("small", dimless, SMALL));
-    return tsum;
-}
-
-
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
 {
-    tmp<volScalarField> trho
-    (
-        volScalarField::New
-        (
-            "rho",
-            mesh_,
-            dimensionedScalar("zero", dimDensity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        trho.ref() += phase*phase.rho();
-    }
-
-    trho.ref() /= movingFraction();
-    return trho;
+    return poreAverage("rho", dimDensity, &phaseModel::rho);
 }
 
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
 {
-    tmp<volScalarField> tmu
-    (
-        volScalarField::New
-        (
-            "mu",
-            mesh_,
-            dimensionedScalar("zero", dimDynamicViscosity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tmu.ref() += phase*phase.mu();
-    }
-
-    tmu.ref() /= movingFraction();
-    return tmu;
+    return poreAverage("mu", dimDynamicViscosity, &phaseModel::mu);
 }
 
 
 Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
 {
-    tmp<volVectorField> tU
-    (
-        volVectorField::New
-        (
-            "U",
-            mesh_,
-            dimensionedVector("zero", dimVelocity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tU.ref() += phase*phase.U();
-    }
-
-    tU.ref() /= movingFraction();
-    return tU;
+    return poreAverage("U", dimVelocity, &phaseModel::U);
 }
 
 
@@ -655,11 +624,32 @@ Foam::phaseSystem::heatTransfer() const
     forAll(anisothermalPhaseModels_, phasei)
     {
         const phaseModel& phase = anisothermalPhaseModels_[phasei];
-        tableP->set
-        (
-            phase.name(),
-            new fvScalarMatrix(phase.thermo().he(), dimEnergy/dimTime)
-        );
+        const volScalarField& he = phase.thermo().he();
+
+        tableP->set(phase.name(), new fvScalarMatrix(he, dimEnergy/dimTime));
+        fvScalarMatrix& eqn = *(*tableP)[phase.name()];
+
+        forAllConstIters(heatTransferCoefficients_, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if (key.first() != phase.name() && key.second() != phase.name())
+            {
+                continue;
+            }
+
+            const phaseModel& other = phaseModels_
+            [
+                key.first() == phase.name() ? key.second() : key.first()
+            ];
+            const dimensionedScalar& K = iter();
+
+            // K (T_other - T): explicit at the current state, with the
+            // phase's own part implicit in its energy
+            const volScalarField KbyCpv(K/phase.thermo().Cpv());
+            eqn += K*(other.thermo().T() - phase.thermo().T())
+                 - fvm::Sp(KbyCpv, he)
+                 + KbyCpv*he;
+        }
     }
 
     return tableP;
@@ -1151,7 +1141,7 @@ void Foam::phaseSystem::correctPhi
 
     const surfaceScalarField phi0("phi0", phi_);
 
-    const dimensionedScalar rAUf("rAUf", dimTime, 1);
+    const dimensionedScalar rAUf("rAUf", dimTime/dimDensity, 1);
     if (divU.valid())
     {
         CorrectPhi
@@ -1180,7 +1170,7 @@ void Foam::phaseSystem::correctPhi
     // Spread the correction over the pore space
     const surfaceScalarField dphi
     (
-        (phi_ - phi0)/max(linearInterpolate(porosity_), SMALL)
+        (phi_ - phi0)/max(linearInterpolate(porosity()), SMALL)
     );
     forAll(movingPhaseModels_, movingi)
     {
