@@ -251,10 +251,52 @@ public:
 };
 
 
+//- Water injected at Darcy velocity u into an oil-filled core of nx cells
 struct waterflood
+:
+    public flowCase
 {
     static constexpr double u = 1e-5;
     static constexpr double muOil = 5e-3;
+
+    static rockSpec core(int nx)
+    {
+        rockSpec r;
+        r.nx = nx;
+        r.patchTypes = core1D();
+        return r;
+    }
+
+    static std::vector<fluidSpec> fluids()
+    {
+        std::ostringstream Uin;
+        Uin << "xmin { type fixedValue; value uniform (" << u/porosity
+            << " 0 0); } xmax { type zeroGradient; }";
+
+        fluidSpec water("water");
+        water.alpha = "uniform 0";
+        water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
+        water.UBoundary = Uin.str();
+
+        fluidSpec oil("oil", 800, muOil);
+        oil.alpha = "uniform 0.2";
+        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
+        oil.UBoundary =
+            "xmin { type fixedValue; value uniform (0 0 0); }"
+            " xmax { type zeroGradient; }";
+
+        return {water, oil};
+    }
+
+    explicit waterflood(int nx)
+    :
+        flowCase
+        (
+            core(nx), fluids(), "uniform 1e5",
+            "xmin { type fixedFluxPressure; value uniform 1e5; }"
+            " xmax { type fixedValue; value uniform 1e5; }"
+        )
+    {}
 
     //- Mean |S - S_exact| over the core at the given times
     static std::vector<double> errors
@@ -264,32 +306,8 @@ struct waterflood
         const std::vector<double>& times
     )
     {
-        rockSpec rock;
-        rock.nx = nx;
-        rock.patchTypes = core1D();
-
-        std::ostringstream Uin;
-        Uin << "xmin { type fixedValue; value uniform (" << u/porosity
-            << " 0 0); } xmax { type zeroGradient; }";
-
-        fluidSpec water{"water"};
-        water.alpha = "uniform 0";
-        water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
-        water.UBoundary = Uin.str();
-
-        fluidSpec oil{"oil", 800, muOil};
-        oil.alpha = "uniform 0.2";
-        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
-        oil.UBoundary =
-            "xmin { type fixedValue; value uniform (0 0 0); }"
-            " xmax { type zeroGradient; }";
-
-        flowCase c
-        (
-            rock, {water, oil}, "uniform 1e5",
-            "xmin { type fixedFluxPressure; value uniform 1e5; }"
-            " xmax { type fixedValue; value uniform 1e5; }"
-        );
+        waterflood c(nx);
+        const rockSpec rock(c.flowCase::rock());
 
         // Wave Courant number below 0.2 at 200 cells
         const double deltaT = 2000.0/nx;
@@ -614,27 +632,7 @@ TEST(decomposedWaterflood, equalsSerialRun)
     std::vector<std::vector<double>> results;
     for (const int nProcs : {1, 2})
     {
-        rockSpec rock;
-        rock.nx = 60;
-        rock.patchTypes = core1D();
-        fluidSpec water("water");
-        water.alpha = "uniform 0";
-        water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
-        water.UBoundary =
-            "xmin { type fixedValue; value uniform (5e-5 0 0); }"
-            " xmax { type zeroGradient; }";
-        fluidSpec oil("oil", 800, 5e-3);
-        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
-        oil.UBoundary =
-            "xmin { type fixedValue; value uniform (0 0 0); }"
-            " xmax { type zeroGradient; }";
-
-        flowCase c
-        (
-            rock, {water, oil}, "uniform 1e5",
-            "xmin { type fixedFluxPressure; value uniform 1e5; }"
-            " xmax { type fixedValue; value uniform 1e5; }"
-        );
+        waterflood c(60);
         c.writeControl
         (
             "endTime 3000;\ndeltaT 30;\nwriteControl timeStep;\n"
