@@ -343,27 +343,50 @@ struct waterflood
 };
 
 
-// Incompressible fluids fill the pore space in every cell. Disabled: the
-// phase system moves each fraction with its own flux per unit upstream
-// fraction, frozen from the last pressure solution, so the fractions next
-// to the inlet drift from the porosity (by 10% here, 20% in the corner cell
-// of the five-spot benchmark) and nothing removes the error
-TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpace)
+//- Largest |sum of the fluid fractions - porosity| of the waterflood after
+//  4000 s in steps of 20 s with the given outer correctors
+double poreFillingError(int nOuterCorrectors)
 {
     waterflood c(200);
     c.writeControl
     (
         "endTime 4000;\ndeltaT 20;\nwriteControl timeStep;\nwriteInterval 200;"
     );
+    c.writeSolution
+    (
+        "fluidStaticInitialisation no; nOuterCorrectors "
+      + std::to_string(nOuterCorrectors) + ";"
+    );
     const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
 
     const std::vector<double> water = c.scalars("4000", "alpha.water");
     const std::vector<double> oil = c.scalars("4000", "alpha.oil");
+    double err = 0;
     for (size_t i = 0; i < water.size(); ++i)
     {
-        EXPECT_NEAR(water[i] + oil[i], porosity, 1e-8) << "cell " << i;
+        err = std::max(err, std::abs(water[i] + oil[i] - porosity));
     }
+    return err;
+}
+
+
+// Incompressible fluids fill the pore space in every cell once the outer
+// iterations of a step have converged
+TEST(waterfloodVolume, fluidsFillThePoreSpaceWithConvergedOuterIterations)
+{
+    EXPECT_LT(poreFillingError(10), 1e-6);
+}
+
+
+// Disabled: with one outer iteration per step the phase system moves each
+// fraction with its own flux per unit upstream fraction, frozen from the
+// last pressure solution, so the fractions next to the inlet drift from
+// the porosity (by 10% here, 20% in the corner cell of the five-spot
+// benchmark) and nothing removes the error in later steps
+TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpaceWithOneOuterIteration)
+{
+    EXPECT_LT(poreFillingError(1), 1e-6);
 }
 
 
