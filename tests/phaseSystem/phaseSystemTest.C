@@ -267,7 +267,7 @@ TEST(phaseSystem, DarcyFaceCoefficients)
     waterOilRockCase c(row());
     writeSaturations(c);
 
-    // Water flows in +x; oil has no flux yet (mean mobility)
+    // Water flows in +x; oil has no flux yet
     c.write("0/phi.water", c.read("0/alpha.water"));
     c.write
     (
@@ -322,10 +322,10 @@ TEST(phaseSystem, DarcyFaceCoefficients)
         // Internal faces 0, 1, 2 along x between cells f and f + 1
         for (label facei = 0; facei < 3; ++facei)
         {
-            // Water upstream: the owner; oil: the mean of the two cells
+            // Upstream: the owner, for the water by its own flux, for the
+            // oil, which has not flowed, by the total flux
             const double Lw = krWater(S[facei])/1e-3*kx;
-            const double Lo =
-                0.5*(krOil(1 - S[facei]) + krOil(1 - S[facei + 1]))/5e-3*kx;
+            const double Lo = krOil(1 - S[facei])/5e-3*kx;
 
             const double afw = 0.5*(S[facei] + S[facei + 1])*0.2;
             const double mfw2 = afw*afw;
@@ -348,13 +348,21 @@ TEST(phaseSystem, DarcyFaceCoefficients)
         EXPECT_EQ(V[1].dimensions(), dimTime/dimDensity);
     }
 
-    // Without inertia C is Darcy's lambda k
-    EXPECT_NEAR
-    (
-        fluid.rAUfContributions()[0][0],
-        mag(fluid.rAUfContributions()[0][0]),
-        0
-    );
+    // Where nothing flows the mobility is the mean of the two cells
+    fluid.phases()["water"].phiRef() *= scalar(0);
+    fluid.phi() *= scalar(0);
+    forAll(AUfs, phasei)
+    {
+        AUfs[phasei] *= scalar(0);
+    }
+    fluid.setAUfs(AUfs, alphafs);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    for (label facei = 0; facei < 3; ++facei)
+    {
+        const double Lw =
+            0.5*(krWater(S[facei]) + krWater(S[facei + 1]))/1e-3*kx;
+        EXPECT_NEAR(C[0][facei], Lw, 1e-12*Lw) << facei;
+    }
 }
 
 

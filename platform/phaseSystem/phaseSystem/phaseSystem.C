@@ -12,7 +12,6 @@
 #include "surfaceInterpolate.H"
 #include "linear.H"
 #include "upwind.H"
-#include "gaussConvectionScheme.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
@@ -293,7 +292,29 @@ void Foam::phaseSystem::conductance
 ) const
 {
     const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-    const surfaceScalarField& phi = phase.phi()();
+
+    // Direction of the upstream weighting: the phase's last flux, or the
+    // total flux where the phase did not flow (a front entering a face)
+    surfaceScalarField phi(phase.phi());
+    phi.setOriented();
+    forAll(phi, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            phi[facei] = phi_[facei];
+        }
+    }
+    surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
+    forAll(phiBf, patchi)
+    {
+        forAll(phiBf[patchi], facei)
+        {
+            if (phiBf[patchi][facei] == 0)
+            {
+                phiBf[patchi][facei] = phi_.boundaryField()[patchi][facei];
+            }
+        }
+    }
 
     // Share of each rock phase in the solid
     tmp<volScalarField> tsolid;
@@ -306,7 +327,8 @@ void Foam::phaseSystem::conductance
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // Mobility on the faces, upstream-weighted by the phase's flux
+        // Mobility on the faces, upstream-weighted; the mean of the two
+        // cells where nothing flows
         const tmp<volScalarField> tlambda
         (
             lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
@@ -957,6 +979,11 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
+    const scalar deltaT = mesh_.time().deltaTValue();
+    const scalarField& V = mesh_.V();
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
@@ -966,53 +993,98 @@ void Foam::phaseSystem::solve()
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
 
-        // Fluxes per unit fraction of the upstream cell: the fraction then
-        // moves with an implicit upwind flux, which keeps it non-negative
-        const surfaceScalarField alphaUp
+        // Phase mass at the old time and the mass sources of the step
+        const scalarField m0
         (
             max
             (
-                upwind<scalar>(mesh_, alphaRhoPhi).interpolate(alpha),
-                phase.residualAlpha()
+                alpha.oldTime().primitiveField()
+               *rho.oldTime().primitiveField()*V,
+                scalar(0)
             )
         );
-        const surfaceScalarField F(alphaRhoPhi/alphaUp);
-        const surfaceScalarField Fv(alphaPhi/alphaUp);
+        scalarField Sm(massSource(phase));
 
-        fvScalarMatrix alphaEqn
+        // Mass that the fluxes and the production would take out of each
+        // cell in the step
+        scalarField out(deltaT*V*max(-Sm, scalar(0)));
+        forAll(owner, facei)
+        {
+            const scalar G = alphaRhoPhi[facei]*deltaT;
+            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            const fvsPatchScalarField& Gp =
+                alphaRhoPhi.boundaryField()[patchi];
+            const labelUList& faceCells =
+                mesh_.boundary()[patchi].faceCells();
+            forAll(Gp, facei)
+            {
+                if (Gp[facei] > 0)
+                {
+                    out[faceCells[facei]] += Gp[facei]*deltaT;
+                }
+            }
+        }
+
+        // No cell gives more than it holds: where the step asks for more
+        // (a step beyond the Courant limit, or a sink beyond the content)
+        // its outflows and its production are scaled down
+        volScalarField limiter
         (
-            fvm::ddt(rho, alpha)
-          + fv::gaussConvectionScheme<scalar>
+            IOobject("limiter", mesh_.time().timeName(), mesh_),
+            mesh_,
+            dimensionedScalar("one", dimless, 1),
+            "zeroGradient"
+        );
+        forAll(limiter, celli)
+        {
+            if (out[celli] > m0[celli])
+            {
+                limiter[celli] = m0[celli]/out[celli];
+            }
+        }
+        limiter.correctBoundaryConditions();
+
+        forAll(owner, facei)
+        {
+            const label donor =
+                alphaRhoPhi[facei] > 0 ? owner[facei] : neighbour[facei];
+            const scalar l = limiter[donor];
+            alphaRhoPhi[facei] *= l;
+            alphaPhi[facei] *= l;
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            fvsPatchScalarField& Gp = alphaRhoPhi.boundaryFieldRef()[patchi];
+            fvsPatchScalarField& phip = alphaPhi.boundaryFieldRef()[patchi];
+            const fvPatchScalarField& lp = limiter.boundaryField()[patchi];
+            const scalarField lOwn(lp.patchInternalField());
+            const scalarField lNei
             (
-                mesh_,
-                F,
-                tmp<surfaceInterpolationScheme<scalar>>
-                (
-                    new upwind<scalar>(mesh_, F)
-                )
-            ).fvmDiv(F, alpha)
-        );
+                lp.coupled() ? lp.patchNeighbourField()() : lOwn
+            );
+            forAll(Gp, facei)
+            {
+                const scalar l = Gp[facei] > 0 ? lOwn[facei] : lNei[facei];
+                Gp[facei] *= l;
+                phip[facei] *= l;
+            }
+        }
+        forAll(Sm, celli)
+        {
+            if (Sm[celli] < 0)
+            {
+                Sm[celli] *= limiter[celli];
+            }
+        }
 
-        // Mass sources of the phase's density field: injection explicit,
-        // production proportional to the fraction (it cannot take more
-        // than the cell holds)
-        const scalarField Sm(massSource(phase));
-        const scalarField& V = mesh_.V();
-
-        alphaEqn.source() += V*max(Sm, scalar(0));
-        alphaEqn.diag() -=
-            V*min(Sm, scalar(0))
-           /max(alpha.primitiveField(), phase.residualAlpha().value());
-
-        alphaEqn.solve();
-
-        // The fluxes that moved the fraction
-        const surfaceScalarField alphaUpNew
-        (
-            upwind<scalar>(mesh_, F).interpolate(alpha)
-        );
-        alphaRhoPhi = F*alphaUpNew;
-        alphaPhi = Fv*alphaUpNew;
+        // Conservative update with the fluxes of the pressure solution
+        const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
+        alpha.primitiveFieldRef() =
+            (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
+        alpha.correctBoundaryConditions();
     }
 }
 

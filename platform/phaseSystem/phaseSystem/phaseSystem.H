@@ -22,8 +22,8 @@ Description
     mf_p = max(alphaf_p, residualAlpha_p) and Lambda_p the face conductance
         Lambda_p = sum over rock phases s of w_s lambda_ps (n & K_s & n),
     with lambda_ps = kr/mu of the pair (upstream-weighted on the face by the
-    direction of the phase's last flux, the mean of the two cells where that
-    flux is zero), K_s the face permeability of rock s (the inverse of the
+    direction of the phase's last flux, or of the total flux where the phase
+    did not flow, the mean of the two cells where neither flowed), K_s the face permeability of rock s (the inverse of the
     interpolated inverse permeability, component by component) and w_s the
     share of rock s in the solid. Hence the face coefficient
         C_p = mf_p^2 Lambda_p/(mf_p^2 + Lambda_p AUf_p)
@@ -38,10 +38,14 @@ Description
     non-wetting partner minus pc. capillarity(phase) is the face-normal
     gradient of p - p_phase, which drives the phase's flux.
 
-    Phase fractions. solve() transports every moving phase's fraction
-    conservatively with its mass flux from the last pressure solution and
-    the fvModels mass sources of its density field: an implicit upwind
-    equation in the fraction, which keeps it non-negative.
+    Phase fractions. solve() moves every moving phase's fraction with its
+    mass flux from the last pressure solution and the fvModels mass sources
+    of its density field (IMPES): the phase mass changes by exactly the net
+    flux and source of the step, so mass is conserved to round-off and the
+    fractions fill the pore space as the pressure equation makes the fluxes
+    do. Where a step would take more out of a cell than it holds (beyond
+    the Courant limit that timeStepControl keeps), the cell's outflows and
+    production are scaled down to its content: fractions never go negative.
 
 Usage
     constant/phaseProperties:

@@ -1,0 +1,268 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    A one-dimensional waterflood through the phase-system services, in the
+    sequence of the outer iteration (fractions, then pressure). Water is
+    conserved to round-off with the boundary fluxes, the fractions stay
+    within [0, porosity] and fill the pore space. With linear relative
+    permeabilities and equal viscosities the total mobility is constant, so
+    the rate is Darcy's k/mu dp/L and the front travels at
+    rate/(porosity A).
+
+\*---------------------------------------------------------------------------*/
+
+#include "phaseSystemFixture.H"
+#include "fvMatrices.H"
+#include "fvm.H"
+#include "fvc.H"
+#include "byDt.H"
+
+#include <gtest/gtest.h>
+
+using namespace Foam;
+using Foam::test::boxSpec;
+using Foam::test::foamTestCase;
+using Foam::test::waterOilRockCase;
+
+namespace
+{
+
+//- Pressure step without gravity or capillarity: the phase fluxes from the
+//  face coefficients of the phase system and the pressure Laplacian
+void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
+{
+    const fvMesh& mesh = fluid.mesh();
+    const label n = fluid.phases().size();
+
+    PtrList<surfaceScalarField> alphafs(n), AUfs(n);
+    PtrList<fvVectorMatrix> UEqns(n);
+
+    forAll(fluid.phases(), phasei)
+    {
+        phaseModel& phase = fluid.phases()[phasei];
+        alphafs.set
+        (
+            phasei,
+            new surfaceScalarField("alphaf", fvc::interpolate(phase))
+        );
+        if (!phase.stationary())
+        {
+            UEqns.set(phasei, phase.UEqn().ptr());
+            const tmp<volScalarField> rho(phase.rho());
+            AUfs.set
+            (
+                phasei,
+                new surfaceScalarField
+                (
+                    IOobject::groupName("AUf", phase.name()),
+                    fvc::interpolate
+                    (
+                        UEqns[phasei].A()
+                      + byDt(max(phase.residualAlpha() - phase, scalar(0))*rho)
+                    )
+                )
+            );
+        }
+    }
+    fluid.fillFields("AUf", dimDensity/dimTime, AUfs);
+    fluid.setAUfs(AUfs, alphafs);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
+
+    surfaceScalarField rAUf("rAUf", 0*C[0]);
+    surfaceVectorField rAUVf("rAUVf", 0*V[0]);
+    forAll(C, phasei)
+    {
+        rAUf += C[phasei];
+        rAUVf += V[phasei];
+    }
+
+    fvScalarMatrix pEqn(-fvm::laplacian(rAUVf, p_rgh));
+    pEqn.solve();
+
+    fluid.phi() = pEqn.flux();
+    const surfaceScalarField mSfGradp(fluid.phi()/rAUf);
+
+    forAll(fluid.movingPhases(), movingi)
+    {
+        phaseModel& phase = fluid.movingPhases()[movingi];
+        const label i = phase.index();
+        const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
+
+        phase.phiRef() = C[i]*mSfGradp/mf;
+        phase.alphaPhiRef() = alphafs[i]*phase.phi();
+        phase.alphaRhoPhiRef() =
+            fvc::interpolate(phase.rho())*phase.alphaPhi();
+    }
+}
+
+} // End anonymous namespace
+
+
+class waterflood
+:
+    public ::testing::TestWithParam<bool>
+{};
+
+
+TEST_P(waterflood, conservesFillsAndMovesTheFront)
+{
+    // Linear laws and equal viscosities, or the sample case's Corey laws
+    // and a five times more viscous oil
+    const bool linear = GetParam();
+
+    boxSpec b;
+    b.nx = 20;
+    b.Lx = 1;
+    waterOilRockCase c(b);
+
+    if (linear)
+    {
+        c.edit("constant/phaseProperties", "Smin    0.2;    // connate"
+            " water saturation\n        Smax    0.8;    // 1 - residual oil"
+            " saturation\n        krMax   0.3;\n        n       2;",
+            "Smin 0; Smax 1; krMax 1; n 1;");
+        c.edit("constant/phaseProperties", "Smin    0.2;    // residual oil"
+            " saturation\n        Smax    0.8;    // 1 - connate water"
+            " saturation\n        krMax   0.8;\n        n       2;",
+            "Smin 0; Smax 1; krMax 1; n 1;");
+        c.edit("constant/thermophysicalProperties.oil", "mu          5e-3;",
+            "mu          1e-3;");
+    }
+
+    // Constant densities, no capillarity
+    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
+    c.edit("constant/thermophysicalProperties.water", "perfectFluid",
+        "rhoConst");
+    c.edit("constant/thermophysicalProperties.water", "R           7.4e6;"
+        "      // compressibility 1/(R T) = 4.5e-10 1/Pa\n        rho0  ",
+        "rho");
+
+    // Water enters at xmin; the fluid leaves at xmax
+    c.edit("0/alpha.water", "uniform 0.06;\n\nboundaryField\n{\n",
+        "uniform 0;\n\nboundaryField\n{\n    xmin { type fixedValue;"
+        " value uniform 0.2; }\n");
+    c.edit("0/alpha.oil", "uniform 0.14;\n\nboundaryField\n{\n",
+        "uniform 0.2;\n\nboundaryField\n{\n    xmin { type fixedValue;"
+        " value uniform 0; }\n");
+    for (const char* U : {"0/U.water", "0/U.oil"})
+    {
+        c.edit(U, "value           uniform (0 0 0);\n    }\n",
+            "value           uniform (0 0 0);\n    }\n"
+            "    \"(xmin|xmax)\" { type zeroGradient; }\n");
+    }
+
+    phaseSystem& fluid = c.fluid();
+    fvMesh& mesh = c.mesh();
+    mesh.setFluxRequired("p_rgh");
+
+    const double pIn = 2.01e7, pOut = 2e7, porosity = 0.2;
+    volScalarField p_rgh
+    (
+        IOobject("p_rgh", "0", mesh),
+        mesh,
+        dimensionedScalar("p", dimPressure, pOut),
+        "zeroGradient"
+    );
+    for (const label patchi : {0, 1})
+    {
+        p_rgh.boundaryFieldRef().set
+        (
+            patchi,
+            fvPatchField<scalar>::New
+            (
+                "fixedValue",
+                mesh.boundary()[patchi],
+                p_rgh
+            )
+        );
+        p_rgh.boundaryFieldRef()[patchi] == (patchi == 0 ? pIn : pOut);
+    }
+
+    // Rate k/mu dp/L through the unit cross-section
+    const double q = 1e-13/1e-3*(pIn - pOut)/1;
+
+    phaseModel& water = fluid.phases()["water"];
+    phaseModel& oil = fluid.phases()["oil"];
+
+    pressureStep(fluid, p_rgh);
+    if (linear)
+    {
+        EXPECT_NEAR(fluid.phi()[5], q, 1e-6*q);
+    }
+
+    const double dt = 500;
+    double waterIn = 0;
+    for (int step = 0; step < 20; ++step)
+    {
+        forAll(fluid.phases(), phasei)
+        {
+            fluid.phases()[phasei].oldTime();
+        }
+        c.time().setDeltaT(dt);
+        ++c.time();
+
+        fluid.solve();
+        fluid.correct();
+
+        // The water that crossed the two ends in this step
+        const surfaceScalarField& aPhi = water.alphaPhi()();
+        waterIn +=
+            dt*(-gSum(aPhi.boundaryField()[0]) - gSum(aPhi.boundaryField()[1]));
+
+        pressureStep(fluid, p_rgh);
+    }
+
+    // Water conserved with the boundary fluxes
+    const double waterVolume = gSum(water.primitiveField()*mesh.V().field());
+    EXPECT_NEAR(waterVolume, waterIn, 1e-12*waterIn);
+
+
+    // Bounded, and the two phases fill the pores
+    EXPECT_GE(gMin(water.primitiveField()), 0);
+    EXPECT_GE(gMin(oil.primitiveField()), 0);
+    EXPECT_LE(gMax(water.primitiveField()), porosity*(1 + 1e-12));
+    EXPECT_LT
+    (
+        gMax(mag(water.primitiveField() + oil.primitiveField() - porosity)),
+        1e-6
+    );
+
+    if (!linear)
+    {
+        // The oil ahead, five times more viscous with kr 0.8, lets in at
+        // least its own rate 0.16 q and less than q
+        EXPECT_LT(waterIn, q*20*dt);
+        EXPECT_GT(waterIn, 0.16*q*20*dt);
+        return;
+    }
+
+    // The rate stays Darcy's (constant total mobility), so the water in
+    // place is q t
+    EXPECT_NEAR(waterIn, q*20*dt, 1e-3*q*20*dt);
+
+    // The front (half saturation) near x = q t/(porosity A) = 0.5
+    label front = -1;
+    forAll(water, celli)
+    {
+        if (water[celli] > 0.5*porosity)
+        {
+            front = celli;
+        }
+    }
+    const double xFront = mesh.C()[front].x();
+    EXPECT_NEAR(xFront, 0.5, 0.1) << xFront;
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    laws,
+    waterflood,
+    ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& info)
+    {
+        return std::string(info.param ? "linear" : "Corey");
+    }
+);
