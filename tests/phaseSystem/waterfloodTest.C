@@ -232,10 +232,10 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
 
     if (!linear)
     {
-        // The oil ahead, five times more viscous with kr 0.8, lets in at
-        // least its own rate 0.16 q and less than q
-        EXPECT_LT(waterIn, q*20*dt);
-        EXPECT_GT(waterIn, 0.16*q*20*dt);
+        // The total mobility 300 Se^2 + 160 (1 - Se)^2 (1/(Pa s)) lies
+        // between 104.3 and 300, against 1000 for q
+        EXPECT_LT(waterIn, 0.3*q*20*dt);
+        EXPECT_GT(waterIn, 0.1043*q*20*dt);
         return;
     }
 
