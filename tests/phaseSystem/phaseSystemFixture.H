@@ -51,6 +51,21 @@ public:
     void reset();
 };
 
+//- A pressure field fixed to pIn at xmin and pOut at xmax, zero gradient
+//  elsewhere
+volScalarField fixedPressureEnds
+(
+    const fvMesh& mesh,
+    const scalar pIn,
+    const scalar pOut
+);
+
+//- Pressure step of the cell form without gravity, capillarity or inertia
+//  in the predicted flux: the momentum diagonals, the face coefficients of
+//  the phase system and the Laplacian of rAUVf give the total flux and the
+//  phase fluxes
+void pressureStep(phaseSystem& fluid, volScalarField& p_rgh);
+
 } // End namespace test
 } // End namespace Foam
 

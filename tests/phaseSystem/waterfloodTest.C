@@ -14,91 +14,15 @@ Description
 \*---------------------------------------------------------------------------*/
 
 #include "phaseSystemFixture.H"
-#include "fvMatrices.H"
-#include "fvm.H"
-#include "fvc.H"
-#include "byDt.H"
 
 #include <gtest/gtest.h>
 
 using namespace Foam;
 using Foam::test::boxSpec;
-using Foam::test::foamTestCase;
 using Foam::test::waterOilRockCase;
+using Foam::test::fixedPressureEnds;
+using Foam::test::pressureStep;
 
-namespace
-{
-
-//- Pressure step without gravity or capillarity: the phase fluxes from the
-//  face coefficients of the phase system and the pressure Laplacian
-void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
-{
-    const fvMesh& mesh = fluid.mesh();
-    const label n = fluid.phases().size();
-
-    PtrList<surfaceScalarField> alphafs(n), AUfs(n);
-    PtrList<fvVectorMatrix> UEqns(n);
-
-    forAll(fluid.phases(), phasei)
-    {
-        phaseModel& phase = fluid.phases()[phasei];
-        alphafs.set
-        (
-            phasei,
-            new surfaceScalarField("alphaf", fvc::interpolate(phase))
-        );
-        if (!phase.stationary())
-        {
-            UEqns.set(phasei, phase.UEqn().ptr());
-            const tmp<volScalarField> rho(phase.rho());
-            AUfs.set
-            (
-                phasei,
-                new surfaceScalarField
-                (
-                    IOobject::groupName("AUf", phase.name()),
-                    fvc::interpolate
-                    (
-                        UEqns[phasei].A()
-                      + byDt(max(phase.residualAlpha() - phase, scalar(0))*rho)
-                    )
-                )
-            );
-        }
-    }
-    fluid.fillFields("AUf", dimDensity/dimTime, AUfs);
-    fluid.setAUfs(AUfs, alphafs);
-    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
-    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
-
-    surfaceScalarField rAUf("rAUf", 0*C[0]);
-    surfaceVectorField rAUVf("rAUVf", 0*V[0]);
-    forAll(C, phasei)
-    {
-        rAUf += C[phasei];
-        rAUVf += V[phasei];
-    }
-
-    fvScalarMatrix pEqn(-fvm::laplacian(rAUVf, p_rgh));
-    pEqn.solve();
-
-    fluid.phi() = pEqn.flux();
-    const surfaceScalarField mSfGradp(fluid.phi()/rAUf);
-
-    forAll(fluid.movingPhases(), movingi)
-    {
-        phaseModel& phase = fluid.movingPhases()[movingi];
-        const label i = phase.index();
-        const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
-
-        phase.phiRef() = C[i]*mSfGradp/mf;
-        phase.alphaPhiRef() = alphafs[i]*phase.phi();
-        phase.alphaRhoPhiRef() =
-            fvc::interpolate(phase.rho())*phase.alphaPhi();
-    }
-}
-
-} // End anonymous namespace
 
 
 class waterflood
@@ -159,27 +83,7 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
     mesh.setFluxRequired("p_rgh");
 
     const double pIn = 2.01e7, pOut = 2e7, porosity = 0.2;
-    volScalarField p_rgh
-    (
-        IOobject("p_rgh", "0", mesh),
-        mesh,
-        dimensionedScalar("p", dimPressure, pOut),
-        "zeroGradient"
-    );
-    for (const label patchi : {0, 1})
-    {
-        p_rgh.boundaryFieldRef().set
-        (
-            patchi,
-            fvPatchField<scalar>::New
-            (
-                "fixedValue",
-                mesh.boundary()[patchi],
-                p_rgh
-            )
-        );
-        p_rgh.boundaryFieldRef()[patchi] == (patchi == 0 ? pIn : pOut);
-    }
+    volScalarField p_rgh(fixedPressureEnds(mesh, pIn, pOut));
 
     // Rate k/mu dp/L through the unit cross-section
     const double q = 1e-13/1e-3*(pIn - pOut)/1;

@@ -469,6 +469,30 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
 }
 
 
+Foam::PtrList<Foam::surfaceScalarField>
+Foam::phaseSystem::zeroMovingPhaseFields
+(
+    const word& name,
+    const dimensionSet& dims
+) const
+{
+    PtrList<surfaceScalarField> fields(phaseModels_.size());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        fields.set
+        (
+            phase.index(),
+            zeroSurfaceField(IOobject::groupName(name, phase.name()), dims)
+               .ptr()
+        );
+    }
+
+    return fields;
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
@@ -704,23 +728,7 @@ Foam::phaseSystem::speciesTransfer() const
 
 Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::AFfs() const
 {
-    PtrList<surfaceScalarField> AFfs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        AFfs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("AFf", phase.name()),
-                dimDensity/dimTime
-            ).ptr()
-        );
-    }
-
-    return AFfs;
+    return zeroMovingPhaseFields("AFf", dimDensity/dimTime);
 }
 
 
@@ -872,23 +880,7 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::ddtCorrFluxes
     const bool includeVirtualMass
 ) const
 {
-    PtrList<surfaceScalarField> ddtCorrs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        ddtCorrs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("ddtCorr", phase.name()),
-                dimVolume/dimTime
-            ).ptr()
-        );
-    }
-
-    return ddtCorrs;
+    return zeroMovingPhaseFields("ddtCorr", dimVolume/dimTime);
 }
 
 

@@ -241,6 +241,13 @@ private:
                 (phaseModel::*property)() const
         ) const;
 
+        //- A per-phase list with a zero face field for every moving phase
+        PtrList<surfaceScalarField> zeroMovingPhaseFields
+        (
+            const word& name,
+            const dimensionSet& dims
+        ) const;
+
         //- An empty (zero) face field of the mesh
         tmp<surfaceScalarField> zeroSurfaceField
         (
