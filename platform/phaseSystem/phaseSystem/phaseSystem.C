@@ -95,21 +95,14 @@ void Foam::phaseSystem::readPairModels()
 
         forAllConstIters(dicts, iter)
         {
-            const phasePairKey& key = iter.key();
-            if
+            checkPair
             (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || !phaseModels_[key.second()].stationary()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "relativePermeability entry " << key << " is not a"
-                    << " (moving phase in rock phase) pair of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+                iter.key(),
+                "relativePermeability",
+                true,
+                1,
+                "(moving phase in rock phase)"
+            );
         }
 
         forAll(movingPhaseModels_, movingi)
@@ -153,22 +146,14 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
+            checkPair
             (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || phaseModels_[key.second()].stationary()
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "capillaryPressure entry " << key << " is not a"
-                    << " (wetting phase in non-wetting phase) pair of two"
-                    << " moving phases of " << phaseModels_.toc()
-                    << exit(FatalIOError);
-            }
+                key,
+                "capillaryPressure",
+                true,
+                0,
+                "(wetting phase in non-wetting phase) of two moving phases"
+            );
 
             if (!wettingPhases.insert(key.first()))
             {
@@ -209,19 +194,7 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
-            (
-                key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "heatTransfer entry " << key << " is not a pair"
-                    << " (phaseA and phaseB) of two of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+            checkPair(key, "heatTransfer", false, -1, "(phaseA and phaseB)");
 
             const dimensionedScalar K
             (
@@ -238,6 +211,37 @@ void Foam::phaseSystem::readPairModels()
 
             heatTransferCoefficients_.insert(key, K);
         }
+    }
+}
+
+
+void Foam::phaseSystem::checkPair
+(
+    const phasePairKey& key,
+    const word& listName,
+    const bool ordered,
+    const label nStationary,
+    const string& expected
+) const
+{
+    bool valid =
+        key.ordered() == ordered
+     && phaseModels_.found(key.first())
+     && phaseModels_.found(key.second())
+     && key.first() != key.second();
+
+    if (valid && nStationary >= 0)
+    {
+        valid =
+            !phaseModels_[key.first()].stationary()
+         && phaseModels_[key.second()].stationary() == (nStationary == 1);
+    }
+
+    if (!valid)
+    {
+        FatalIOErrorInFunction(*this)
+            << listName << " entry " << key << " is not a pair " << expected
+            << " of the phases " << phaseModels_.toc() << exit(FatalIOError);
     }
 }
 

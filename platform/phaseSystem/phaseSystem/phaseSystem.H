@@ -203,6 +203,18 @@ private:
         //- Read the porous and capillary models
         void readPairModels();
 
+        //- Stop unless a key of a pair-model list names two phases of the
+        //  system, ordered as asked, with nStationary (0 or 1, the second;
+        //  -1: any) rock phases
+        void checkPair
+        (
+            const phasePairKey& key,
+            const word& listName,
+            const bool ordered,
+            const label nStationary,
+            const string& expected
+        ) const;
+
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
 
