@@ -5,6 +5,7 @@
 
 #include "pipeCase.H"
 #include "fvcFlux.H"
+#include "surfaceInterpolate.H"
 #include "IStringStream.H"
 
 #include <sstream>
