@@ -41,7 +41,8 @@ void writePipeZones(const foamTestCase& c, const pipeSpec& p)
         << " box (" << p.zoneX - 0.1*dx << " -1 -1) (" << p.zoneX + 0.1*dx
         << " 1 1); }\n"
         << "    { name valve; type faceZoneSet; action new;"
-        << " source setToFaceZone; faceSet valve; }\n"
+        << " source setAndNormalToFaceZone; faceSet valve; normal ("
+        << (p.flipped ? -1 : 1) << " 0 0); }\n"
         << "    { name valve; type cellSet; action new; source boxToCell;"
         << " box (-1 -1 -1) (" << p.Lx + 1 << " 1 1); }\n"
         << "    { name valve; type cellZoneSet; action new;"
@@ -56,6 +57,33 @@ pipeCase::pipeCase(const pipeSpec& p)
     foamTestCase(pipeBox(p)),
     spec(p)
 {
+    if (p.LyEnd > 0)
+    {
+        std::ostringstream bm;
+        bm  << header("dictionary", "blockMeshDict", "system")
+            << "vertices\n(\n"
+            << "    (0 0 0) (" << p.Lx << " 0 0) (" << p.Lx << ' ' << p.LyEnd
+            << " 0) (0 " << p.Ly << " 0)\n"
+            << "    (0 0 " << p.Lz << ") (" << p.Lx << " 0 " << p.Lz << ") ("
+            << p.Lx << ' ' << p.LyEnd << ' ' << p.Lz << ") (0 " << p.Ly
+            << ' ' << p.Lz << ")\n);\n"
+            << "blocks\n(\n    hex (0 1 2 3 4 5 6 7) (" << p.nx << ' '
+            << p.ny << ' ' << p.nz << ") simpleGrading (1 1 1)\n);\n"
+            << "boundary\n(\n"
+            << "    xmin { type wall; faces ((0 4 7 3)); }\n"
+            << "    xmax { type wall; faces ((1 2 6 5)); }\n"
+            << "    ymin { type wall; faces ((0 1 5 4)); }\n"
+            << "    ymax { type wall; faces ((3 7 6 2)); }\n"
+            << "    zmin { type wall; faces ((0 3 2 1)); }\n"
+            << "    zmax { type wall; faces ((4 5 6 7)); }\n);\n";
+        write("system/blockMeshDict", bm.str());
+        const runResult r = run("blockMesh");
+        if (r.status != 0)
+        {
+            throw std::runtime_error("blockMesh failed:\n" + r.output);
+        }
+    }
+
     writePipeZones(*this, p);
     const runResult r = run("topoSet");
     if (r.status != 0)
@@ -99,7 +127,8 @@ flowFields::flowFields
         (
             IOobject("U", t, mesh),
             mesh,
-            dimensionedVector("U", dimVelocity, UValue)
+            dimensionedVector("U", dimVelocity, UValue),
+            "zeroGradient"
         )
     );
     phi.reset
@@ -124,6 +153,7 @@ flowFields::flowFields
 void flowFields::setU(const vector& UValue)
 {
     *U == dimensionedVector("U", dimVelocity, UValue);
+    U->correctBoundaryConditions();
     *phi = fvc::flux(*U);
     *rhoPhi = fvc::interpolate(*rho)*(*phi);
 }
@@ -153,11 +183,22 @@ tmp<fvMatrix<vector>> momentumSource(const volVectorField& U)
 
 vector drag(const fvMatrix<vector>& S, const volVectorField& U)
 {
-    vector D(Zero);
-    forAll(U, celli)
+    vectorField MU(S.diag()*U.primitiveField());
+
+    if (S.hasUpper() || S.hasLower())
     {
-        D += -(S.diag()[celli]*U[celli] - S.source()[celli]);
+        const labelUList& l = S.lduAddr().lowerAddr();
+        const labelUList& u = S.lduAddr().upperAddr();
+        const scalarField& upper = S.upper();
+        const scalarField& lower = S.lower();
+        forAll(l, facei)
+        {
+            MU[l[facei]] += upper[facei]*U[u[facei]];
+            MU[u[facei]] += lower[facei]*U[l[facei]];
+        }
     }
+
+    vector D = -sum(MU - S.source());
     reduce(D, sumOp<vector>());
     return D;
 }

@@ -34,6 +34,12 @@ struct pipeSpec
     int nx = 10, ny = 1, nz = 1;
     double Lx = 1, Ly = 0.1, Lz = 0.1;
     double zoneX = 0.5;
+
+    //- Orient the zone against +x (master cells upstream)
+    bool flipped = false;
+
+    //- Height at x = Lx when positive (Ly at x = 0): a tapered pipe
+    double LyEnd = -1;
 };
 
 //- The box of a pipe
@@ -90,8 +96,8 @@ autoPtr<fvModel> newModel
 tmp<fvMatrix<vector>> momentumSource(const volVectorField& U);
 
 //- Drag of a source matrix on the flow: the sum over the cells of
-//  -(diag U - source), the force that the physical source diag U - source
-//  takes from the fluid (off-diagonal coefficients are not included).
+//  -(M U - source), with M U the product of the matrix coefficients and
+//  the field; the force that the physical source takes from the fluid.
 //  Reduced over processors.
 vector drag(const fvMatrix<vector>& S, const volVectorField& U);
 
