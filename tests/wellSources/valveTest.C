@@ -163,50 +163,56 @@ TEST(valveDevice, convectionIsCancelledInTheRowsAroundTheValve)
         p.flipped = dc.flipped;
         pipeCase c(p);
         const fvMesh& mesh = c.mesh();
-        flowFields f(mesh, 1000, 1e-3, vector(0.3, 0, 0));
+        flowFields f(mesh, 1000, 1e-3, vector::zero);
 
         autoPtr<fvModel> m = newModel(mesh, "valve", cvEntry);
         const auto& v = refCast<const fv::valveDevice>(m());
         EXPECT_EQ(v.discountCells(), dc.expected);
 
-        m->correct();
-
-        // The momentum equation's convection minus the sources
-        tmp<fvMatrix<vector>> conv(fvm::div(*f.phi, *f.U));
-        fvMatrix<vector> S(*f.U, conv->dimensions());
-        m->addSup(S, "U");
-        const fvMatrix<vector> M(conv() - S);
-
-        const labelUList& l = M.lduAddr().lowerAddr();
-        const labelUList& u = M.lduAddr().upperAddr();
-
-        forAll(mesh.C(), celli)
+        // Upwind convection: one of the two off-diagonals is zero, which
+        // one depends on the direction of the flow
+        for (const double U : {0.3, -0.3})
         {
-            const bool discounted = v.discountCells().found(celli);
-            const label i = v.cells().find(celli);
-            const scalar Sp = (i < 0) ? 0 : v.Sp()[i];
+            f.setU(vector(U, 0, 0));
+            m->correct();
 
-            EXPECT_NEAR
-            (
-                M.diag()[celli],
-                discounted ? Sp : conv->diag()[celli],
-                1e-9*(1 + Sp)
-            ) << celli;
-        }
+            // The momentum equation's convection minus the sources
+            tmp<fvMatrix<vector>> conv(fvm::div(*f.phi, *f.U));
+            fvMatrix<vector> S(*f.U, conv->dimensions());
+            m->addSup(S, "U");
+            const fvMatrix<vector> M(conv() - S);
 
-        forAll(l, facei)
-        {
-            // upper: row of the owner; lower: row of the neighbour
-            EXPECT_DOUBLE_EQ
-            (
-                M.upper()[facei],
-                v.discountCells().found(l[facei]) ? 0 : conv->upper()[facei]
-            ) << facei;
-            EXPECT_DOUBLE_EQ
-            (
-                M.lower()[facei],
-                v.discountCells().found(u[facei]) ? 0 : conv->lower()[facei]
-            ) << facei;
+            const labelUList& l = M.lduAddr().lowerAddr();
+            const labelUList& u = M.lduAddr().upperAddr();
+            const labelList& cells = v.discountCells();
+
+            forAll(mesh.C(), celli)
+            {
+                const label i = v.cells().find(celli);
+                const scalar Sp = (i < 0) ? 0 : v.Sp()[i];
+
+                EXPECT_NEAR
+                (
+                    M.diag()[celli],
+                    cells.found(celli) ? Sp : conv->diag()[celli],
+                    1e-9*(1 + Sp)
+                ) << celli;
+            }
+
+            forAll(l, facei)
+            {
+                // upper: row of the owner; lower: row of the neighbour
+                EXPECT_DOUBLE_EQ
+                (
+                    M.upper()[facei],
+                    cells.found(l[facei]) ? 0 : conv->upper()[facei]
+                ) << facei << ' ' << U;
+                EXPECT_DOUBLE_EQ
+                (
+                    M.lower()[facei],
+                    cells.found(u[facei]) ? 0 : conv->lower()[facei]
+                ) << facei << ' ' << U;
+            }
         }
     }
 }
