@@ -37,16 +37,16 @@ void writePipeZones(const foamTestCase& c, const pipeSpec& p)
     std::ostringstream os;
     os  << foamTestCase::header("dictionary", "topoSetDict", "system")
         << "actions\n(\n"
-        << "    { name valve; type faceSet; action new; source boxToFace;"
+        << "    { name valveFaces; type faceSet; action new; source boxToFace;"
         << " box (" << p.zoneX - 0.1*dx << " -1 -1) (" << p.zoneX + 0.1*dx
         << " 1 1); }\n"
         << "    { name valve; type faceZoneSet; action new;"
-        << " source setAndNormalToFaceZone; faceSet valve; normal ("
+        << " source setAndNormalToFaceZone; faceSet valveFaces; normal ("
         << (p.flipped ? -1 : 1) << " 0 0); }\n"
-        << "    { name valve; type cellSet; action new; source boxToCell;"
+        << "    { name tubingCells; type cellSet; action new; source boxToCell;"
         << " box (-1 -1 -1) (" << p.Lx + 1 << " 1 1); }\n"
         << "    { name valve; type cellZoneSet; action new;"
-        << " source setToCellZone; set valve; }\n"
+        << " source setToCellZone; set tubingCells; }\n"
         << ");\n";
     c.write("system/topoSetDict", os.str());
 }

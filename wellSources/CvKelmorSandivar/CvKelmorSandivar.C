@@ -57,6 +57,8 @@ void Foam::fv::CvKelmorSandivar::getCOPLabels()
             << faceZone_.name() << exit(FatalError);
     }
 
+    checkNoProcessorFaces(labelList(1, copCell_));
+
     // Length of the column cell: between its first two internal non-zone
     // faces
     DynamicList<label> faces(2);

@@ -160,9 +160,9 @@ void Foam::fv::faceZoneDevice::checkZoneOnOneProcessor
             << "Model " << name() << " (" << modelType() << "): its face zone "
             << faceZone_.name() << " is split over " << nProcs
             << " processors, but " << reason << '.' << nl
-            << "Keep the zone and the cells next to it on one processor:"
-            << " decomposePar's singleProcessorFaceSets constraint with a"
-            << " faceSet of the zone's faces" << exit(FatalError);
+            << "Keep the zone and two layers of cells around it on one"
+            << " processor: decomposePar's singleProcessorFaceSets constraint"
+            << exit(FatalError);
     }
 }
 

@@ -27,27 +27,14 @@ namespace fv
 
 // * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
 
-void Foam::fv::valveDevice::checkValveCells() const
+void Foam::fv::valveDevice::checkNoProcessorFaces
+(
+    const labelUList& cells
+) const
 {
-    checkZoneOnOneProcessor
-    (
-        "a valve takes its geometry from the first cells of its zone"
-    );
-
-    if (!holdsValve())
-    {
-        return;
-    }
-
     const polyBoundaryMesh& patches = mesh().boundaryMesh();
-    const labelList valveCells
-    ({
-        faceZone_.masterCells().first(),
-        faceZone_.slaveCells().first(),
-        faceZone_.slaveCells().last()
-    });
 
-    for (const label celli : valveCells)
+    for (const label celli : cells)
     {
         for (const label facei : mesh().cells()[celli])
         {
@@ -65,12 +52,33 @@ void Foam::fv::valveDevice::checkValveCells() const
                     << " the valve cell " << celli << " next to face zone "
                     << faceZone_.name() << " touches the processor boundary "
                     << pp.name() << '.' << nl
-                    << "Keep the zone and the cells next to it on one"
-                    << " processor: decomposePar's singleProcessorFaceSets"
-                    << " constraint with a faceSet of the zone's faces"
-                    << exit(FatalError);
+                    << "Keep the zone and two layers of cells around it on"
+                    << " one processor: decomposePar's"
+                    << " singleProcessorFaceSets constraint" << exit(FatalError);
             }
         }
+    }
+}
+
+
+void Foam::fv::valveDevice::checkValveCells() const
+{
+    checkZoneOnOneProcessor
+    (
+        "a valve takes its geometry from the first cells of its zone"
+    );
+
+    if (holdsValve())
+    {
+        checkNoProcessorFaces
+        (
+            labelList
+            ({
+                faceZone_.masterCells().first(),
+                faceZone_.slaveCells().first(),
+                faceZone_.slaveCells().last()
+            })
+        );
     }
 }
 

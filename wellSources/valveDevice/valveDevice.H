@@ -82,6 +82,10 @@ protected:
             return !cells_.empty();
         }
 
+        //- Stop when a face of one of the cells lies on a processor
+        //  boundary
+        void checkNoProcessorFaces(const labelUList& cells) const;
+
         //- Stop when the zone is split over processors or a processor
         //  boundary touches the first master cell or the first or last
         //  slave cell (collective)
