@@ -36,11 +36,13 @@ struct parallelCase
     std::string error;          // expected error, empty: the serial answer
 };
 
-// topoSet actions that make the faceSet keepValve: the faces of the zone's
-// cells and of one more layer of cells
+// The README's topoSet actions for the faceSet keepValve: the faces of the
+// zone's cells and of one more layer of cells
 const char* keepValveActions =
+    " { name zoneFaces; type faceSet; action new; source zoneToFace;"
+    " zone valve; }\n"
     " { name valveCells; type cellSet; action new; source faceToCell;"
-    " set valveFaces; option any; }\n"
+    " set zoneFaces; option any; }\n"
     " { name keepValve; type faceSet; action new; source cellToFace;"
     " set valveCells; option all; }\n"
     " { name valveCells; type cellSet; action new; source faceToCell;"
