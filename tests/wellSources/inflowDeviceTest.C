@@ -13,7 +13,7 @@ Description
 
 \*---------------------------------------------------------------------------*/
 
-#include "pipeCase.H"
+#include "deviceTests.H"
 #include "faceZoneDevice.H"
 #include "faceZoneSource.H"
 
@@ -46,40 +46,6 @@ double statoilLaw
     return A*(rho*rho/rhoRef)*std::pow(muRef/mu, y)*std::pow(Q, x);
 }
 
-// Pressure drop of a model at a uniform velocity along the pipe
-double pressureDrop
-(
-    const pipeCase& c,
-    fvModel& model,
-    flowFields& f,
-    const vector& U
-)
-{
-    f.setU(U);
-    model.correct();
-    tmp<fvMatrix<vector>> S(momentumSource(*f.U));
-    model.addSup(*f.rho, S.ref(), "U");
-    const vector D = drag(S(), *f.U);
-
-    // Every positive coefficient slows the flow: the drag opposes it
-    EXPECT_GT(D & U, 0) << model.name();
-
-    return mag(D)/c.area();
-}
-
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Foam::error& err)
-    {
-        return err.message();
-    }
-    return "";
-}
-
 } // End anonymous namespace
 
 
@@ -102,10 +68,10 @@ TEST(faceZoneDevice, missingZoneAndBoundaryZoneAreFatal)
     const fvMesh& mesh = c.mesh();
     flowFields f(mesh, 1000, 1e-3, vector(0.1, 0, 0));
 
-    std::string msg = errorOf([&]{ newModel(mesh, "noZone", statoilEntry()); });
+    std::string msg = fatalMessage([&]{ newModel(mesh, "noZone", statoilEntry()); });
     EXPECT_NE(msg.find("no face zone noZone"), std::string::npos) << msg;
 
-    msg = errorOf([&]{ newModel(mesh, "inlet", statoilEntry()); });
+    msg = fatalMessage([&]{ newModel(mesh, "inlet", statoilEntry()); });
     EXPECT_NE(msg.find("boundary face"), std::string::npos) << msg;
     EXPECT_NE(msg.find("xmin"), std::string::npos) << msg;
 }
@@ -143,7 +109,7 @@ TEST(faceZoneDevice, targetFieldsFollowTheUNamesRule)
     }
 
     // "U" is required where the law reads the velocity
-    const std::string msg = errorOf
+    const std::string msg = fatalMessage
     ([&]{
         newModel(mesh, "valve", "type fiv; Cexp constant 1; rho rho;");
     });

@@ -14,7 +14,7 @@ Description
 
 \*---------------------------------------------------------------------------*/
 
-#include "pipeCase.H"
+#include "deviceTests.H"
 #include "ptube1.H"
 
 #include <gtest/gtest.h>
@@ -138,19 +138,6 @@ result apply
     return {(D & U)/mag(U)/c.area(), t.rate(), t.unsettled()};
 }
 
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Foam::error& err)
-    {
-        return err.message();
-    }
-    return "";
-}
-
 } // End anonymous namespace
 
 
@@ -269,14 +256,14 @@ TEST(ptube1, inputErrors)
     for (const errorCase& ec : cases)
     {
         const std::string msg =
-            errorOf([&]{ newModel(mesh, ec.name, ec.entry); });
+            fatalMessage([&]{ newModel(mesh, ec.name, ec.entry); });
         EXPECT_NE(msg.find(ec.expected), std::string::npos) << msg;
     }
 
     // The field invD is needed
     c.run("rm 0/invD");
     const std::string msg =
-        errorOf([&]{ newModel(mesh, "valve", tubingEntry(0.01)); });
+        fatalMessage([&]{ newModel(mesh, "valve", tubingEntry(0.01)); });
     EXPECT_NE(msg.find("invD"), std::string::npos) << msg;
     EXPECT_NE(msg.find("valve"), std::string::npos) << msg;
 }

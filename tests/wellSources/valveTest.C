@@ -13,7 +13,7 @@ Description
 
 \*---------------------------------------------------------------------------*/
 
-#include "pipeCase.H"
+#include "deviceTests.H"
 #include "valveDevice.H"
 #include "CvKelmorSandivar.H"
 #include "fvmDiv.H"
@@ -42,36 +42,7 @@ const std::string vantrellEntry =
     "type Vantrell; nHoles constant 4; di constant 2.5e-3;"
     " rho rho; mu mu; phi phi;";
 
-// Drag over the cross-section at a uniform velocity, in the plain form
-double pressureDrop
-(
-    const pipeCase& c,
-    fvModel& model,
-    flowFields& f,
-    const vector& U
-)
-{
-    f.setU(U);
-    model.correct();
-    tmp<fvMatrix<vector>> S(momentumSource(*f.U));
-    model.addSup(S.ref(), "U");
-    const vector D = drag(S(), *f.U);
-    EXPECT_GT(D & U, 0) << model.name();
-    return mag(D)/c.area();
-}
 
-std::string errorOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Foam::error& err)
-    {
-        return err.message();
-    }
-    return "";
-}
 
 // Discharge factor of a nozzle hole
 double Cd(double d, double mu)
@@ -133,7 +104,7 @@ TEST(valveDevice, correctionFactorOfTheFirstMasterCell)
         p.LyEnd = 0.05;
         pipeCase c(p);
         const std::string msg =
-            errorOf([&]{ newModel(c.mesh(), "valve", cvEntry); });
+            fatalMessage([&]{ newModel(c.mesh(), "valve", cvEntry); });
         EXPECT_NE(msg.find("lies outside [1, 1.947142)"), std::string::npos)
             << msg;
     }
@@ -256,7 +227,7 @@ TEST(CvTabulated, steadyPressureDropIsRhoOverRhoRefTimesQOverCvSquared)
         "type CvTabulated; Cv constant 0; rho rho; phi phi; rhoRef 1000;"
         " U U;"
     );
-    const std::string msg = errorOf([&]{ m->correct(); });
+    const std::string msg = fatalMessage([&]{ m->correct(); });
     EXPECT_NE(msg.find("closed valve"), std::string::npos) << msg;
 }
 
@@ -370,6 +341,6 @@ TEST(Vantrell, nozzlePressureDropSharedAmongTheFaces)
         "type Vantrell; nHoles constant 0; di constant 2.5e-3;"
         " rho rho; mu mu; phi phi;"
     );
-    const std::string msg = errorOf([&]{ closed->correct(); });
+    const std::string msg = fatalMessage([&]{ closed->correct(); });
     EXPECT_NE(msg.find("must be positive"), std::string::npos) << msg;
 }

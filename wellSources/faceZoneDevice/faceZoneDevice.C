@@ -29,18 +29,8 @@ const Foam::faceZone& Foam::fv::faceZoneDevice::lookupFaceZone
     const word& modelName
 )
 {
-    const label zonei = mesh.faceZones().findZoneID(modelName);
-
-    if (zonei < 0)
-    {
-        FatalErrorInFunction
-            << "Model " << modelName << " acts on the face zone of its name,"
-            << " but mesh " << mesh.name() << " has no face zone "
-            << modelName << "; its face zones are "
-            << mesh.faceZones().names() << exit(FatalError);
-    }
-
-    const faceZone& zone = mesh.faceZones()[zonei];
+    const faceZone& zone =
+        lookupZone(mesh.faceZones(), "face zone", modelName);
     const polyBoundaryMesh& patches = mesh.boundaryMesh();
 
     for (const label facei : zone)

@@ -36,6 +36,7 @@ SourceFiles
 
 #include "fvModel.H"
 #include "faceZone.H"
+#include "ZoneMesh.H"
 #include "volFieldsFwd.H"
 #include "surfaceFieldsFwd.H"
 
@@ -83,6 +84,30 @@ protected:
 
 
     // Protected Member Functions
+
+        //- The zone named like the model; a missing one is fatal. kind
+        //  names the zone type in the error ("face zone", "cell zone").
+        template<class ZoneType, class MeshType>
+        static const ZoneType& lookupZone
+        (
+            const ZoneMesh<ZoneType, MeshType>& zones,
+            const word& kind,
+            const word& modelName
+        )
+        {
+            const label zonei = zones.findZoneID(modelName);
+
+            if (zonei < 0)
+            {
+                FatalErrorInFunction
+                    << "Model " << modelName << " acts on the " << kind
+                    << " of its name, but mesh " << zones.mesh().name()
+                    << " has no " << kind << ' ' << modelName << "; its "
+                    << kind << "s are " << zones.names() << exit(FatalError);
+            }
+
+            return zones[zonei];
+        }
 
         //- The face zone of the model, checked: it must exist and hold
         //  internal faces only

@@ -25,27 +25,6 @@ namespace fv
 
 // * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * * //
 
-const Foam::cellZone& Foam::fv::ptube1::lookupCellZone
-(
-    const fvMesh& mesh,
-    const word& modelName
-)
-{
-    const label zonei = mesh.cellZones().findZoneID(modelName);
-
-    if (zonei < 0)
-    {
-        FatalErrorInFunction
-            << "Model " << modelName << " acts on the cell zone of its name,"
-            << " but mesh " << mesh.name() << " has no cell zone "
-            << modelName << "; its cell zones are "
-            << mesh.cellZones().names() << exit(FatalError);
-    }
-
-    return mesh.cellZones()[zonei];
-}
-
-
 void Foam::fv::ptube1::addDeviceTerms
 (
     const volScalarField* alpha,
@@ -86,9 +65,9 @@ Foam::fv::ptube1::ptube1
         modelType,
         dict,
         mesh,
-        lookupCellZone(mesh, name)
+        lookupZone(mesh.cellZones(), "cell zone", name)
     ),
-    cellZone_(lookupCellZone(mesh, name)),
+    cellZone_(lookupZone(mesh.cellZones(), "cell zone", name)),
     phiName_(),
     UName_(),
     Bo_(coeffs().getOrDefault<scalar>("Bo", 1.0)),

@@ -121,13 +121,6 @@ class ptube1
 
     // Private Member Functions
 
-        //- The cell zone named like the model
-        static const cellZone& lookupCellZone
-        (
-            const fvMesh& mesh,
-            const word& modelName
-        );
-
         //- Add the explicit part in the phase form
         virtual void addDeviceTerms
         (
