@@ -260,7 +260,24 @@ TEST(ptube1, inputErrors)
         EXPECT_NE(msg.find(ec.expected), std::string::npos) << msg;
     }
 
-    // The field invD is needed
+    // The field invD must be positive in the tubing cells, and is needed
+    {
+        tubingCase z;
+        z.write
+        (
+            "0/invD",
+            foamTestCase::uniformScalarField
+            (
+                "invD", "[0 -1 0 0 0 0 0]", 0, "\".*\" { type zeroGradient; }"
+            )
+        );
+        const std::string msg = fatalMessage
+        ([&]{
+            newModel(z.mesh(), "valve", tubingEntry(0.01));
+        });
+        EXPECT_NE(msg.find("must be positive"), std::string::npos) << msg;
+    }
+
     c.run("rm 0/invD");
     const std::string msg =
         fatalMessage([&]{ newModel(mesh, "valve", tubingEntry(0.01)); });

@@ -106,6 +106,16 @@ Foam::fv::ptube1::ptube1
     forAll(cells_, i)
     {
         const label celli = cells_[i];
+
+        if (!(invD[celli] > 0))
+        {
+            FatalErrorInFunction
+                << "Model " << name << ": the field invD is " << invD[celli]
+                << " in the tubing cell " << celli << "; it must be positive"
+                << " in every cell of the cell zone " << cellZone_.name()
+                << exit(FatalError);
+        }
+
         invPipeArea_[i] = 1.2732395*sqr(invD[celli]);
         cellLength_[i] = V[celli]*invPipeArea_[i]/sectorFraction_;
     }
