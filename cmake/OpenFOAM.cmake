@@ -84,7 +84,7 @@ endfunction()
 #       makes every directory below <dir> that holds a header a public
 #       include directory of <target> (what OpenFOAM's lnInclude does).
 function(zavron_include_tree target dir)
-    file(GLOB_RECURSE _headers "${dir}/*.H")
+    file(GLOB_RECURSE _headers CONFIGURE_DEPENDS "${dir}/*.H")
     set(_dirs)
     foreach(_h IN LISTS _headers)
         get_filename_component(_d "${_h}" DIRECTORY)

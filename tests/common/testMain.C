@@ -15,12 +15,6 @@ Description
 int main(int argc, char** argv)
 {
     ::setenv("WM_PROJECT_DIR", "/usr/share/openfoam", 0);
-
-    // Open MPI for the decomposed runs of the tests (ctest passes only the
-    // first entry of a test's environment list)
-    ::setenv("OMPI_ALLOW_RUN_AS_ROOT", "1", 0);
-    ::setenv("OMPI_ALLOW_RUN_AS_ROOT_CONFIRM", "1", 0);
-    ::setenv("OMPI_MCA_rmaps_base_oversubscribe", "1", 0);
     ::testing::InitGoogleTest(&argc, argv);
 
     Foam::FatalError.throwExceptions();

@@ -115,3 +115,84 @@ TEST(pressureReference, readsCellAndValueWhenRequired)
 }
 
 } // End anonymous namespace
+
+
+#include "dynamicMeshTools.H"
+#include "dynamicFvMesh.H"
+
+namespace
+{
+
+TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
+{
+    foamTestCase c;
+    EXPECT_FALSE(meshIsDynamic(c.mesh()));
+
+    const auto select = [&c]()
+    {
+        return dynamicFvMesh::New
+        (
+            IOobject
+            (
+                polyMesh::defaultRegion,
+                c.time().timeName(),
+                c.time(),
+                IOobject::MUST_READ
+            )
+        );
+    };
+
+    // Without constant/dynamicMeshDict the selector gives a static mesh
+    autoPtr<dynamicFvMesh> selected(select());
+    EXPECT_FALSE(meshIsDynamic(selected()));
+    selected.clear();
+
+    c.write
+    (
+        "constant/dynamicMeshDict",
+        foamTestCase::header("dictionary", "dynamicMeshDict", "constant")
+      + "dynamicFvMesh dynamicMotionSolverFvMesh;\n"
+        "solver solidBody;\n"
+        "solidBodyCoeffs\n{\n    cellZone none;\n"
+        "    solidBodyMotionFunction linearMotion;\n"
+        "    linearMotionCoeffs { velocity (1 0 0); }\n}\n"
+    );
+    autoPtr<dynamicFvMesh> moving(select());
+    EXPECT_TRUE(meshIsDynamic(moving()));
+}
+
+} // End anonymous namespace
+
+
+#include "maxMin.H"
+
+namespace
+{
+
+TEST(maxMin, clipsCellsAndBoundary)
+{
+    boxSpec b;
+    b.nx = 3;
+    foamTestCase c(b);
+    const fvMesh& mesh = c.mesh();
+    volScalarField alpha
+    (
+        IOobject("alpha.rock", mesh.time().timeName(), mesh),
+        mesh,
+        dimensionedScalar("v", dimless, 0.5),
+        "zeroGradient"
+    );
+    alpha.primitiveFieldRef()[0] = -0.2;
+    alpha.primitiveFieldRef()[2] = 1.0;
+    alpha.correctBoundaryConditions();
+
+    maxMin(alpha, 0.0, 0.99);
+
+    EXPECT_EQ(alpha[0], 0);
+    EXPECT_EQ(alpha[1], 0.5);
+    EXPECT_EQ(alpha[2], 0.99);
+    EXPECT_EQ(gMax(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmax")]), 0.99);
+    EXPECT_EQ(gMin(alpha.boundaryField()[mesh.boundaryMesh().findPatchID("xmin")]), 0);
+}
+
+} // End anonymous namespace

@@ -98,7 +98,7 @@ TEST_P(parallelDevice, givesTheSerialAnswerOrAClearError)
         "0/invD",
         foamTestCase::uniformScalarField
         (
-            "invD", "[0 -1 0 0 0 0 0]", 4.5, "\".*\" { type zeroGradient; }"
+            "invD", "[0 -1 0 0 0 0 0]", 4.5
         )
     );
 
@@ -134,7 +134,7 @@ TEST_P(parallelDevice, givesTheSerialAnswerOrAClearError)
     const runResult decomposed = c.run("decomposePar -force > log.decompose 2>&1");
     ASSERT_EQ(decomposed.status, 0) << c.read("log.decompose");
 
-    const runResult parallel = c.run("mpirun -np 2 " + probe + " -parallel");
+    const runResult parallel = c.runParallel(probe, 2);
 
     if (pc.error.empty())
     {

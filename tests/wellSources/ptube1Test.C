@@ -84,8 +84,7 @@ struct tubingCase
             "0/invD",
             uniformScalarField
             (
-                "invD", "[0 -1 0 0 0 0 0]", invD,
-                "\".*\" { type zeroGradient; }"
+                "invD", "[0 -1 0 0 0 0 0]", invD
             )
         );
     }
@@ -268,7 +267,7 @@ TEST(ptube1, inputErrors)
             "0/invD",
             foamTestCase::uniformScalarField
             (
-                "invD", "[0 -1 0 0 0 0 0]", 0, "\".*\" { type zeroGradient; }"
+                "invD", "[0 -1 0 0 0 0 0]", 0
             )
         );
         const std::string msg = fatalMessage
