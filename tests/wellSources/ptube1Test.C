@@ -166,9 +166,27 @@ TEST(ptube1, rateMovesAtMostTenPercentAndSettlesWithinFour)
     for (const rateCase& rc : cases)
     {
         autoPtr<fvModel> m = newModel(mesh, "valve", tubingEntry(b));
+        testing::internal::CaptureStdout();
         const result r = apply(c, m(), f, rc.measured, false);
+        const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NEAR(r.rate, rc.rate, 1e-12) << rc.measured;
         EXPECT_EQ(r.unsettled, rc.unsettled) << rc.measured;
+
+        // The progress line: dpHi - dpLo - q - unsettled
+        double dpHi = 0, dpLo = 0, q = 0;
+        int flag = -1;
+        char d1, d2, d3;
+        const size_t dash = out.rfind(" - ");
+        const size_t start = out.rfind('\n', dash);
+        std::istringstream line
+        (
+            out.substr(start == std::string::npos ? 0 : start + 1)
+        );
+        line >> dpHi >> d1 >> dpLo >> d2 >> q >> d3 >> flag;
+        EXPECT_NEAR(dpHi, curve(rising, 1.01*r.rate), 1e-6) << out;
+        EXPECT_NEAR(dpLo, curve(rising, 0.99*r.rate), 1e-6) << out;
+        EXPECT_NEAR(q, r.rate, 1e-15) << out;
+        EXPECT_EQ(flag, int(rc.unsettled)) << out;
     }
 
     // Carried from call to call: 2b is approached in steps of 10 %
