@@ -177,6 +177,11 @@ void Foam::fv::ptube1::correct()
     Info<< dpHi << " - " << dpLo << " - " << q << " - "
         << label(unsettled_) << endl;
 
+    // Secant laws: the table's drop at the rate itself
+    const bool linearised = !unsettled_ && dpHi >= dpLo;
+    const scalar dp =
+        linearised ? 0 : table_.dpValue(q, GOR0_, WCUT0_, LFG0_, WHP0_);
+
     const scalarField magU(cellSpeeds(U));
     const scalarField& V = mesh().V();
 
@@ -188,11 +193,10 @@ void Foam::fv::ptube1::correct()
 
         if (unsettled_)
         {
-            const scalar dp = table_.dpValue(q, GOR0_, WCUT0_, LFG0_, WHP0_);
             Sp_[i] = dp/(q*invPipeArea_[i])*m;
             SpExplicit_[i] = 0;
         }
-        else if (dpHi >= dpLo)
+        else if (linearised)
         {
             const scalar U0 = magU[i];
             const scalar slope = (dpHi - dpLo)/max(0.02*U0, 1e-8);
@@ -201,7 +205,6 @@ void Foam::fv::ptube1::correct()
         }
         else
         {
-            const scalar dp = table_.dpValue(q, GOR0_, WCUT0_, LFG0_, WHP0_);
             Sp_[i] = dp/max(magU[i], 1e-6)*m;
             SpExplicit_[i] = 0;
         }
