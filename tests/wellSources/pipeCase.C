@@ -55,7 +55,7 @@ void writePipeZones(const foamTestCase& c, const pipeSpec& p)
 pipeCase::pipeCase(const pipeSpec& p)
 :
     foamTestCase(pipeBox(p)),
-    spec(p)
+    geometry(p)
 {
     if (p.LyEnd > 0)
     {

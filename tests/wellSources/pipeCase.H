@@ -53,14 +53,14 @@ struct pipeCase
 :
     public foamTestCase
 {
-    pipeSpec spec;
+    pipeSpec geometry;
 
     explicit pipeCase(const pipeSpec& p = pipeSpec());
 
     //- Cross-section of the pipe
     double area() const
     {
-        return spec.Ly*spec.Lz;
+        return geometry.Ly*geometry.Lz;
     }
 };
 
