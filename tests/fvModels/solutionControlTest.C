@@ -82,7 +82,7 @@ TEST(pimpleFlowControl, finalIterationIsTheLastOuterCorrector)
     }
 }
 
-TEST(pressureReference, readsCellAndValueWhenRequired)
+TEST(pressureReference, setOnlyWhenRequiredAndNoBoundaryFixesTheLevel)
 {
     boxSpec b;
     b.nx = 3;
@@ -95,23 +95,36 @@ TEST(pressureReference, readsCellAndValueWhenRequired)
         fvSolution("pRefCell 2; pRefValue 1e5;")
     );
     const fvMesh& mesh = c.mesh();
-    volScalarField p
-    (
-        IOobject("p", mesh.time().timeName(), mesh),
-        mesh,
-        dimensionedScalar("v", dimPressure, 0),
-        "zeroGradient"
-    );
-
     const dictionary& pimpleDict = mesh.solutionDict().subDict("PIMPLE");
 
-    pressureReference ref(p, pimpleDict, true);
-    EXPECT_EQ(ref.refCell(), 2);
-    EXPECT_EQ(ref.refValue(), 1e5);
+    const auto pressure = [&mesh](const word& xminType)
+    {
+        wordList types(mesh.boundary().size(), "zeroGradient");
+        types[mesh.boundaryMesh().findPatchID("xmin")] = xminType;
 
-    // A closed domain needs the reference even when not forced
-    pressureReference closed(p, pimpleDict, false);
-    EXPECT_EQ(closed.refCell(), 2);
+        return volScalarField
+        (
+            IOobject("p", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedScalar("v", dimPressure, 1e5),
+            types
+        );
+    };
+
+    // A closed domain of an incompressible system
+    const volScalarField closed(pressure("zeroGradient"));
+    const pressureReference required(closed, pimpleDict, true);
+    EXPECT_EQ(required.refCell(), 2);
+    EXPECT_EQ(required.refValue(), 1e5);
+
+    // A compressible system needs none
+    const pressureReference notRequired(closed, pimpleDict, false);
+    EXPECT_EQ(notRequired.refCell(), -1);
+
+    // A boundary that fixes the level makes the reference unnecessary
+    const volScalarField open(pressure("fixedValue"));
+    const pressureReference fixedLevel(open, pimpleDict, true);
+    EXPECT_EQ(fixedLevel.refCell(), -1);
 }
 
 } // End anonymous namespace
