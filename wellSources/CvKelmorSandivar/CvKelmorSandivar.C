@@ -188,7 +188,7 @@ void Foam::fv::CvKelmorSandivar::readCoeffs()
     rhoName_ = coeffs().get<word>("rho");
     phiName_ = coeffs().get<word>("phi");
     UName_ = coeffs().get<word>("U");
-    readUNames(UName_);
+    readUNames();
 }
 
 

@@ -114,7 +114,7 @@ void Foam::fv::CvTabulated::readCoeffs()
     phiName_ = coeffs().get<word>("phi");
     rhoRef_ = coeffs().get<scalar>("rhoRef");
     UName_ = coeffs().get<word>("U");
-    readUNames(UName_);
+    readUNames();
 }
 
 

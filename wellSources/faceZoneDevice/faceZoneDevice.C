@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "faceZoneDevice.H"
+#include "UNames.H"
 #include "fvMesh.H"
 #include "fvMatrices.H"
 #include "volFields.H"
@@ -64,16 +65,9 @@ const Foam::faceZone& Foam::fv::faceZoneDevice::lookupFaceZone
 }
 
 
-void Foam::fv::faceZoneDevice::readUNames(const word& defaultU)
+void Foam::fv::faceZoneDevice::readUNames()
 {
-    if (coeffs().found("UNames"))
-    {
-        UNames_ = coeffs().get<wordList>("UNames");
-    }
-    else
-    {
-        UNames_ = wordList(1, coeffs().getOrDefault<word>("U", defaultU));
-    }
+    UNames_ = fv::readUNames(coeffs());
 }
 
 

@@ -118,8 +118,8 @@ protected:
         );
 
         //- Read the target fields: "UNames", otherwise the single field
-        //  named by "U" (defaultU when "U" is absent)
-        void readUNames(const word& defaultU = "U");
+        //  named by "U"
+        void readUNames();
 
         //- Twice the mean distance from master-cell centre to zone-face
         //  centre over the whole zone (all processors); 0 for an empty zone

@@ -77,7 +77,7 @@ void Foam::fv::fiv::readCoeffs()
 {
     rhoName_ = coeffs().get<word>("rho");
     UName_ = coeffs().get<word>("U");
-    readUNames(UName_);
+    readUNames();
 }
 
 

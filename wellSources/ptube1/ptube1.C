@@ -216,7 +216,7 @@ void Foam::fv::ptube1::readCoeffs()
 {
     phiName_ = coeffs().get<word>("phi");
     UName_ = coeffs().get<word>("U");
-    readUNames(UName_);
+    readUNames();
 }
 
 
