@@ -107,7 +107,6 @@ volScalarField fixedPressureEnds
 
 void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
 {
-    const fvMesh& mesh = fluid.mesh();
     const label n = fluid.phases().size();
 
     PtrList<surfaceScalarField> alphafs(n), AUfs(n);
