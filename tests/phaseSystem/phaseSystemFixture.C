@@ -172,5 +172,93 @@ void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
 }
 
 
+void setUpWaterflood(waterOilRockCase& c, const bool linear)
+{
+    // A symmetric solver for the pressure
+    c.write
+    (
+        "system/fvSolution",
+        foamTestCase::header("dictionary", "fvSolution", "system")
+      + "solvers\n{\n    \".*\" { solver PCG; preconditioner DIC;"
+        " tolerance 1e-14; relTol 0; }\n}\n"
+        "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
+        "    nNonOrthogonalCorrectors 0;\n}\n"
+    );
+
+    if (linear)
+    {
+        c.edit("constant/phaseProperties", "Smin    0.2;    // connate"
+            " water saturation\n        Smax    0.8;    // 1 - residual oil"
+            " saturation\n        krMax   0.3;\n        n       2;",
+            "Smin 0; Smax 1; krMax 1; n 1;");
+        c.edit("constant/phaseProperties", "Smin    0.2;    // residual oil"
+            " saturation\n        Smax    0.8;    // 1 - connate water"
+            " saturation\n        krMax   0.8;\n        n       2;",
+            "Smin 0; Smax 1; krMax 1; n 1;");
+        c.edit("constant/thermophysicalProperties.oil", "mu          5e-3;",
+            "mu          1e-3;");
+    }
+
+    // Constant densities, no capillarity
+    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
+    c.edit("constant/thermophysicalProperties.water", "perfectFluid",
+        "rhoConst");
+    c.edit("constant/thermophysicalProperties.water", "R           7.4e6;"
+        "      // compressibility 1/(R T) = 4.5e-10 1/Pa\n        rho0  ",
+        "rho");
+
+    // Water enters at xmin; the fluid leaves at xmax
+    c.edit("0/alpha.water", "uniform 0.06;\n\nboundaryField\n{\n",
+        "uniform 0;\n\nboundaryField\n{\n    xmin { type fixedValue;"
+        " value uniform 0.2; }\n");
+    c.edit("0/alpha.oil", "uniform 0.14;\n\nboundaryField\n{\n",
+        "uniform 0.2;\n\nboundaryField\n{\n    xmin { type fixedValue;"
+        " value uniform 0; }\n");
+    for (const char* U : {"0/U.water", "0/U.oil"})
+    {
+        c.edit(U, "value           uniform (0 0 0);\n    }\n",
+            "value           uniform (0 0 0);\n    }\n"
+            "    \"(xmin|xmax)\" { type zeroGradient; }\n");
+    }
+}
+
+
+double runWaterflood
+(
+    phaseSystem& fluid,
+    Time& runTime,
+    volScalarField& p_rgh,
+    const label nSteps,
+    const scalar deltaT
+)
+{
+    const phaseModel& water = fluid.phases()["water"];
+    double waterIn = 0;
+
+    for (label step = 0; step < nSteps; ++step)
+    {
+        forAll(fluid.phases(), phasei)
+        {
+            fluid.phases()[phasei].oldTime();
+        }
+        runTime.setDeltaT(deltaT);
+        ++runTime;
+
+        fluid.solve();
+        fluid.correct();
+
+        // The water that crossed the two ends in this step
+        const surfaceScalarField& aPhi = water.alphaPhi()();
+        waterIn -=
+            deltaT
+           *(gSum(aPhi.boundaryField()[0]) + gSum(aPhi.boundaryField()[1]));
+
+        pressureStep(fluid, p_rgh);
+    }
+
+    return waterIn;
+}
+
+
 } // End namespace test
 } // End namespace Foam

@@ -66,6 +66,22 @@ volScalarField fixedPressureEnds
 //  phase fluxes
 void pressureStep(phaseSystem& fluid, volScalarField& p_rgh);
 
+//- Make the sample case a waterflood of a 1 m core along x: water enters
+//  at xmin, the fluid leaves at xmax, constant densities, no capillarity;
+//  linear laws and equal viscosities, or the sample case's
+void setUpWaterflood(waterOilRockCase& c, const bool linear);
+
+//- Run steps of a waterflood in the order of the outer iteration
+//  (fractions, then pressure); returns the water that entered, m3
+double runWaterflood
+(
+    phaseSystem& fluid,
+    Time& runTime,
+    volScalarField& p_rgh,
+    const label nSteps,
+    const scalar deltaT
+);
+
 } // End namespace test
 } // End namespace Foam
 

@@ -22,6 +22,8 @@ using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
 using Foam::test::fixedPressureEnds;
 using Foam::test::pressureStep;
+using Foam::test::setUpWaterflood;
+using Foam::test::runWaterflood;
 
 
 
@@ -42,41 +44,7 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
     b.Lx = 1;
     waterOilRockCase c(b);
 
-    if (linear)
-    {
-        c.edit("constant/phaseProperties", "Smin    0.2;    // connate"
-            " water saturation\n        Smax    0.8;    // 1 - residual oil"
-            " saturation\n        krMax   0.3;\n        n       2;",
-            "Smin 0; Smax 1; krMax 1; n 1;");
-        c.edit("constant/phaseProperties", "Smin    0.2;    // residual oil"
-            " saturation\n        Smax    0.8;    // 1 - connate water"
-            " saturation\n        krMax   0.8;\n        n       2;",
-            "Smin 0; Smax 1; krMax 1; n 1;");
-        c.edit("constant/thermophysicalProperties.oil", "mu          5e-3;",
-            "mu          1e-3;");
-    }
-
-    // Constant densities, no capillarity
-    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
-    c.edit("constant/thermophysicalProperties.water", "perfectFluid",
-        "rhoConst");
-    c.edit("constant/thermophysicalProperties.water", "R           7.4e6;"
-        "      // compressibility 1/(R T) = 4.5e-10 1/Pa\n        rho0  ",
-        "rho");
-
-    // Water enters at xmin; the fluid leaves at xmax
-    c.edit("0/alpha.water", "uniform 0.06;\n\nboundaryField\n{\n",
-        "uniform 0;\n\nboundaryField\n{\n    xmin { type fixedValue;"
-        " value uniform 0.2; }\n");
-    c.edit("0/alpha.oil", "uniform 0.14;\n\nboundaryField\n{\n",
-        "uniform 0.2;\n\nboundaryField\n{\n    xmin { type fixedValue;"
-        " value uniform 0; }\n");
-    for (const char* U : {"0/U.water", "0/U.oil"})
-    {
-        c.edit(U, "value           uniform (0 0 0);\n    }\n",
-            "value           uniform (0 0 0);\n    }\n"
-            "    \"(xmin|xmax)\" { type zeroGradient; }\n");
-    }
+    setUpWaterflood(c, linear);
 
     phaseSystem& fluid = c.fluid();
     fvMesh& mesh = c.mesh();
@@ -98,31 +66,11 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
     }
 
     const double dt = 500;
-    double waterIn = 0;
-    for (int step = 0; step < 20; ++step)
-    {
-        forAll(fluid.phases(), phasei)
-        {
-            fluid.phases()[phasei].oldTime();
-        }
-        c.time().setDeltaT(dt);
-        ++c.time();
-
-        fluid.solve();
-        fluid.correct();
-
-        // The water that crossed the two ends in this step
-        const surfaceScalarField& aPhi = water.alphaPhi()();
-        waterIn +=
-            dt*(-gSum(aPhi.boundaryField()[0]) - gSum(aPhi.boundaryField()[1]));
-
-        pressureStep(fluid, p_rgh);
-    }
+    const double waterIn = runWaterflood(fluid, c.time(), p_rgh, 20, dt);
 
     // Water conserved with the boundary fluxes
     const double waterVolume = gSum(water.primitiveField()*mesh.V().field());
     EXPECT_NEAR(waterVolume, waterIn, 1e-12*waterIn);
-
 
     // Bounded, and the two phases fill the pores
     EXPECT_GE(gMin(water.primitiveField()), 0);
