@@ -12,6 +12,7 @@ Description
 #include "phaseSystemFixture.H"
 #include "surfaceFields.H"
 #include "surfaceInterpolate.H"
+#include "invKModel.H"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -581,4 +582,33 @@ TEST(phaseSystem, porosityAndMixtureFollowTheFractions)
             std::string::npos
         ) << e.message();
     }
+}
+
+
+TEST(phaseSystem, inverseFacePermeabilityIsTheSeriesMean)
+{
+    waterOilRockCase c(row());
+    c.edit("0/invK.rock", "uniform (1e13 1e13 1e14)",
+        "nonuniform List<vector> 4 ((1e13 1e13 1e14) (3e13 1e13 1e14)"
+        " (3e13 1e13 1e14) (3e13 1e13 1e14))");
+    phaseSystem& fluid = c.fluid();
+    invKModel& model = fluid.phases()["rock"].invKModelRef();
+    EXPECT_EQ(model.type(), "constant");
+
+    // Across x faces the face permeability of two cells in series is their
+    // harmonic mean: the inverse permeabilities average
+    const tmp<surfaceVectorField> invKTf(model.invKTf());
+    const tmp<surfaceScalarField> invKf(model.invKf());
+    EXPECT_DOUBLE_EQ(invKTf()[0].x(), 2e13);
+    EXPECT_DOUBLE_EQ(invKf()[0], 2e13);
+    EXPECT_DOUBLE_EQ(invKf()[1], 3e13);
+
+    // The normal value of a z face is the z entry
+    const label zPatch = c.mesh().boundaryMesh().findPatchID("zmin");
+    EXPECT_DOUBLE_EQ(invKf().boundaryField()[zPatch][0], 1e14);
+
+    // A change through invKRef reaches the faces at the next correct
+    model.invKRef().primitiveFieldRef()[0].x() = 5e13;
+    fluid.correct();
+    EXPECT_DOUBLE_EQ(model.invKf()()[0], 4e13);
 }
