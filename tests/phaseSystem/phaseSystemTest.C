@@ -21,6 +21,7 @@ Description
 using namespace Foam;
 using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
+using Foam::test::foamTestCase;
 
 namespace
 {
@@ -611,4 +612,75 @@ TEST(phaseSystem, inverseFacePermeabilityIsTheSeriesMean)
     model.invKRef().primitiveFieldRef()[0].x() = 5e13;
     fluid.correct();
     EXPECT_DOUBLE_EQ(model.invKf()()[0], 4e13);
+}
+
+
+TEST(phaseSystem, twoRockPhasesShareTheConductance)
+{
+    // Rock and shale, 0.4 each: each carries half of the solid
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "phases (water oil rock);",
+        "phases (water oil rock shale);\n\n"
+        "shale\n{\n    type stationary;\n    residualAlpha 1e-6;\n"
+        "    invK { type constant; }\n}\n");
+    c.edit("constant/phaseProperties", "    (oil in rock)",
+        "    (water in shale) { type Corey; Smin 0; Smax 1; krMax 1; n 1; }\n"
+        "    (oil in shale) { type Corey; Smin 0; Smax 1; krMax 1; n 1; }\n"
+        "    (oil in rock)");
+    c.write("constant/thermophysicalProperties.shale",
+        c.read("constant/thermophysicalProperties.rock"));
+    c.edit("0/alpha.rock", "uniform 0.8", "uniform 0.4");
+    c.write("0/alpha.shale",
+        foamTestCase::fieldFile("volScalarField", "alpha.shale",
+            "[0 0 0 0 0 0 0]", "0.4", "\".*\" { type zeroGradient; }"));
+    c.write("0/T.shale",
+        foamTestCase::fieldFile("volScalarField", "T.shale",
+            "[0 0 0 1 0 0 0]", "350", "\".*\" { type zeroGradient; }"));
+    c.write("0/invK.shale",
+        foamTestCase::fieldFile("volVectorField", "invK.shale",
+            "[0 -2 0 0 0 0 0]", "(1e15 1e15 1e16)",
+            "\".*\" { type zeroGradient; }"));
+
+    phaseSystem& fluid = c.fluid();
+    const fvMesh& mesh = c.mesh();
+    ASSERT_EQ(fluid.stationaryPhases().size(), 2);
+    EXPECT_NEAR(fluid.porosity()[1], 0.2, 1e-15);
+
+    PtrList<surfaceScalarField> AUfs(4), alphafs(4);
+    forAll(fluid.phases(), phasei)
+    {
+        alphafs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                "alphaf",
+                fvc::interpolate(fluid.phases()[phasei])
+            )
+        );
+        AUfs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                IOobject("AUf", "0", mesh),
+                mesh,
+                dimensionedScalar("AUf", dimDensity/dimTime, 0)
+            )
+        );
+    }
+    fluid.setAUfs(AUfs, alphafs);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
+
+    // Water saturation 0.3: Corey 0.3 Se^2 (Se = 1/6) in the rock, linear
+    // in the shale; no flux yet, so the mean of two equal cells
+    const double lambdaRock = 0.3*sqr(0.1/0.6)/1e-3;
+    const double lambdaShale = 0.3/1e-3;
+    const double Cx = 0.5*lambdaRock*1e-13 + 0.5*lambdaShale*1e-15;
+    const double Cz = 0.5*lambdaRock*1e-14 + 0.5*lambdaShale*1e-16;
+    EXPECT_NEAR(C[0][0], Cx, 1e-12*Cx);
+    EXPECT_NEAR(V[0][0].x(), Cx, 1e-12*Cx);
+    EXPECT_NEAR(V[0][0].z(), Cz, 1e-12*Cz);
+    EXPECT_EQ(C[3][0], 0);
 }
