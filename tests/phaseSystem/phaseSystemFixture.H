@@ -51,6 +51,21 @@ public:
     void reset();
 };
 
+//- The message of the fatal error that f() raises, empty when none
+template<class Function>
+std::string errorOf(const Function& f)
+{
+    try
+    {
+        f();
+    }
+    catch (const Foam::error& e)
+    {
+        return e.message();
+    }
+    return std::string();
+}
+
 //- A pressure field fixed to pIn at xmin and pOut at xmax, zero gradient
 //  elsewhere
 volScalarField fixedPressureEnds

@@ -22,6 +22,7 @@ using namespace Foam;
 using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
 using Foam::test::foamTestCase;
+using Foam::test::errorOf;
 
 namespace
 {
@@ -65,19 +66,6 @@ double krOil(double S)
 {
     const double Se = std::min(std::max((S - 0.2)/0.6, 0.0), 1.0);
     return 0.8*Se*Se;
-}
-
-std::string errorOf(waterOilRockCase& c)
-{
-    try
-    {
-        c.fluid();
-    }
-    catch (const Foam::error& e)
-    {
-        return e.message();
-    }
-    return "";
 }
 
 } // End anonymous namespace
@@ -213,19 +201,17 @@ TEST(phaseSystem, lookupSubModelOrderedUnorderedAndMissing)
     EXPECT_EQ(phasePair(oil, rock).otherName(), "rockAndOil");
 
     // No model for (oil in water)
-    try
-    {
-        fluid.lookupSubModel<porousModel>(orderedPhasePair(oil, water));
-        ADD_FAILURE() << "found a model for oilInWater";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
+    const std::string msg
+    (
+        errorOf
         (
-            std::string(e.message()).find("porousModel.oilInWater"),
-            std::string::npos
-        ) << e.message();
-    }
+            [&]()
+            {
+                fluid.lookupSubModel<porousModel>(orderedPhasePair(oil, water));
+            }
+        )
+    );
+    EXPECT_NE(msg.find("porousModel.oilInWater"), std::string::npos) << msg;
 }
 
 
@@ -464,7 +450,7 @@ TEST_P(phaseSystemBadInput, stopsNamingTheCause)
         c.edit(b.file, b.from, b.to);
     }
 
-    const std::string msg(errorOf(c));
+    const std::string msg(errorOf([&]() { c.fluid(); }));
     EXPECT_NE(msg.find(b.expected), std::string::npos)
         << b.name << " gave: " << msg;
 }
@@ -521,32 +507,17 @@ TEST(phaseSystem, nonPositiveViscosityStopsTheMobility)
         orderedPhasePair(fluid.phases()["oil"], fluid.phases()["rock"])
     );
 
-    for (int form = 0; form < 2; ++form)
-    {
-        try
-        {
-            if (form == 0)
-            {
-                oInR.mobility(labelList({0}), 0);
-            }
-            else
-            {
-                oInR.mobility();
-            }
-            ADD_FAILURE() << "accepted a negative viscosity";
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find
-                (
-                    "Viscosity of phase oil is not positive: -0.005"
-                ),
-                std::string::npos
-            ) << e.message();
-        }
-    }
+    const std::string expected
+    (
+        "Viscosity of phase oil is not positive: -0.005"
+    );
+    const std::string atCells
+    (
+        errorOf([&]() { oInR.mobility(labelList({0}), 0); })
+    );
+    EXPECT_NE(atCells.find(expected), std::string::npos) << atCells;
+    const std::string field(errorOf([&]() { oInR.mobility(); }));
+    EXPECT_NE(field.find(expected), std::string::npos) << field;
 }
 
 
@@ -570,19 +541,9 @@ TEST(phaseSystem, porosityAndMixtureFollowTheFractions)
 
     // In the time loop a rock fraction of 1 stops the run
     fluid.phases()["rock"].primitiveFieldRef() = 1;
-    try
-    {
-        fluid.correct();
-        ADD_FAILURE() << "accepted a rock fraction of 1";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
-        (
-            std::string(e.message()).find("rock phase rock is 1 in cell 0"),
-            std::string::npos
-        ) << e.message();
-    }
+    const std::string msg(errorOf([&]() { fluid.correct(); }));
+    EXPECT_NE(msg.find("rock phase rock is 1 in cell 0"), std::string::npos)
+        << msg;
 }
 
 
