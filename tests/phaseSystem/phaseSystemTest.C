@@ -68,6 +68,40 @@ double krOil(double S)
     return 0.8*Se*Se;
 }
 
+//- Face fractions of every phase and a uniform face momentum diagonal AUf
+//  for every phase, as the pressure equation hands them to setAUfs
+void setAUfs(phaseSystem& fluid, const scalar AUf)
+{
+    const fvMesh& mesh = fluid.mesh();
+    PtrList<surfaceScalarField> AUfs(fluid.phases().size());
+    PtrList<surfaceScalarField> alphafs(fluid.phases().size());
+
+    forAll(fluid.phases(), phasei)
+    {
+        alphafs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                "alphaf",
+                fvc::interpolate(fluid.phases()[phasei])
+            )
+        );
+        AUfs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                IOobject("AUf", "0", mesh),
+                mesh,
+                dimensionedScalar("AUf", dimDensity/dimTime, AUf)
+            )
+        );
+    }
+
+    fluid.setAUfs(AUfs, alphafs);
+}
+
 } // End anonymous namespace
 
 
@@ -266,42 +300,13 @@ TEST(phaseSystem, DarcyFaceCoefficients)
     );
 
     phaseSystem& fluid = c.fluid();
-    const fvMesh& mesh = c.mesh();
-
-    PtrList<surfaceScalarField> AUfs(3), alphafs(3);
-    forAll(fluid.phases(), phasei)
-    {
-        alphafs.set
-        (
-            phasei,
-            new surfaceScalarField
-            (
-                "alphaf",
-                fvc::interpolate(fluid.phases()[phasei])
-            )
-        );
-    }
 
     const double S[4] = {0.3, 0.5, 0.7, 1.0};
     const double kx = 1e-13;
 
     for (const double AUf : {0.0, 1e10})
     {
-        forAll(fluid.phases(), phasei)
-        {
-            AUfs.set
-            (
-                phasei,
-                new surfaceScalarField
-                (
-                    IOobject("AUf", "0", mesh),
-                    mesh,
-                    dimensionedScalar("AUf", dimDensity/dimTime, AUf)
-                )
-            );
-        }
-
-        fluid.setAUfs(AUfs, alphafs);
+        setAUfs(fluid, AUf);
         const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
         const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
         ASSERT_EQ(C.size(), 3);
@@ -339,11 +344,7 @@ TEST(phaseSystem, DarcyFaceCoefficients)
     // Where nothing flows the mobility is the mean of the two cells
     fluid.phases()["water"].phiRef() *= scalar(0);
     fluid.phi() *= scalar(0);
-    forAll(AUfs, phasei)
-    {
-        AUfs[phasei] *= scalar(0);
-    }
-    fluid.setAUfs(AUfs, alphafs);
+    setAUfs(fluid, 0);
     const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
     for (label facei = 0; facei < 3; ++facei)
     {
@@ -603,34 +604,10 @@ TEST(phaseSystem, twoRockPhasesShareTheConductance)
             "\".*\" { type zeroGradient; }"));
 
     phaseSystem& fluid = c.fluid();
-    const fvMesh& mesh = c.mesh();
     ASSERT_EQ(fluid.stationaryPhases().size(), 2);
     EXPECT_NEAR(fluid.porosity()[1], 0.2, 1e-15);
 
-    PtrList<surfaceScalarField> AUfs(4), alphafs(4);
-    forAll(fluid.phases(), phasei)
-    {
-        alphafs.set
-        (
-            phasei,
-            new surfaceScalarField
-            (
-                "alphaf",
-                fvc::interpolate(fluid.phases()[phasei])
-            )
-        );
-        AUfs.set
-        (
-            phasei,
-            new surfaceScalarField
-            (
-                IOobject("AUf", "0", mesh),
-                mesh,
-                dimensionedScalar("AUf", dimDensity/dimTime, 0)
-            )
-        );
-    }
-    fluid.setAUfs(AUfs, alphafs);
+    setAUfs(fluid, 0);
     const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
     const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
 
