@@ -62,3 +62,45 @@ TEST(DarcyFlow, linearCoreGivesDarcysFlux)
         EXPECT_NEAR(p_rgh[celli], pIn - (pIn - pOut)*x/L, 1e-6);
     }
 }
+
+
+TEST(DarcyFlow, capillaryImbibitionIsCounterCurrent)
+{
+    // A closed core with more water at xmin: capillarity draws the water
+    // toward the drier end, the oil the other way, no net flow
+    boxSpec b;
+    b.nx = 4;
+    b.Lx = 4;
+    waterOilRockCase c(b);
+    c.edit("0/alpha.water", "uniform 0.06",
+        "nonuniform List<scalar> 4 (0.14 0.12 0.1 0.08)");
+    c.edit("0/alpha.oil", "uniform 0.14",
+        "nonuniform List<scalar> 4 (0.06 0.08 0.1 0.12)");
+
+    phaseSystem& fluid = c.fluid();
+    fvMesh& mesh = c.mesh();
+    mesh.setFluxRequired("p_rgh");
+    volScalarField p_rgh
+    (
+        IOobject("p_rgh", "0", mesh),
+        mesh,
+        dimensionedScalar("p", dimPressure, 2e7),
+        "zeroGradient"
+    );
+
+    pressureStep(fluid, p_rgh);
+
+    const surfaceScalarField& qw = fluid.phases()["water"].alphaPhi()();
+    const surfaceScalarField& qo = fluid.phases()["oil"].alphaPhi()();
+    for (label facei = 0; facei < 3; ++facei)
+    {
+        EXPECT_GT(qw[facei], 0) << facei;
+        EXPECT_NEAR(qo[facei], -qw[facei], 1e-9*qw[facei]) << facei;
+        EXPECT_NEAR(fluid.phi()[facei], 0, 1e-9*qw[facei]) << facei;
+    }
+
+    // Water pressure p - pc is lower where water is scarce: the water
+    // flux is lambda_w k d(pc)/dx per area with the oil pressure gradient
+    // taking up the rest (equal and opposite fluxes)
+    EXPECT_GT(p_rgh[3], p_rgh[0]);
+}

@@ -152,11 +152,35 @@ void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
         rAUVf += V[phasei];
     }
 
-    fvScalarMatrix pEqn(-fvm::laplacian(rAUVf, p_rgh));
+    // Predicted fluxes: the capillary force alone, C (-(-capillarity |Sf|))
+    const fvMesh& mesh = fluid.mesh();
+    PtrList<surfaceScalarField> phiHbyAs(n);
+    surfaceScalarField phiHbyA("phiHbyA", 0*fluid.phi());
+    forAll(fluid.movingPhases(), movingi)
+    {
+        const phaseModel& phase = fluid.movingPhases()[movingi];
+        const label i = phase.index();
+        phiHbyAs.set
+        (
+            i,
+            new surfaceScalarField
+            (
+                "phiHbyA",
+                C[i]*fluid.capillarity(phase)*mesh.magSf()
+            )
+        );
+        phiHbyA += phiHbyAs[i];
+    }
+
+    fvScalarMatrix pEqn(fvc::div(phiHbyA) - fvm::laplacian(rAUVf, p_rgh));
+    if (p_rgh.needReference())
+    {
+        pEqn.setReference(0, p_rgh[0]);
+    }
     pEqn.solve();
 
-    fluid.phi() = pEqn.flux();
-    const surfaceScalarField mSfGradp(fluid.phi()/rAUf);
+    fluid.phi() = phiHbyA + pEqn.flux();
+    const surfaceScalarField mSfGradp(pEqn.flux()/rAUf);
 
     forAll(fluid.movingPhases(), movingi)
     {
@@ -164,7 +188,7 @@ void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
         const label i = phase.index();
         const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
 
-        phase.phiRef() = C[i]*mSfGradp/mf;
+        phase.phiRef() = (phiHbyAs[i] + C[i]*mSfGradp)/mf;
         phase.alphaPhiRef() = alphafs[i]*phase.phi();
         phase.alphaRhoPhiRef() =
             fvc::interpolate(phase.rho())*phase.alphaPhi();

@@ -75,10 +75,10 @@ volScalarField fixedPressureEnds
     const scalar pOut
 );
 
-//- Pressure step of the cell form without gravity, capillarity or inertia
-//  in the predicted flux: the momentum diagonals, the face coefficients of
-//  the phase system and the Laplacian of rAUVf give the total flux and the
-//  phase fluxes
+//- Pressure step of the cell form without gravity or inertia in the
+//  predicted flux: the momentum diagonals, the face coefficients of the
+//  phase system, the capillary force flux and the Laplacian of rAUVf give
+//  the total flux and the phase fluxes
 void pressureStep(phaseSystem& fluid, volScalarField& p_rgh);
 
 //- Make the sample case a waterflood of a 1 m core along x: water enters

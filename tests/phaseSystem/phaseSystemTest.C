@@ -13,6 +13,7 @@ Description
 #include "surfaceFields.H"
 #include "surfaceInterpolate.H"
 #include "invKModel.H"
+#include "fvcSnGrad.H"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -389,6 +390,11 @@ TEST(phaseSystem, capillarityIsTheGradientOfTheCapillaryPressure)
     );
     EXPECT_EQ(st().dimensions(), dimPressure/dimLength);
     EXPECT_EQ(gMax(mag(st().primitiveField())), 0);
+
+    // Face-normal gradients: oriented, so that they join the oriented
+    // gravity flux ghf snGrad(rho) |Sf| of the pressure equation
+    EXPECT_EQ(st().oriented().oriented(), orientedType::ORIENTED);
+    EXPECT_EQ(capW().oriented().oriented(), orientedType::ORIENTED);
 }
 
 
@@ -621,4 +627,29 @@ TEST(phaseSystem, twoRockPhasesShareTheConductance)
     EXPECT_NEAR(V[0][0].x(), Cx, 1e-12*Cx);
     EXPECT_NEAR(V[0][0].z(), Cz, 1e-12*Cz);
     EXPECT_EQ(C[3][0], 0);
+}
+
+
+TEST(phaseSystem, zeroCapillarityJoinsTheOrientedForceFlux)
+{
+    // Without capillary models: the force flux of the pressure equation,
+    // ghf snGrad(rho) |Sf| - surfaceTension |Sf| - capillarity |Sf|
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
+    phaseSystem& fluid = c.fluid();
+    const fvMesh& mesh = c.mesh();
+    const phaseModel& water = fluid.phases()["water"];
+
+    const dimensionedScalar g("g", dimAcceleration, -9.81);
+    const surfaceScalarField ghSnGradRho
+    (
+        g*mesh.Cf().component(vector::Z)*fvc::snGrad(fluid.rho())
+       *mesh.magSf()
+    );
+    const surfaceScalarField force
+    (
+        (ghSnGradRho - fluid.surfaceTension(water)*mesh.magSf())
+      - fluid.capillarity(water)*mesh.magSf()
+    );
+    EXPECT_EQ(gMax(mag(force.primitiveField())), 0);
 }

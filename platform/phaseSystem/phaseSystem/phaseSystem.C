@@ -473,6 +473,21 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
 }
 
 
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroGradientField
+(
+    const word& name
+) const
+{
+    // A face-normal gradient: oriented with the faces, like snGrad
+    tmp<surfaceScalarField> tgrad
+    (
+        zeroSurfaceField(name, dimPressure/dimLength)
+    );
+    tgrad.ref().setOriented();
+    return tgrad;
+}
+
+
 Foam::PtrList<Foam::surfaceScalarField>
 Foam::phaseSystem::zeroMovingPhaseFields
 (
@@ -944,10 +959,9 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
 {
     if (capillaryPressureModels_.empty())
     {
-        return zeroSurfaceField
+        return zeroGradientField
         (
-            IOobject::groupName("capillarity", phase.name()),
-            dimPressure/dimLength
+            IOobject::groupName("capillarity", phase.name())
         );
     }
 
@@ -962,10 +976,9 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
     const phaseModel& phase
 ) const
 {
-    return zeroSurfaceField
+    return zeroGradientField
     (
-        IOobject::groupName("surfaceTension", phase.name()),
-        dimPressure/dimLength
+        IOobject::groupName("surfaceTension", phase.name())
     );
 }
 

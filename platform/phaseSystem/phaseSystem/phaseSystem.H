@@ -253,6 +253,9 @@ private:
                 (phaseModel::*property)() const
         ) const;
 
+        //- A zero face-normal pressure gradient (Pa/m), oriented
+        tmp<surfaceScalarField> zeroGradientField(const word& name) const;
+
         //- A per-phase list with a zero face field for every moving phase
         PtrList<surfaceScalarField> zeroMovingPhaseFields
         (
