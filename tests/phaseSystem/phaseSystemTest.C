@@ -653,3 +653,28 @@ TEST(phaseSystem, zeroCapillarityJoinsTheOrientedForceFlux)
     );
     EXPECT_EQ(gMax(mag(force.primitiveField())), 0);
 }
+
+
+TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
+{
+    // A well region: fluids only, porosity 1, no Darcy drag
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "phases (water oil rock);",
+        "phases (water oil);");
+    c.edit("0/alpha.water", "uniform 0.06", "uniform 0.3");
+    c.edit("0/alpha.oil", "uniform 0.14", "uniform 0.7");
+    phaseSystem& fluid = c.fluid();
+
+    EXPECT_EQ(fluid.stationaryPhases().size(), 0);
+    EXPECT_EQ(fluid.porousModels().size(), 0);
+    EXPECT_EQ(fluid.porosity()[2], 1);
+
+    setAUfs(fluid, 50);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
+
+    // C = mf^2/AUf, isotropic
+    EXPECT_NEAR(C[0][1], sqr(0.3)/50, 1e-15);
+    EXPECT_NEAR(C[1][1], sqr(0.7)/50, 1e-15);
+    EXPECT_NEAR(V[1][1].z(), sqr(0.7)/50, 1e-15);
+}
