@@ -12,7 +12,6 @@
 #include "surfaceInterpolate.H"
 #include "linear.H"
 #include "upwind.H"
-#include "gaussConvectionScheme.H"
 #include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
@@ -97,21 +96,14 @@ void Foam::phaseSystem::readPairModels()
 
         forAllConstIters(dicts, iter)
         {
-            const phasePairKey& key = iter.key();
-            if
+            checkPair
             (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || !phaseModels_[key.second()].stationary()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "relativePermeability entry " << key << " is not a"
-                    << " (moving phase in rock phase) pair of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+                iter.key(),
+                "relativePermeability",
+                true,
+                1,
+                "(moving phase in rock phase)"
+            );
         }
 
         forAll(movingPhaseModels_, movingi)
@@ -155,22 +147,14 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
+            checkPair
             (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || phaseModels_[key.second()].stationary()
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "capillaryPressure entry " << key << " is not a"
-                    << " (wetting phase in non-wetting phase) pair of two"
-                    << " moving phases of " << phaseModels_.toc()
-                    << exit(FatalIOError);
-            }
+                key,
+                "capillaryPressure",
+                true,
+                0,
+                "(wetting phase in non-wetting phase) of two moving phases"
+            );
 
             if (!wettingPhases.insert(key.first()))
             {
@@ -211,19 +195,7 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
-            (
-                key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "heatTransfer entry " << key << " is not a pair"
-                    << " (phaseA and phaseB) of two of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+            checkPair(key, "heatTransfer", false, -1, "(phaseA and phaseB)");
 
             const dimensionedScalar K
             (
@@ -240,6 +212,37 @@ void Foam::phaseSystem::readPairModels()
 
             heatTransferCoefficients_.insert(key, K);
         }
+    }
+}
+
+
+void Foam::phaseSystem::checkPair
+(
+    const phasePairKey& key,
+    const word& listName,
+    const bool ordered,
+    const label nStationary,
+    const string& expected
+) const
+{
+    bool valid =
+        key.ordered() == ordered
+     && phaseModels_.found(key.first())
+     && phaseModels_.found(key.second())
+     && key.first() != key.second();
+
+    if (valid && nStationary >= 0)
+    {
+        valid =
+            !phaseModels_[key.first()].stationary()
+         && phaseModels_[key.second()].stationary() == (nStationary == 1);
+    }
+
+    if (!valid)
+    {
+        FatalIOErrorInFunction(*this)
+            << listName << " entry " << key << " is not a pair " << expected
+            << " of the phases " << phaseModels_.toc() << exit(FatalIOError);
     }
 }
 
@@ -327,9 +330,14 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
     {
         if (phi[facei] == 0)
         {
-            // From rest the phase moves the way its buoyancy drives it
-            const scalar b =
-                tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
+            // From rest the phase moves the way its buoyancy drives it;
+            // without buoyancy across the face, the way the total flux
+            // goes (a front reaching the face)
+            scalar b = tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
+            if (b == 0)
+            {
+                b = phi_[facei];
+            }
 
             lambdaf[facei] =
                 b > 0 ? lambda[owner[facei]]
@@ -512,6 +520,45 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
         mesh_,
         dimensionedScalar("zero", dims, Zero)
     );
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroGradientField
+(
+    const word& name
+) const
+{
+    // A face-normal gradient: oriented with the faces, like snGrad
+    tmp<surfaceScalarField> tgrad
+    (
+        zeroSurfaceField(name, dimPressure/dimLength)
+    );
+    tgrad.ref().setOriented();
+    return tgrad;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField>
+Foam::phaseSystem::zeroMovingPhaseFields
+(
+    const word& name,
+    const dimensionSet& dims
+) const
+{
+    PtrList<surfaceScalarField> fields(phaseModels_.size());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        fields.set
+        (
+            phase.index(),
+            zeroSurfaceField(IOobject::groupName(name, phase.name()), dims)
+               .ptr()
+        );
+    }
+
+    return fields;
 }
 
 
@@ -750,23 +797,7 @@ Foam::phaseSystem::speciesTransfer() const
 
 Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::AFfs() const
 {
-    PtrList<surfaceScalarField> AFfs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        AFfs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("AFf", phase.name()),
-                dimDensity/dimTime
-            ).ptr()
-        );
-    }
-
-    return AFfs;
+    return zeroMovingPhaseFields("AFf", dimDensity/dimTime);
 }
 
 
@@ -918,23 +949,7 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::ddtCorrFluxes
     const bool includeVirtualMass
 ) const
 {
-    PtrList<surfaceScalarField> ddtCorrs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        ddtCorrs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("ddtCorr", phase.name()),
-                dimVolume/dimTime
-            ).ptr()
-        );
-    }
-
-    return ddtCorrs;
+    return zeroMovingPhaseFields("ddtCorr", dimVolume/dimTime);
 }
 
 
@@ -994,17 +1009,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
 {
     if (capillaryPressureModels_.empty())
     {
-        // A normal gradient, oriented like the fluxes it enters
-        tmp<surfaceScalarField> tcap
+        return zeroGradientField
         (
-            zeroSurfaceField
-            (
-                IOobject::groupName("capillarity", phase.name()),
-                dimPressure/dimLength
-            )
+            IOobject::groupName("capillarity", phase.name())
         );
-        tcap.ref().setOriented();
-        return tcap;
     }
 
     tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
@@ -1018,17 +1026,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
     const phaseModel& phase
 ) const
 {
-    // A normal gradient, oriented like the fluxes it enters
-    tmp<surfaceScalarField> tst
+    return zeroGradientField
     (
-        zeroSurfaceField
-        (
-            IOobject::groupName("surfaceTension", phase.name()),
-            dimPressure/dimLength
-        )
+        IOobject::groupName("surfaceTension", phase.name())
     );
-    tst.ref().setOriented();
-    return tst;
 }
 
 
@@ -1036,6 +1037,11 @@ void Foam::phaseSystem::solve()
 {
     correctPorosity();
     checkRockFractions();
+
+    const scalar deltaT = mesh_.time().deltaTValue();
+    const scalarField& V = mesh_.V();
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
 
     forAll(movingPhaseModels_, movingi)
     {
@@ -1070,53 +1076,98 @@ void Foam::phaseSystem::solve()
             }
         }
 
-        // Fluxes per unit fraction of the upstream cell: the fraction then
-        // moves with an implicit upwind flux, which keeps it non-negative
-        const surfaceScalarField alphaUp
+        // Phase mass at the old time and the mass sources of the step
+        const scalarField m0
         (
             max
             (
-                upwind<scalar>(mesh_, alphaRhoPhi).interpolate(alpha),
-                phase.residualAlpha()
+                alpha.oldTime().primitiveField()
+               *rho.oldTime().primitiveField()*V,
+                scalar(0)
             )
         );
-        const surfaceScalarField F(alphaRhoPhi/alphaUp);
-        const surfaceScalarField Fv(alphaPhi/alphaUp);
+        scalarField Sm(massSource(phase));
 
-        fvScalarMatrix alphaEqn
+        // Mass that the fluxes and the production would take out of each
+        // cell in the step
+        scalarField out(deltaT*V*max(-Sm, scalar(0)));
+        forAll(owner, facei)
+        {
+            const scalar G = alphaRhoPhi[facei]*deltaT;
+            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            const fvsPatchScalarField& Gp =
+                alphaRhoPhi.boundaryField()[patchi];
+            const labelUList& faceCells =
+                mesh_.boundary()[patchi].faceCells();
+            forAll(Gp, facei)
+            {
+                if (Gp[facei] > 0)
+                {
+                    out[faceCells[facei]] += Gp[facei]*deltaT;
+                }
+            }
+        }
+
+        // No cell gives more than it holds: where the step asks for more
+        // (a step beyond the Courant limit, or a sink beyond the content)
+        // its outflows and its production are scaled down
+        volScalarField limiter
         (
-            fvm::ddt(rho, alpha)
-          + fv::gaussConvectionScheme<scalar>
+            IOobject("limiter", mesh_.time().timeName(), mesh_),
+            mesh_,
+            dimensionedScalar("one", dimless, 1),
+            "zeroGradient"
+        );
+        forAll(limiter, celli)
+        {
+            if (out[celli] > m0[celli])
+            {
+                limiter[celli] = m0[celli]/out[celli];
+            }
+        }
+        limiter.correctBoundaryConditions();
+
+        forAll(owner, facei)
+        {
+            const label donor =
+                alphaRhoPhi[facei] > 0 ? owner[facei] : neighbour[facei];
+            const scalar l = limiter[donor];
+            alphaRhoPhi[facei] *= l;
+            alphaPhi[facei] *= l;
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            fvsPatchScalarField& Gp = alphaRhoPhi.boundaryFieldRef()[patchi];
+            fvsPatchScalarField& phip = alphaPhi.boundaryFieldRef()[patchi];
+            const fvPatchScalarField& lp = limiter.boundaryField()[patchi];
+            const scalarField lOwn(lp.patchInternalField());
+            const scalarField lNei
             (
-                mesh_,
-                F,
-                tmp<surfaceInterpolationScheme<scalar>>
-                (
-                    new upwind<scalar>(mesh_, F)
-                )
-            ).fvmDiv(F, alpha)
-        );
+                lp.coupled() ? lp.patchNeighbourField()() : lOwn
+            );
+            forAll(Gp, facei)
+            {
+                const scalar l = Gp[facei] > 0 ? lOwn[facei] : lNei[facei];
+                Gp[facei] *= l;
+                phip[facei] *= l;
+            }
+        }
+        forAll(Sm, celli)
+        {
+            if (Sm[celli] < 0)
+            {
+                Sm[celli] *= limiter[celli];
+            }
+        }
 
-        // Mass sources of the phase's density field: injection explicit,
-        // production proportional to the fraction (it cannot take more
-        // than the cell holds)
-        const scalarField Sm(massSource(phase));
-        const scalarField& V = mesh_.V();
-
-        alphaEqn.source() += V*max(Sm, scalar(0));
-        alphaEqn.diag() -=
-            V*min(Sm, scalar(0))
-           /max(alpha.primitiveField(), phase.residualAlpha().value());
-
-        alphaEqn.solve();
-
-        // The fluxes that moved the fraction
-        const surfaceScalarField alphaUpNew
-        (
-            upwind<scalar>(mesh_, F).interpolate(alpha)
-        );
-        alphaRhoPhi = F*alphaUpNew;
-        alphaPhi = Fv*alphaUpNew;
+        // Conservative update with the fluxes of the pressure solution
+        const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
+        alpha.primitiveFieldRef() =
+            (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
+        alpha.correctBoundaryConditions();
     }
 }
 
