@@ -1002,6 +1002,30 @@ void Foam::phaseSystem::solve()
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
 
+        // The pressure step shares the boundary flux out among the phases
+        // by their mobilities and forces, so that on a wall the phases can
+        // pass through it in opposite directions with no net flux; where
+        // the phase velocity is fixed the phase flux is that of the velocity
+        {
+            const volVectorField::Boundary& UBf = phase.URef().boundaryField();
+            surfaceScalarField::Boundary& phiBf =
+                phase.phiRef().boundaryFieldRef();
+
+            forAll(mesh_.boundary(), patchi)
+            {
+                if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
+                {
+                    phiBf[patchi] ==
+                        (mesh_.Sf().boundaryField()[patchi] & UBf[patchi]);
+                    alphaPhi.boundaryFieldRef()[patchi] ==
+                        alpha.boundaryField()[patchi]*phiBf[patchi];
+                    alphaRhoPhi.boundaryFieldRef()[patchi] ==
+                        rho.boundaryField()[patchi]
+                       *alphaPhi.boundaryField()[patchi];
+                }
+            }
+        }
+
         // Phase mass at the old time and the mass sources of the step
         const scalarField m0
         (
