@@ -12,6 +12,7 @@
 #include "surfaceInterpolate.H"
 #include "linear.H"
 #include "upwind.H"
+#include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
@@ -288,24 +289,38 @@ void Foam::phaseSystem::checkRockFractions() const
 }
 
 
-void Foam::phaseSystem::conductance
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
 (
     const phaseModel& phase,
-    surfaceScalarField& Lambda,
-    surfaceVectorField& LambdaVec
+    const phaseModel& rock
 ) const
 {
-    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-
     // Direction of the upstream weighting: the phase's last flux, or the
-    // total flux where the phase did not flow (a front entering a face)
+    // total flux where the phase did not flow (a front entering a face),
+    // or, where nothing flowed yet, the flux that gravity alone would
+    // drive by the density of the phase against that of the pore fluid
     surfaceScalarField phi(phase.phi());
     phi.setOriented();
+
+    tmp<surfaceScalarField> tbuoyancyFlux;
+    if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
+    {
+        const uniformDimensionedVectorField& g =
+            mesh_.lookupObject<uniformDimensionedVectorField>("g");
+
+        tbuoyancyFlux =
+            linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
+    }
+
     forAll(phi, facei)
     {
         if (phi[facei] == 0)
         {
             phi[facei] = phi_[facei];
+        }
+        if (phi[facei] == 0 && tbuoyancyFlux.valid())
+        {
+            phi[facei] = tbuoyancyFlux()[facei];
         }
     }
     surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
@@ -320,6 +335,52 @@ void Foam::phaseSystem::conductance
         }
     }
 
+    // Mobility on the faces, upstream-weighted; the mean of the two cells
+    // where nothing flows
+    const tmp<volScalarField> tlambda
+    (
+        lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
+    );
+    const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
+    tmp<surfaceScalarField> tlambdaf
+    (
+        upwind<scalar>(mesh_, phi).interpolate(tlambda())
+    );
+    surfaceScalarField& lambdaf = tlambdaf.ref();
+    forAll(lambdaf, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            lambdaf[facei] = lambdaMean[facei];
+        }
+    }
+    surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
+    forAll(lambdafBf, patchi)
+    {
+        const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+        forAll(phip, facei)
+        {
+            if (phip[facei] == 0)
+            {
+                lambdafBf[patchi][facei] =
+                    lambdaMean.boundaryField()[patchi][facei];
+            }
+        }
+    }
+
+    return tlambdaf;
+}
+
+
+void Foam::phaseSystem::conductance
+(
+    const phaseModel& phase,
+    surfaceScalarField& Lambda,
+    surfaceVectorField& LambdaVec
+) const
+{
+    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+
     // Share of each rock phase in the solid
     tmp<volScalarField> tsolid;
     if (stationaryPhaseModels_.size() > 1)
@@ -331,35 +392,32 @@ void Foam::phaseSystem::conductance
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // Mobility on the faces, upstream-weighted; the mean of the two
-        // cells where nothing flows
-        const tmp<volScalarField> tlambda
-        (
-            lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
-           .mobility()
-        );
-        const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
-        surfaceScalarField lambdaf
-        (
-            upwind<scalar>(mesh_, phi).interpolate(tlambda())
-        );
-        forAll(lambdaf, facei)
+        surfaceScalarField lambdaf(faceMobility(phase, rock));
+
+        // Where no phase can move upstream (a stable water-oil contact
+        // under gravity, each phase's upstream cell empty of it) every
+        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
+        // coupled across the face, else the matrix falls apart into blocks
+        // of which all but one have no pressure level. No fluid passes:
+        // there is none of the phase upstream to move
         {
-            if (phi[facei] == 0)
+            surfaceScalarField lambdaSum(0*lambdaf);
+            forAll(movingPhaseModels_, movingi)
             {
-                lambdaf[facei] = lambdaMean[facei];
+                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
             }
-        }
-        surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
-        forAll(lambdafBf, patchi)
-        {
-            const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
-            forAll(phip, facei)
+
+            const tmp<volScalarField> tmu(mu());
+            const surfaceScalarField lambdaMin
+            (
+                1e-8/linearInterpolate(tmu())
+            );
+
+            forAll(lambdaf, facei)
             {
-                if (phip[facei] == 0)
+                if (lambdaSum[facei] == 0)
                 {
-                    lambdafBf[patchi][facei] =
-                        lambdaMean.boundaryField()[patchi][facei];
+                    lambdaf[facei] = lambdaMin[facei];
                 }
             }
         }

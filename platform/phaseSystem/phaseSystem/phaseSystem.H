@@ -222,7 +222,7 @@ private:
         void checkRockFractions() const;
 
         //- Face mobility of a moving phase in a rock phase, upstream by
-        //  the phase's flux, or by its buoyancy where it has no flux
+        //  the phase's flux, the total flux, or its buoyancy at rest
         tmp<surfaceScalarField> faceMobility
         (
             const phaseModel& phase,
