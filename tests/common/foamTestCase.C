@@ -58,6 +58,37 @@ std::string foamTestCase::header
 }
 
 
+std::string foamTestCase::report(const std::string& output)
+{
+    const std::string first = "Create time\n";
+    const std::string last = "\nEnd\n\n";
+
+    const auto begin = output.find(first);
+    const auto end = output.find(last, begin);
+    if (begin == std::string::npos || end == std::string::npos)
+    {
+        return std::string();
+    }
+    return output.substr(begin, end + last.size() - begin);
+}
+
+
+std::string foamTestCase::fieldFile
+(
+    const std::string& className,
+    const std::string& name,
+    const std::string& dims,
+    const std::string& internal,
+    const std::string& boundary
+)
+{
+    return header(className, name)
+      + "dimensions " + dims + ";\n"
+      + "internalField " + internal + ";\n"
+      + "boundaryField\n{\n    " + boundary + "\n}\n";
+}
+
+
 std::string foamTestCase::uniformScalarField
 (
     const std::string& name,
@@ -67,11 +98,8 @@ std::string foamTestCase::uniformScalarField
 )
 {
     std::ostringstream os;
-    os  << header("volScalarField", name)
-        << "dimensions " << dims << ";\n"
-        << "internalField uniform " << value << ";\n"
-        << "boundaryField\n{\n    " << boundary << "\n}\n";
-    return os.str();
+    os  << "uniform " << value;
+    return fieldFile("volScalarField", name, dims, os.str(), boundary);
 }
 
 
@@ -214,6 +242,34 @@ runResult foamTestCase::run(const std::string& command) const
     const int st = ::pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+
+runResult foamTestCase::decompose(int nx, int ny, int nz) const
+{
+    std::ostringstream dict;
+    dict<< header("dictionary", "decomposeParDict", "system")
+        << "numberOfSubdomains " << nx*ny*nz << ";\n"
+        << "method simple;\n"
+        << "coeffs\n{\n    n (" << nx << ' ' << ny << ' ' << nz
+        << ");\n}\n";
+    write("system/decomposeParDict", dict.str());
+
+    // Every time from 0 on, not only the start time
+    return run("decomposePar -force -time '0:'");
+}
+
+
+runResult foamTestCase::runParallel
+(
+    const std::string& command,
+    int nProcs
+) const
+{
+    return run
+    (
+        "mpirun -np " + std::to_string(nProcs) + ' ' + command + " -parallel"
+    );
 }
 
 

@@ -84,6 +84,13 @@ public:
     //  captured; programs of the build are on the PATH
     runResult run(const std::string& command) const;
 
+    //- Decompose the mesh and every time directory into nx*ny*nz
+    //  subdomains (method simple) for a parallel run
+    runResult decompose(int nx, int ny = 1, int nz = 1) const;
+
+    //- Run a program of the build in parallel on the decomposed case
+    runResult runParallel(const std::string& command, int nProcs) const;
+
     //- The time object (created on first use)
     Time& time();
 
@@ -100,6 +107,23 @@ public:
         const std::string& className,
         const std::string& object,
         const std::string& location = ""
+    );
+
+    //- The report of a program: its output from "Create time" to its
+    //  final "End" and the empty line after it, without the banner before
+    //  and what a parallel run prints on exit; empty when either is missing
+    static std::string report(const std::string& output);
+
+    //- A field file of the given class (volScalarField, volVectorField,
+    //  ...) from the texts of its internal field (e.g. "uniform 0" or
+    //  "nonuniform List<scalar> 2(1 2)") and of its boundary field entries
+    static std::string fieldFile
+    (
+        const std::string& className,
+        const std::string& name,
+        const std::string& dims,
+        const std::string& internal,
+        const std::string& boundary
     );
 
     //- A volScalarField file with a uniform internal value and the given

@@ -82,7 +82,7 @@ TEST(pimpleFlowControl, finalIterationIsTheLastOuterCorrector)
     }
 }
 
-TEST(pressureReference, readsCellAndValueWhenRequired)
+TEST(pressureReference, setOnlyWhenRequiredAndNoBoundaryFixesTheLevel)
 {
     boxSpec b;
     b.nx = 3;
@@ -95,23 +95,36 @@ TEST(pressureReference, readsCellAndValueWhenRequired)
         fvSolution("pRefCell 2; pRefValue 1e5;")
     );
     const fvMesh& mesh = c.mesh();
-    volScalarField p
-    (
-        IOobject("p", mesh.time().timeName(), mesh),
-        mesh,
-        dimensionedScalar("v", dimPressure, 0),
-        "zeroGradient"
-    );
-
     const dictionary& pimpleDict = mesh.solutionDict().subDict("PIMPLE");
 
-    pressureReference ref(p, pimpleDict, true);
-    EXPECT_EQ(ref.refCell(), 2);
-    EXPECT_EQ(ref.refValue(), 1e5);
+    const auto pressure = [&mesh](const word& xminType)
+    {
+        wordList types(mesh.boundary().size(), "zeroGradient");
+        types[mesh.boundaryMesh().findPatchID("xmin")] = xminType;
 
-    // A closed domain needs the reference even when not forced
-    pressureReference closed(p, pimpleDict, false);
-    EXPECT_EQ(closed.refCell(), 2);
+        return volScalarField
+        (
+            IOobject("p", mesh.time().timeName(), mesh),
+            mesh,
+            dimensionedScalar("v", dimPressure, 1e5),
+            types
+        );
+    };
+
+    // A closed domain of an incompressible system
+    const volScalarField closed(pressure("zeroGradient"));
+    const pressureReference required(closed, pimpleDict, true);
+    EXPECT_EQ(required.refCell(), 2);
+    EXPECT_EQ(required.refValue(), 1e5);
+
+    // A compressible system needs none
+    const pressureReference notRequired(closed, pimpleDict, false);
+    EXPECT_EQ(notRequired.refCell(), -1);
+
+    // A boundary that fixes the level makes the reference unnecessary
+    const volScalarField open(pressure("fixedValue"));
+    const pressureReference fixedLevel(open, pimpleDict, true);
+    EXPECT_EQ(fixedLevel.refCell(), -1);
 }
 
 } // End anonymous namespace
@@ -128,10 +141,9 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
     foamTestCase c;
     EXPECT_FALSE(meshIsDynamic(c.mesh()));
 
-    // Without constant/dynamicMeshDict the selector gives a static mesh
-    autoPtr<dynamicFvMesh> selected
-    (
-        dynamicFvMesh::New
+    const auto select = [&c]()
+    {
+        return dynamicFvMesh::New
         (
             IOobject
             (
@@ -140,8 +152,11 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
                 c.time(),
                 IOobject::MUST_READ
             )
-        )
-    );
+        );
+    };
+
+    // Without constant/dynamicMeshDict the selector gives a static mesh
+    autoPtr<dynamicFvMesh> selected(select());
     EXPECT_FALSE(meshIsDynamic(selected()));
     selected.clear();
 
@@ -155,19 +170,7 @@ TEST(meshIsDynamic, staticUnlessAMovingMeshTypeIsSelected)
         "    solidBodyMotionFunction linearMotion;\n"
         "    linearMotionCoeffs { velocity (1 0 0); }\n}\n"
     );
-    autoPtr<dynamicFvMesh> moving
-    (
-        dynamicFvMesh::New
-        (
-            IOobject
-            (
-                polyMesh::defaultRegion,
-                c.time().timeName(),
-                c.time(),
-                IOobject::MUST_READ
-            )
-        )
-    );
+    autoPtr<dynamicFvMesh> moving(select());
     EXPECT_TRUE(meshIsDynamic(moving()));
 }
 

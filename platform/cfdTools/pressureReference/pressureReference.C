@@ -19,7 +19,10 @@ Foam::pressureReference::pressureReference
     refCell_(-1),
     refValue_(0)
 {
-    setRefCell(p, p_rgh, dict, refCell_, refValue_, pRefRequired);
+    if (pRefRequired)
+    {
+        setRefCell(p, p_rgh, dict, refCell_, refValue_);
+    }
 }
 
 
@@ -33,7 +36,10 @@ Foam::pressureReference::pressureReference
     refCell_(-1),
     refValue_(0)
 {
-    setRefCell(p, dict, refCell_, refValue_, pRefRequired);
+    if (pRefRequired)
+    {
+        setRefCell(p, dict, refCell_, refValue_);
+    }
 }
 
 

@@ -8,9 +8,9 @@ Class
 Description
     Reference cell and value of a pressure, read from a solution-control
     dictionary ("pRefCell" or "pRefPoint", and "pRefValue", named after the
-    pressure field) when the pressure level is not fixed by a boundary or
-    when a reference is required. The reference cell is -1 on processors
-    that do not hold it.
+    pressure field) when a reference may be required (an incompressible
+    system) and no boundary fixes the pressure level. The reference cell is
+    -1 where no reference is set and on processors that do not hold it.
 
 SourceFiles
     pressureReference.C

@@ -1,0 +1,167 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::fv::Difusivity
+
+Description
+    Viscous stress of a fluid with the effective viscosity alpha*mu on a
+    momentum equation:
+
+        div(alpha mu grad(U)) + div(alpha mu dev2(T(grad(U))))
+
+    the first term implicit, the second explicit, both from the current
+    fields at every call. The phase form of addSup takes alpha from the
+    caller; the other forms read the field named by "alpha".
+
+Usage
+    Example of an fvModels entry:
+    \verbatim
+    viscousStress
+    {
+        type            Difusivity;
+        mu              mu;
+        alpha           alpha.water;
+        U               U.water;
+        UNames          (U.water);  // default: the field named by U
+    }
+    \endverbatim
+
+SourceFiles
+    Difusivity.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef Difusivity_H
+#define Difusivity_H
+
+#include "fvModel.H"
+#include "volFields.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fv
+{
+
+/*---------------------------------------------------------------------------*\
+                          Class Difusivity Declaration
+\*---------------------------------------------------------------------------*/
+
+class Difusivity
+:
+    public fvModel
+{
+    // Private Data
+
+        //- Momentum fields that receive the term
+        wordList UNames_;
+
+        //- Name of the dynamic-viscosity field
+        word muName_;
+
+        //- Name of the phase-fraction field
+        word alphaName_;
+
+        //- Name of the velocity field of the term
+        word UName_;
+
+
+    // Private Member Functions
+
+        //- Read the coefficients
+        void readCoeffs();
+
+        //- Add the term with the phase fraction alpha to eqn
+        void addStress
+        (
+            const volScalarField& alpha,
+            fvMatrix<vector>& eqn
+        ) const;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("Difusivity");
+
+
+    // Constructors
+
+        //- Construct from components
+        Difusivity
+        (
+            const word& name,
+            const word& modelType,
+            const dictionary& dict,
+            const fvMesh& mesh
+        );
+
+
+    //- Destructor
+    virtual ~Difusivity() = default;
+
+
+    // Member Functions
+
+        // Checks
+
+            //- The momentum fields that receive the term
+            virtual wordList addSupFields() const;
+
+
+        // Sources
+
+            virtual void addSup
+            (
+                fvMatrix<vector>& eqn,
+                const word& fieldName
+            ) const;
+
+            virtual void addSup
+            (
+                const volScalarField& rho,
+                fvMatrix<vector>& eqn,
+                const word& fieldName
+            ) const;
+
+            virtual void addSup
+            (
+                const volScalarField& alpha,
+                const volScalarField& rho,
+                fvMatrix<vector>& eqn,
+                const word& fieldName
+            ) const;
+
+
+        // Mesh changes
+
+            //- Nothing to update
+            virtual void updateMesh(const mapPolyMesh&);
+
+
+        // Evaluation
+
+            //- Nothing to update: the term is built from the current fields
+            virtual void correct();
+
+
+        // IO
+
+            //- Read the coefficients again
+            virtual bool read(const dictionary& dict);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace fv
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //
