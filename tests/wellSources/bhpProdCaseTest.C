@@ -271,6 +271,11 @@ TEST(bhpProdCase, closedReservoirLosesTheProducedMass)
     producerCase c(5, 10, phases);
     c.writeProducer("table ((0 9e6) (400 5e6))", "U.water (0 0 0);");
 
+    // Walls: no flux
+    c.write("0/p_rgh", foamTestCase::fieldFile("volScalarField",
+        "p_rgh", "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+        "\".*\" { type fixedFluxPressure; value uniform 1e7; }"));
+
     const double deltaT = 20;
     const int nSteps = 20;
     c.writeControl(deltaT, nSteps, {"water"});
@@ -298,39 +303,22 @@ TEST(bhpProdCase, closedReservoirLosesTheProducedMass)
         return m;
     };
 
-    const auto producedIn = [&](const int step)
+    double produced = 0;
+    for (int step = 1; step <= nSteps; ++step)
     {
-        double m = 0;
         for
         (
             const double q
           : c.readScalars(c.timeName(step*deltaT) + "/producer.water")
         )
         {
-            m += q*deltaT;
+            produced += q*deltaT;
         }
-        return m;
-    };
-
-    // The first step, from a uniform pressure, to round-off
-    const double first = producedIn(1);
-    ASSERT_LT(first, 0);
-    EXPECT_NEAR
-    (
-        mass(c.timeName(deltaT)) - mass("0"), first, 1e-8*std::abs(first)
-    );
-
-    // The whole run. The solver's steps after the first keep about 1e-7
-    // of the produced mass per step (with or without a time-varying Pbh),
-    // hence the wider bound here.
-    double produced = 0;
-    for (int step = 1; step <= nSteps; ++step)
-    {
-        produced += producedIn(step);
     }
+    ASSERT_LT(produced, 0);
 
     const double change = mass(c.timeName(nSteps*deltaT)) - mass("0");
-    EXPECT_NEAR(change, produced, 1e-6*std::abs(produced));
+    EXPECT_NEAR(change, produced, 1e-8*std::abs(produced));
 }
 
 
