@@ -98,14 +98,10 @@ Foam::fv::bhpProd::bhpProd
 {
     readCoeffs();
 
+    nearWellSource::densityFieldNames(fluid_, sourceFieldNames_);
+
     for (const phaseModel& phase : fluid_.movingPhases())
     {
-        sourceFieldNames_.insert
-        (
-            phase.name(),
-            autoPtr<word>(new word(phase.thermo().rho()().name()))
-        );
-
         massRateFields_.insert
         (
             phase.name(),
@@ -140,27 +136,23 @@ Foam::wordList Foam::fv::bhpProd::addSupFields() const
 
 bool Foam::fv::bhpProd::addsSupToField(const word& fieldName) const
 {
-    const word phaseName(IOobject::group(fieldName));
-
-    if (!massRateFields_.found(phaseName))
-    {
-        return false;
-    }
-
-    if
+    switch
     (
-        fieldName == *sourceFieldNames_[phaseName]
-     || fieldValues_.found(fieldName)
+        nearWellSource::classify(fieldName, sourceFieldNames_, fieldValues_)
     )
     {
-        return true;
+        case nearWellSource::fieldKind::noPhase:
+            return false;
+
+        case nearWellSource::fieldKind::unlisted:
+            WarningInFunction
+                << "No value supplied for field " << fieldName << " in "
+                << type() << " fvModel " << name() << endl;
+            return false;
+
+        default:
+            return true;
     }
-
-    WarningInFunction
-        << "No value supplied for field " << fieldName << " in "
-        << type() << " fvModel " << name() << endl;
-
-    return false;
 }
 
 

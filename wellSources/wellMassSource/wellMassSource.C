@@ -142,14 +142,10 @@ Foam::fv::wellMassSource::wellMassSource
     insertZeros("pw");
     insertZeros("dp");
 
+    nearWellSource::densityFieldNames(fluid_, sourceFieldNames_);
+
     for (const phaseModel& phase : fluid_.movingPhases())
     {
-        sourceFieldNames_.insert
-        (
-            phase.name(),
-            autoPtr<word>(new word(phase.thermo().rho()().name()))
-        );
-
         insertZeros(phase.name());
 
         if (!phase.pure())
@@ -185,25 +181,21 @@ Foam::wordList Foam::fv::wellMassSource::addSupFields() const
 
 bool Foam::fv::wellMassSource::addsSupToField(const word& fieldName) const
 {
-    const word phaseName(IOobject::group(fieldName));
-
-    if (!sourceFieldNames_.found(phaseName))
-    {
-        return false;
-    }
-
-    if
+    switch
     (
-        fieldName == *sourceFieldNames_[phaseName]
-     || fieldValues_.found(fieldName)
+        nearWellSource::classify(fieldName, sourceFieldNames_, fieldValues_)
     )
     {
-        return true;
+        case nearWellSource::fieldKind::noPhase:
+            return false;
+
+        case nearWellSource::fieldKind::unlisted:
+            warnNoValue(fieldName);
+            return false;
+
+        default:
+            return true;
     }
-
-    warnNoValue(fieldName);
-
-    return false;
 }
 
 

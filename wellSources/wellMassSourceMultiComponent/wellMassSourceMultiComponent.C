@@ -89,26 +89,25 @@ bool Foam::fv::wellMassSourceMultiComponent::addsSupToField
     const word& fieldName
 ) const
 {
-    const word phaseName(IOobject::group(fieldName));
-
-    if (!sourceFieldNames_.found(phaseName))
-    {
-        return false;
-    }
-
-    if
+    switch
     (
-        fieldName == *sourceFieldNames_[phaseName]
-     || fieldValues_.found(fieldName)
-     || species_.found(fieldName)
+        nearWellSource::classify(fieldName, sourceFieldNames_, fieldValues_)
     )
     {
-        return true;
+        case nearWellSource::fieldKind::noPhase:
+            return false;
+
+        case nearWellSource::fieldKind::unlisted:
+            if (species_.found(fieldName))
+            {
+                return true;
+            }
+            warnNoValue(fieldName);
+            return false;
+
+        default:
+            return true;
     }
-
-    warnNoValue(fieldName);
-
-    return false;
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "nearWellSource.H"
 #include "fvMatrices.H"
+#include "phaseSystem.H"
 
 // * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
 
@@ -29,6 +30,47 @@ void Foam::fv::nearWellSource::readFieldValues
             )
         );
     }
+}
+
+
+void Foam::fv::nearWellSource::densityFieldNames
+(
+    const phaseSystem& fluid,
+    HashPtrTable<word>& names
+)
+{
+    for (const phaseModel& phase : fluid.movingPhases())
+    {
+        names.insert
+        (
+            phase.name(),
+            autoPtr<word>(new word(phase.thermo().rho()().name()))
+        );
+    }
+}
+
+
+Foam::fv::nearWellSource::fieldKind Foam::fv::nearWellSource::classify
+(
+    const word& fieldName,
+    const HashPtrTable<word>& densityNames,
+    const fieldValueTable& fieldValues
+)
+{
+    const auto iter = densityNames.cfind(IOobject::group(fieldName));
+
+    if (!iter.found())
+    {
+        return fieldKind::noPhase;
+    }
+
+    if (fieldName == **iter)
+    {
+        return fieldKind::density;
+    }
+
+    return
+        fieldValues.found(fieldName) ? fieldKind::listed : fieldKind::unlisted;
 }
 
 

@@ -45,6 +45,13 @@ SourceFiles
 
 namespace Foam
 {
+    class phaseSystem;
+}
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
 namespace fv
 {
 namespace nearWellSource
@@ -52,6 +59,31 @@ namespace nearWellSource
 
 //- Field values by field name
 typedef HashPtrTable<unknownTypeFunction1> fieldValueTable;
+
+//- What a model makes of a field, by its name
+enum class fieldKind
+{
+    noPhase,    //!< not a field of a moving phase: no source, no message
+    density,    //!< the density field of its phase
+    listed,     //!< listed in "fieldValues"
+    unlisted    //!< another field of a moving phase
+};
+
+//- The registry name of the density field of every moving phase, by
+//  phase name
+void densityFieldNames
+(
+    const phaseSystem& fluid,
+    HashPtrTable<word>& names
+);
+
+//- What the field is, from its group (the phase) and the tables
+fieldKind classify
+(
+    const word& fieldName,
+    const HashPtrTable<word>& densityNames,
+    const fieldValueTable& fieldValues
+);
 
 //- Replace the table by one function per entry of the sub-dictionary
 //  "fieldValues" of dict (required)
