@@ -33,7 +33,7 @@ const double mu = 1e-3;
 
 
 //- A square reservoir of n x n cells of size dx, one cell of 2 m high,
-//  porosity 0.2, with a producer in the centre cell
+//  with a producer in the centre cell
 class producerCase
 :
     public solverCase
@@ -161,23 +161,6 @@ public:
     }
 };
 
-
-//- Water in the pores of a rock of porosity 0.2; R = 0: incompressible
-std::vector<phaseSpec> waterInRock(const double R)
-{
-    phaseSpec water;
-    water.name = "water";
-    water.R = R;
-    water.alpha = "uniform 0.2";
-
-    phaseSpec rock;
-    rock.name = "rock";
-    rock.stationary = true;
-    rock.rho0 = 2650;
-    rock.alpha = "uniform 0.8";
-
-    return {water, rock};
-}
 
 } // End anonymous namespace
 
