@@ -433,6 +433,33 @@ TEST(wellMassSource, acceptsDensitiesAndListedFieldsAndWarnsOnOthers)
 }
 
 
+TEST(wellMassSource, readKeepsTheTableAndRefusesOtherCells)
+{
+    nearWellCase c;
+    autoPtr<fvModel> m(c.build("wellMassSource"));
+    auto& src = refCast<fv::wellMassSource>(m());
+    c.set(src, "water", -1, -2);
+
+    const auto entry = [](const std::string& points)
+    {
+        IStringStream is
+        (
+            "type wellMassSource; selectionMode points; points ("
+          + points + "); fieldValues { T.water 300; }"
+        );
+        return dictionary(is);
+    };
+
+    // The same cells: new values, the table as it was
+    EXPECT_TRUE(m->read(entry("(1.5 0.5 0.5) (3.5 0.5 0.5)")));
+    EXPECT_EQ(m->addSupFields(), wordList({"T.water"}));
+    EXPECT_EQ(*src.sources()["water"], scalarList({-1, -2}));
+
+    // Other cells would no longer match the table's entries
+    EXPECT_THROW(m->read(entry("(0.5 0.5 0.5)")), Foam::error);
+}
+
+
 TEST(wellMassSource, missingFieldValuesIsAnInputError)
 {
     nearWellCase c;
