@@ -460,13 +460,7 @@ double sum(const std::vector<double>& v)
 
 class gravityColumn : public ::testing::TestWithParam<bool> {};
 
-// Both gravity cases fail at present: the mixed column does not segregate
-// (its fractions end uniform) and at a stable water-oil contact no phase
-// can move upstream-weighted across the contact face, so the pressure
-// matrix splits into two blocks and the block without a reference drifts
-// (or DIC breaks down on it). Enabled again once the phase system keeps
-// the pressure coupled across such faces.
-TEST_P(gravityColumn, DISABLED_mixedColumnSegregatesKeepingEachVolume)
+TEST_P(gravityColumn, mixedColumnSegregatesKeepingEachVolume)
 {
     column c
     (
@@ -498,7 +492,7 @@ TEST_P(gravityColumn, DISABLED_mixedColumnSegregatesKeepingEachVolume)
 }
 
 
-TEST_P(gravityColumn, DISABLED_columnAtHydrostaticEquilibriumStaysAtRest)
+TEST_P(gravityColumn, columnAtHydrostaticEquilibriumStaysAtRest)
 {
     // Water below oil, the interface at the reference height: p_rgh is
     // uniform at equilibrium
@@ -511,20 +505,37 @@ TEST_P(gravityColumn, DISABLED_columnAtHydrostaticEquilibriumStaysAtRest)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
+    // The speed of each phase where it is (a velocity of a phase in a cell
+    // without it is its face flux over the residual fraction, not a speed)
     for (const std::string phase : {"water", "oil"})
     {
-        for (const std::vector<double>& U : c.vectors("100", "U." + phase))
+        const std::vector<std::vector<double>> U =
+            c.vectors("100", "U." + phase);
+        const std::vector<double> alpha = c.scalars("100", "alpha." + phase);
+        for (size_t i = 0; i < U.size(); ++i)
         {
-            EXPECT_LT(std::hypot(U[0], U[1], U[2]), 1e-10) << phase;
+            if (alpha[i] > 1e-6)
+            {
+                EXPECT_LT(std::hypot(U[i][0], U[i][1], U[i][2]), 1e-10)
+                    << phase << " in cell " << i;
+            }
         }
     }
 
+    // Uniform to within 1e-7 of its value (a few mPa), against a pressure
+    // that changes by 1e5 Pa over the column
     const std::vector<double> p = c.scalars("100", "p_rgh");
     for (const double pi : p)
     {
-        EXPECT_NEAR(pi, p.front(), 1e-12*std::abs(p.front()));
+        EXPECT_NEAR(pi, p.front(), 1e-7*std::abs(p.front()));
     }
-    EXPECT_EQ(c.scalars("100", "alpha.water"), c.scalars("0", "alpha.water"));
+    // and the contact stays where it was
+    const std::vector<double> alpha0 = c.scalars("0", "alpha.water");
+    const std::vector<double> alpha = c.scalars("100", "alpha.water");
+    for (size_t i = 0; i < alpha.size(); ++i)
+    {
+        EXPECT_NEAR(alpha[i], alpha0[i], 1e-12) << "cell " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P

@@ -13,6 +13,7 @@
 #include "linear.H"
 #include "upwind.H"
 #include "gaussConvectionScheme.H"
+#include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
@@ -285,6 +286,76 @@ void Foam::phaseSystem::checkRockFractions() const
 }
 
 
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
+(
+    const phaseModel& phase,
+    const phaseModel& rock
+) const
+{
+    const surfaceScalarField& phi = phase.phi()();
+
+    // Flux that gravity alone would drive through the faces, by the
+    // density of the phase against that of the pore fluid: the upstream
+    // direction of a phase at rest
+    tmp<surfaceScalarField> tbuoyancyFlux;
+    if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
+    {
+        const uniformDimensionedVectorField& g =
+            mesh_.lookupObject<uniformDimensionedVectorField>("g");
+
+        tbuoyancyFlux =
+            linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
+    }
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+
+    // Mobility on the faces, upstream-weighted by the phase's flux
+    const tmp<volScalarField> tlambda
+    (
+        lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
+    );
+    const volScalarField& lambda = tlambda();
+    const surfaceScalarField lambdaMean(linearInterpolate(lambda));
+
+    tmp<surfaceScalarField> tlambdaf
+    (
+        upwind<scalar>(mesh_, phi).interpolate(lambda)
+    );
+    surfaceScalarField& lambdaf = tlambdaf.ref();
+
+    forAll(lambdaf, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            // From rest the phase moves the way its buoyancy drives it
+            const scalar b =
+                tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
+
+            lambdaf[facei] =
+                b > 0 ? lambda[owner[facei]]
+              : b < 0 ? lambda[neighbour[facei]]
+              : lambdaMean[facei];
+        }
+    }
+
+    surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
+    forAll(lambdafBf, patchi)
+    {
+        const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+        forAll(phip, facei)
+        {
+            if (phip[facei] == 0)
+            {
+                lambdafBf[patchi][facei] =
+                    lambdaMean.boundaryField()[patchi][facei];
+            }
+        }
+    }
+
+    return tlambdaf;
+}
+
+
 void Foam::phaseSystem::conductance
 (
     const phaseModel& phase,
@@ -293,7 +364,6 @@ void Foam::phaseSystem::conductance
 ) const
 {
     const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-    const surfaceScalarField& phi = phase.phi()();
 
     // Share of each rock phase in the solid
     tmp<volScalarField> tsolid;
@@ -306,34 +376,32 @@ void Foam::phaseSystem::conductance
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // Mobility on the faces, upstream-weighted by the phase's flux
-        const tmp<volScalarField> tlambda
-        (
-            lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
-           .mobility()
-        );
-        const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
-        surfaceScalarField lambdaf
-        (
-            upwind<scalar>(mesh_, phi).interpolate(tlambda())
-        );
-        forAll(lambdaf, facei)
+        surfaceScalarField lambdaf(faceMobility(phase, rock));
+
+        // Where no phase can move upstream (a stable water-oil contact
+        // under gravity, each phase's upstream cell empty of it) every
+        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
+        // coupled across the face, else the matrix falls apart into blocks
+        // of which all but one have no pressure level. No fluid passes:
+        // there is none of the phase upstream to move
         {
-            if (phi[facei] == 0)
+            surfaceScalarField lambdaSum(0*lambdaf);
+            forAll(movingPhaseModels_, movingi)
             {
-                lambdaf[facei] = lambdaMean[facei];
+                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
             }
-        }
-        surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
-        forAll(lambdafBf, patchi)
-        {
-            const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
-            forAll(phip, facei)
+
+            const tmp<volScalarField> tmu(mu());
+            const surfaceScalarField lambdaMin
+            (
+                1e-8/linearInterpolate(tmu())
+            );
+
+            forAll(lambdaf, facei)
             {
-                if (phip[facei] == 0)
+                if (lambdaSum[facei] == 0)
                 {
-                    lambdafBf[patchi][facei] =
-                        lambdaMean.boundaryField()[patchi][facei];
+                    lambdaf[facei] = lambdaMin[facei];
                 }
             }
         }

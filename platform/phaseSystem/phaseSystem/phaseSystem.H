@@ -205,6 +205,14 @@ private:
         //- Stop when a rock fraction lies outside [0, 1)
         void checkRockFractions() const;
 
+        //- Face mobility of a moving phase in a rock phase, upstream by
+        //  the phase's flux, or by its buoyancy where it has no flux
+        tmp<surfaceScalarField> faceMobility
+        (
+            const phaseModel& phase,
+            const phaseModel& rock
+        ) const;
+
         //- Face conductance of a moving phase summed over the rock phases,
         //  normal (Lambda) and diagonal vector (Lambda vec)
         void conductance
