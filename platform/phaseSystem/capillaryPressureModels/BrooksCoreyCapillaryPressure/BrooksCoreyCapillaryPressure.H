@@ -1,0 +1,114 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::capillaryPressureModels::BrooksCorey
+
+Description
+    Brooks-Corey capillary pressure
+        pc = pd Se^(-1/lambda), at most pcMax,
+    with the entry pressure pd, the pore-size distribution index lambda and
+    the normalised wetting saturation Se = (Sw - Smin)/(Smax - Smin)
+    limited to [0, 1]. pcMax (default 100 pd) bounds the law where Se
+    tends to zero.
+
+Usage
+    \verbatim
+    capillaryPressure
+    (
+        (water in oil)
+        {
+            type    BrooksCorey;
+            pd      5000;   // entry pressure, Pa
+            lambda  2;
+            Smin    0.2;    // residual wetting saturation
+            Smax    1;
+            pcMax   1e5;    // optional, Pa
+        }
+    );
+    \endverbatim
+
+SourceFiles
+    BrooksCoreyCapillaryPressure.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef BrooksCoreyCapillaryPressure_H
+#define BrooksCoreyCapillaryPressure_H
+
+#include "capillaryPressureModel.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace capillaryPressureModels
+{
+
+/*---------------------------------------------------------------------------*\
+                          Class BrooksCorey Declaration
+\*---------------------------------------------------------------------------*/
+
+class BrooksCorey
+:
+    public capillaryPressureModel
+{
+    // Private Data
+
+        //- Entry pressure
+        scalar pd_;
+
+        //- Pore-size distribution index
+        scalar lambda_;
+
+        //- Residual wetting saturation
+        scalar Smin_;
+
+        //- Wetting saturation at which pc = pd
+        scalar Smax_;
+
+        //- Upper bound of pc
+        scalar pcMax_;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("BrooksCorey");
+
+
+    // Constructors
+
+        //- Construct from the pair's dictionary and the two phases
+        BrooksCorey
+        (
+            const dictionary& dict,
+            const phaseModel& wetting,
+            const phaseModel& nonWetting
+        );
+
+
+    //- Destructor
+    virtual ~BrooksCorey() = default;
+
+
+    // Member Functions
+
+        //- Capillary pressure at the wetting saturation Sw, Pa
+        virtual scalar pc(const scalar Sw) const;
+
+        using capillaryPressureModel::pc;
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace capillaryPressureModels
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

@@ -1,0 +1,119 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "capillaryPressureModel.H"
+#include "phaseSystem.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(capillaryPressureModel, 0);
+    defineRunTimeSelectionTable(capillaryPressureModel, dictionary);
+}
+
+
+// * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
+
+Foam::scalar Foam::capillaryPressureModel::readPositive
+(
+    const dictionary& dict,
+    const word& keyword
+) const
+{
+    const scalar value = dict.get<scalar>(keyword);
+
+    if (!(value > 0))
+    {
+        FatalIOErrorInFunction(dict)
+            << "Capillary pressure of " << pair_.name() << ": " << keyword
+            << " = " << value << " is not positive" << exit(FatalIOError);
+    }
+
+    return value;
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::capillaryPressureModel::capillaryPressureModel
+(
+    const dictionary& dict,
+    const phaseModel& wetting,
+    const phaseModel& nonWetting
+)
+:
+    pair_(wetting, nonWetting)
+{}
+
+
+// * * * * * * * * * * * * * * * * * Selectors * * * * * * * * * * * * * * * //
+
+Foam::autoPtr<Foam::capillaryPressureModel> Foam::capillaryPressureModel::New
+(
+    const dictionary& dict,
+    const phaseModel& wetting,
+    const phaseModel& nonWetting
+)
+{
+    const word modelType(dict.get<word>("type"));
+
+    Info<< "Selecting capillary pressure " << modelType << " for "
+        << orderedPhasePair(wetting, nonWetting).name() << endl;
+
+    auto cstrIter = dictionaryConstructorTablePtr_->cfind(modelType);
+
+    if (!cstrIter.found())
+    {
+        FatalIOErrorInFunction(dict)
+            << "Unknown capillary pressure type " << modelType << nl << nl
+            << "Valid capillary pressure types :" << nl
+            << dictionaryConstructorTablePtr_->sortedToc()
+            << exit(FatalIOError);
+    }
+
+    return cstrIter()(dict, wetting, nonWetting);
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::tmp<Foam::volScalarField> Foam::capillaryPressureModel::pc() const
+{
+    const phaseModel& wetting = pair_.phase1();
+
+    tmp<volScalarField> tpc
+    (
+        volScalarField::New
+        (
+            IOobject::groupName("pc", pair_.name()),
+            wetting/wetting.fluid().porosity()
+        )
+    );
+    volScalarField& pc = tpc.ref();
+
+    forAll(pc, celli)
+    {
+        pc[celli] = this->pc(pc[celli]);
+    }
+
+    volScalarField::Boundary& pcBf = pc.boundaryFieldRef();
+    forAll(pcBf, patchi)
+    {
+        scalarField pcp(pcBf[patchi]);
+        forAll(pcp, facei)
+        {
+            pcp[facei] = this->pc(pcp[facei]);
+        }
+        pcBf[patchi] == pcp;
+    }
+
+    pc.dimensions().reset(dimPressure);
+
+    return tpc;
+}
+
+
+// ************************************************************************* //

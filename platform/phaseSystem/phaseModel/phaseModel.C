@@ -1,0 +1,595 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "phaseModel.H"
+#include "phaseSystem.H"
+#include "invKModel.H"
+#include "rhoReactionThermo.H"
+#include "fvMatrices.H"
+#include "fvm.H"
+#include "fvc.H"
+#include "surfaceInterpolate.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(phaseModel, 0);
+}
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+Foam::autoPtr<Foam::rhoThermo> Foam::phaseModel::createThermo() const
+{
+    // Peek at the mixture to choose between a pure and a species thermo
+    const IOdictionary thermoDict
+    (
+        IOobject
+        (
+            IOobject::groupName(basicThermo::dictName, name_),
+            mesh().time().constant(),
+            mesh(),
+            IOobject::MUST_READ,
+            IOobject::NO_WRITE,
+            false
+        )
+    );
+
+    const word mixture
+    (
+        thermoDict.subDict("thermoType").get<word>("mixture")
+    );
+
+    if (mixture == "pureMixture")
+    {
+        return rhoThermo::New(mesh(), name_);
+    }
+
+    autoPtr<rhoReactionThermo> thermo(rhoReactionThermo::New(mesh(), name_));
+    return autoPtr<rhoThermo>(thermo.ptr());
+}
+
+
+Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
+{
+    const word UName(IOobject::groupName("U", name_));
+
+    if (stationary_)
+    {
+        return autoPtr<volVectorField>
+        (
+            new volVectorField
+            (
+                IOobject
+                (
+                    UName,
+                    mesh().time().timeName(),
+                    mesh(),
+                    IOobject::NO_READ,
+                    IOobject::NO_WRITE
+                ),
+                mesh(),
+                dimensionedVector("zero", dimVelocity, Zero)
+            )
+        );
+    }
+
+    return autoPtr<volVectorField>
+    (
+        new volVectorField
+        (
+            IOobject
+            (
+                UName,
+                mesh().time().timeName(),
+                mesh(),
+                IOobject::MUST_READ,
+                IOobject::AUTO_WRITE
+            ),
+            mesh()
+        )
+    );
+}
+
+
+void Foam::phaseModel::checkStationary(const char* what) const
+{
+    if (!stationary_)
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " is a moving phase: it has no " << what
+            << exit(FatalError);
+    }
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::phaseModel::phaseModel
+(
+    const phaseSystem& fluid,
+    const word& phaseName,
+    const label index
+)
+:
+    volScalarField
+    (
+        IOobject
+        (
+            IOobject::groupName("alpha", phaseName),
+            fluid.mesh().time().timeName(),
+            fluid.mesh(),
+            IOobject::MUST_READ,
+            IOobject::AUTO_WRITE
+        ),
+        fluid.mesh()
+    ),
+    fluid_(fluid),
+    name_(phaseName),
+    index_(index),
+    residualAlpha_
+    (
+        "residualAlpha",
+        dimless,
+        fluid.subDict(phaseName).get<scalar>("residualAlpha")
+    ),
+    stationary_
+    (
+        fluid.subDict(phaseName).get<word>("type") == "stationary"
+    ),
+    isothermal_
+    (
+        fluid.subDict(phaseName).getOrDefault<bool>("isothermal", true)
+    ),
+    thermo_(createThermo()),
+    reactionThermo_(dynamic_cast<rhoReactionThermo*>(thermo_.get())),
+    activeSpecies_(),
+    U_(createU()),
+    phi_
+    (
+        IOobject
+        (
+            IOobject::groupName("phi", phaseName),
+            fluid.mesh().time().timeName(),
+            fluid.mesh(),
+            IOobject::READ_IF_PRESENT,
+            stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
+        ),
+        fvc::flux(U_())
+    ),
+    alphaPhi_
+    (
+        IOobject
+        (
+            IOobject::groupName("alphaPhi", phaseName),
+            fluid.mesh().time().timeName(),
+            fluid.mesh(),
+            IOobject::READ_IF_PRESENT,
+            stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
+        ),
+        fvc::interpolate(*this)*phi_
+    ),
+    alphaRhoPhi_
+    (
+        IOobject
+        (
+            IOobject::groupName("alphaRhoPhi", phaseName),
+            fluid.mesh().time().timeName(),
+            fluid.mesh(),
+            IOobject::READ_IF_PRESENT,
+            stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
+        ),
+        fvc::interpolate(thermo_->rho())*alphaPhi_
+    ),
+    continuityError_
+    (
+        IOobject
+        (
+            IOobject::groupName("continuityError", phaseName),
+            fluid.mesh().time().timeName(),
+            fluid.mesh(),
+            IOobject::NO_READ,
+            IOobject::NO_WRITE
+        ),
+        fluid.mesh(),
+        dimensionedScalar("zero", dimDensity/dimTime, Zero)
+    )
+{
+    const dictionary& dict = fluid.subDict(phaseName);
+
+    const word type(dict.get<word>("type"));
+    if (type != "moving" && type != "stationary")
+    {
+        FatalIOErrorInFunction(dict)
+            << "Phase " << name_ << ": unknown type " << type
+            << "; valid types are moving and stationary"
+            << exit(FatalIOError);
+    }
+
+    if (!(residualAlpha_.value() > 0))
+    {
+        FatalIOErrorInFunction(dict)
+            << "Phase " << name_ << ": residualAlpha = "
+            << residualAlpha_.value() << " is not positive"
+            << exit(FatalIOError);
+    }
+
+    if (dimensions() != dimless)
+    {
+        FatalErrorInFunction
+            << "Phase fraction " << volScalarField::name()
+            << " has dimensions " << dimensions() << "; it must be"
+            << " dimensionless" << exit(FatalError);
+    }
+
+    if (stationary_)
+    {
+        invKModel_ = invKModel::New(dict.subDict("invK"), *this);
+    }
+
+    if (reactionThermo_)
+    {
+        const basicSpecieMixture& composition =
+            reactionThermo_->composition();
+        const word inertSpecie(thermo_->get<word>("inertSpecie"));
+
+        if (!composition.species().found(inertSpecie))
+        {
+            FatalIOErrorInFunction(*thermo_)
+                << "Phase " << name_ << ": inertSpecie " << inertSpecie
+                << " is not among the species " << composition.species()
+                << exit(FatalIOError);
+        }
+
+        PtrList<volScalarField>& Y = reactionThermo_->composition().Y();
+        forAll(Y, speciei)
+        {
+            if (composition.species()[speciei] != inertSpecie)
+            {
+                activeSpecies_.append(&Y[speciei]);
+            }
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * * Destructor  * * * * * * * * * * * * * * * //
+
+Foam::phaseModel::~phaseModel()
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+bool Foam::phaseModel::incompressible() const
+{
+    return thermo_->incompressible();
+}
+
+
+bool Foam::phaseModel::isochoric() const
+{
+    return thermo_->isochoric();
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseModel::rho() const
+{
+    return thermo_->rho();
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseModel::mu() const
+{
+    return thermo_->mu();
+}
+
+
+const Foam::PtrList<Foam::volScalarField>& Foam::phaseModel::Y() const
+{
+    if (reactionThermo_)
+    {
+        return reactionThermo_->composition().Y();
+    }
+
+    static const PtrList<volScalarField> none;
+    return none;
+}
+
+
+Foam::PtrList<Foam::volScalarField>& Foam::phaseModel::YRef()
+{
+    if (!reactionThermo_)
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " is pure: it has no species"
+            << exit(FatalError);
+    }
+
+    return reactionThermo_->composition().Y();
+}
+
+
+const Foam::volScalarField& Foam::phaseModel::Y(const word& specieName) const
+{
+    if (!reactionThermo_)
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " is pure: it has no species "
+            << specieName << exit(FatalError);
+    }
+
+    return reactionThermo_->composition().Y(specieName);
+}
+
+
+Foam::tmp<Foam::volVectorField> Foam::phaseModel::U() const
+{
+    return U_();
+}
+
+
+Foam::volVectorField& Foam::phaseModel::URef()
+{
+    return U_();
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseModel::phi() const
+{
+    return phi_;
+}
+
+
+Foam::surfaceScalarField& Foam::phaseModel::phiRef()
+{
+    return phi_;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseModel::alphaPhi() const
+{
+    return alphaPhi_;
+}
+
+
+Foam::surfaceScalarField& Foam::phaseModel::alphaPhiRef()
+{
+    return alphaPhi_;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseModel::alphaRhoPhi() const
+{
+    return alphaRhoPhi_;
+}
+
+
+Foam::surfaceScalarField& Foam::phaseModel::alphaRhoPhiRef()
+{
+    return alphaRhoPhi_;
+}
+
+
+Foam::tmp<Foam::surfaceVectorField> Foam::phaseModel::Uf() const
+{
+    return tmp<surfaceVectorField>();
+}
+
+
+Foam::tmp<Foam::volVectorField> Foam::phaseModel::invK() const
+{
+    checkStationary("inverse permeability");
+    return invKModel_->invK();
+}
+
+
+const Foam::invKModel& Foam::phaseModel::invKModelRef() const
+{
+    checkStationary("inverse permeability model");
+    return invKModel_();
+}
+
+
+Foam::invKModel& Foam::phaseModel::invKModelRef()
+{
+    checkStationary("inverse permeability model");
+    return invKModel_();
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix> Foam::phaseModel::UEqn()
+{
+    const volScalarField& alpha = *this;
+    const tmp<volScalarField> trho(rho());
+    const volScalarField& rho = trho();
+    volVectorField& U = U_();
+
+    return
+    (
+        fvm::ddt(alpha, rho, U)
+      + fvm::div(alphaRhoPhi_, U)
+      + fvm::SuSp(-continuityError_, U)
+      + fluid_.MRF().DDt(alpha*rho, U)
+    );
+}
+
+
+Foam::tmp<Foam::fvVectorMatrix> Foam::phaseModel::UfEqn()
+{
+    const volScalarField& alpha = *this;
+    const tmp<volScalarField> trho(rho());
+    const volScalarField& rho = trho();
+    volVectorField& U = U_();
+
+    // The time derivative is taken on the faces by the pressure equation
+    return
+    (
+        fvm::div(alphaRhoPhi_, U)
+      + fvm::SuSp(fvc::ddt(alpha, rho) - continuityError_, U)
+      + fluid_.MRF().DDt(alpha*rho, U)
+    );
+}
+
+
+Foam::tmp<Foam::fvScalarMatrix> Foam::phaseModel::YiEqn(volScalarField& Yi)
+{
+    const volScalarField& alpha = *this;
+    const tmp<volScalarField> trho(rho());
+    const volScalarField& rho = trho();
+
+    // Molecular diffusion at unit Lewis number
+    return
+    (
+        fvm::ddt(alpha, rho, Yi)
+      + fvm::div(alphaRhoPhi_, Yi, "div(" + alphaRhoPhi_.name() + ",Yi)")
+      + fvm::SuSp(-continuityError_, Yi)
+      - fvm::laplacian
+        (
+            fvc::interpolate(alpha*thermo_->alphahe()),
+            Yi,
+            "laplacian(alphahe,Yi)"
+        )
+    );
+}
+
+
+Foam::tmp<Foam::fvScalarMatrix> Foam::phaseModel::heEqn()
+{
+    const volScalarField& alpha = *this;
+    const tmp<volScalarField> trho(rho());
+    const volScalarField& rho = trho();
+    volScalarField& he = thermo_->he();
+
+    tmp<fvScalarMatrix> tEqn
+    (
+        fvm::ddt(alpha, rho, he)
+      - fvm::laplacian
+        (
+            fvc::interpolate(alpha*thermo_->alphahe()),
+            he,
+            "laplacian(alphahe," + he.name() + ')'
+        )
+    );
+
+    if (!stationary_)
+    {
+        fvScalarMatrix& eqn = tEqn.ref();
+        eqn += fvm::div(alphaRhoPhi_, he) + fvm::SuSp(-continuityError_, he);
+
+        // Pressure work
+        const volScalarField& p = thermo_->p();
+        if (IOobject::member(he.name()) == "e")
+        {
+            eqn += fvc::div(alphaPhi_, p);
+        }
+        else
+        {
+            eqn -= alpha*fvc::ddt(p);
+        }
+    }
+
+    return tEqn;
+}
+
+
+void Foam::phaseModel::correct()
+{
+    if (stationary_)
+    {
+        invKModel_->correct();
+    }
+}
+
+
+void Foam::phaseModel::correctThermo()
+{
+    thermo_->correct();
+}
+
+
+void Foam::phaseModel::correctSpecies()
+{
+    if (!reactionThermo_)
+    {
+        return;
+    }
+
+    // The inert species takes up what the solved species leave
+    PtrList<volScalarField>& Y = reactionThermo_->composition().Y();
+    const word inertSpecie(thermo_->get<word>("inertSpecie"));
+    const label inerti = reactionThermo_->composition().species()[inertSpecie];
+
+    volScalarField Yt("Yt", 0*Y[inerti]);
+    forAll(Y, speciei)
+    {
+        if (speciei != inerti)
+        {
+            Yt += Y[speciei];
+        }
+    }
+
+    Y[inerti] = scalar(1) - Yt;
+    Y[inerti].max(0);
+}
+
+
+void Foam::phaseModel::correctKinematics()
+{}
+
+
+void Foam::phaseModel::correctFaceVelocity()
+{}
+
+
+void Foam::phaseModel::correctContinuityError(const volScalarField& source)
+{
+    const tmp<volScalarField> trho(rho());
+
+    continuityError_ =
+        fvc::ddt(*this, trho()) + fvc::div(alphaRhoPhi_) - source;
+}
+
+
+void Foam::phaseModel::setDilatationRate
+(
+    const volScalarField::Internal& rate
+)
+{
+    if (dilatationRate_.valid())
+    {
+        dilatationRate_() = rate;
+    }
+    else
+    {
+        dilatationRate_.reset
+        (
+            new volScalarField::Internal
+            (
+                IOobject
+                (
+                    IOobject::groupName("dilatationRate", name_),
+                    mesh().time().timeName(),
+                    mesh(),
+                    IOobject::NO_READ,
+                    IOobject::NO_WRITE,
+                    false
+                ),
+                rate
+            )
+        );
+    }
+}
+
+
+void Foam::phaseModel::setDilatationRate(const tmp<volScalarField>& rate)
+{
+    setDilatationRate(rate().internalField());
+    rate.clear();
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,1169 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "phaseSystem.H"
+#include "invKModel.H"
+#include "fvModels.H"
+#include "fvMatrices.H"
+#include "fvm.H"
+#include "fvc.H"
+#include "surfaceInterpolate.H"
+#include "linear.H"
+#include "upwind.H"
+#include "gaussConvectionScheme.H"
+#include "CorrectPhi.H"
+#include "geometricZeroField.H"
+#include "pimpleControl.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(phaseSystem, 0);
+}
+
+const Foam::word Foam::phaseSystem::propertiesName("phaseProperties");
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::phaseSystem::readPhases()
+{
+    const wordList phaseNames(get<wordList>("phases"));
+
+    phaseModels_.setSize(phaseNames.size());
+    forAll(phaseNames, phasei)
+    {
+        phaseModels_.set
+        (
+            phasei,
+            phaseNames[phasei],
+            new phaseModel(*this, phaseNames[phasei], phasei)
+        );
+    }
+
+    label nMoving = 0, nStationary = 0, nAnisothermal = 0, nMulti = 0;
+    forAll(phaseModels_, phasei)
+    {
+        const phaseModel& phase = phaseModels_[phasei];
+        nMoving += !phase.stationary();
+        nStationary += phase.stationary();
+        nAnisothermal += !phase.isothermal();
+        nMulti += !phase.pure();
+    }
+
+    movingPhaseModels_.setSize(nMoving);
+    stationaryPhaseModels_.setSize(nStationary);
+    anisothermalPhaseModels_.setSize(nAnisothermal);
+    multicomponentPhaseModels_.setSize(nMulti);
+
+    nMoving = nStationary = nAnisothermal = nMulti = 0;
+    forAll(phaseModels_, phasei)
+    {
+        phaseModel& phase = phaseModels_[phasei];
+
+        if (phase.stationary())
+        {
+            stationaryPhaseModels_.set(nStationary++, &phase);
+        }
+        else
+        {
+            movingPhaseModels_.set(nMoving++, &phase);
+        }
+        if (!phase.isothermal())
+        {
+            anisothermalPhaseModels_.set(nAnisothermal++, &phase);
+        }
+        if (!phase.pure())
+        {
+            multicomponentPhaseModels_.set(nMulti++, &phase);
+        }
+    }
+}
+
+
+void Foam::phaseSystem::readPairModels()
+{
+    // Porous mobility: one model per (moving phase, rock phase) pair
+    if (movingPhaseModels_.size() && stationaryPhaseModels_.size())
+    {
+        const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+        (
+            lookup("relativePermeability")
+        );
+
+        forAllConstIters(dicts, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if
+            (
+                !key.ordered()
+             || !phaseModels_.found(key.first())
+             || !phaseModels_.found(key.second())
+             || phaseModels_[key.first()].stationary()
+             || !phaseModels_[key.second()].stationary()
+            )
+            {
+                FatalIOErrorInFunction(*this)
+                    << "relativePermeability entry " << key << " is not a"
+                    << " (moving phase in rock phase) pair of the phases "
+                    << phaseModels_.toc() << exit(FatalIOError);
+            }
+        }
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            const phaseModel& phase = movingPhaseModels_[movingi];
+
+            forAll(stationaryPhaseModels_, stationaryi)
+            {
+                const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+                const phasePairKey key(phase.name(), rock.name(), true);
+
+                if (!dicts.found(key))
+                {
+                    FatalIOErrorInFunction(*this)
+                        << "relativePermeability has no entry " << key
+                        << exit(FatalIOError);
+                }
+
+                porousModels_.insert
+                (
+                    key,
+                    autoPtr<porousModel>
+                    (
+                        new porousModel(dicts[key], phase, rock)
+                    )
+                );
+            }
+        }
+    }
+
+    // Capillary pressure: optional, per (wetting in non-wetting) pair
+    if (found("capillaryPressure"))
+    {
+        const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+        (
+            lookup("capillaryPressure")
+        );
+
+        HashSet<word> wettingPhases;
+
+        forAllConstIters(dicts, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if
+            (
+                !key.ordered()
+             || !phaseModels_.found(key.first())
+             || !phaseModels_.found(key.second())
+             || phaseModels_[key.first()].stationary()
+             || phaseModels_[key.second()].stationary()
+             || key.first() == key.second()
+            )
+            {
+                FatalIOErrorInFunction(*this)
+                    << "capillaryPressure entry " << key << " is not a"
+                    << " (wetting phase in non-wetting phase) pair of two"
+                    << " moving phases of " << phaseModels_.toc()
+                    << exit(FatalIOError);
+            }
+
+            if (!wettingPhases.insert(key.first()))
+            {
+                FatalIOErrorInFunction(*this)
+                    << "capillaryPressure: phase " << key.first()
+                    << " is the wetting phase of more than one pair"
+                    << exit(FatalIOError);
+            }
+
+            capillaryPressureModels_.insert
+            (
+                key,
+                capillaryPressureModel::New
+                (
+                    iter(),
+                    phaseModels_[key.first()],
+                    phaseModels_[key.second()]
+                )
+            );
+        }
+
+        // A chain of wetting partners must end at a phase that is wetting
+        // in no pair
+        forAll(movingPhaseModels_, movingi)
+        {
+            pressureOffset(movingPhaseModels_[movingi]);
+        }
+    }
+}
+
+
+void Foam::phaseSystem::correctPorosity()
+{
+    porosity_ = dimensionedScalar("one", dimless, 1);
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        porosity_ -= stationaryPhaseModels_[stationaryi];
+    }
+}
+
+
+void Foam::phaseSystem::checkRockFractions() const
+{
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        forAll(rock, celli)
+        {
+            if (!(rock[celli] >= 0 && rock[celli] < 1))
+            {
+                FatalErrorInFunction
+                    << "Fraction of the rock phase " << rock.name()
+                    << " is " << rock[celli] << " in cell " << celli
+                    << "; it must lie in [0, 1)" << exit(FatalError);
+            }
+        }
+    }
+
+    forAll(porosity_, celli)
+    {
+        if (!(porosity_[celli] > 0))
+        {
+            FatalErrorInFunction
+                << "The rock fractions of cell " << celli << " leave the"
+                << " porosity " << porosity_[celli] << "; it must be"
+                << " positive" << exit(FatalError);
+        }
+    }
+}
+
+
+void Foam::phaseSystem::conductance
+(
+    const phaseModel& phase,
+    surfaceScalarField& Lambda,
+    surfaceVectorField& LambdaVec
+) const
+{
+    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+    const surfaceScalarField& phi = phase.phi()();
+
+    // Share of each rock phase in the solid
+    tmp<volScalarField> tsolid;
+    if (stationaryPhaseModels_.size() > 1)
+    {
+        tsolid = volScalarField::New("solid", 1 - porosity_);
+    }
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        // Mobility on the faces, upstream-weighted by the phase's flux
+        const tmp<volScalarField> tlambda
+        (
+            lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
+           .mobility()
+        );
+        const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
+        surfaceScalarField lambdaf
+        (
+            upwind<scalar>(mesh_, phi).interpolate(tlambda())
+        );
+        forAll(lambdaf, facei)
+        {
+            if (phi[facei] == 0)
+            {
+                lambdaf[facei] = lambdaMean[facei];
+            }
+        }
+        surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
+        forAll(lambdafBf, patchi)
+        {
+            const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+            forAll(phip, facei)
+            {
+                if (phip[facei] == 0)
+                {
+                    lambdafBf[patchi][facei] =
+                        lambdaMean.boundaryField()[patchi][facei];
+                }
+            }
+        }
+
+        // Face permeability, the diagonal
+        const surfaceVectorField Kf
+        (
+            cmptDivide
+            (
+                surfaceVectorField::New
+                (
+                    "one",
+                    mesh_,
+                    dimensionedVector("one", dimless, vector::one)
+                ),
+                rock.invKModelRef().invKTf()
+            )
+        );
+
+        surfaceScalarField weightedLambda(lambdaf);
+        if (tsolid.valid())
+        {
+            weightedLambda *= linearInterpolate
+            (
+                rock/max(tsolid(), dimensionedScalar("small", dimless, SMALL))
+            );
+        }
+
+        Lambda += weightedLambda*(cmptMultiply(n, Kf) & n);
+        LambdaVec += weightedLambda*Kf;
+    }
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
+(
+    const phaseModel& phase,
+    const label depth
+) const
+{
+    if (depth > phaseModels_.size())
+    {
+        FatalIOErrorInFunction(*this)
+            << "capillaryPressure: the (wetting in non-wetting) pairs form"
+            << " a cycle through phase " << phase.name()
+            << exit(FatalIOError);
+    }
+
+    forAllConstIters(capillaryPressureModels_, iter)
+    {
+        const capillaryPressureModel& model = iter()();
+
+        if (&model.pair().phase1() == &phase)
+        {
+            // p_wetting = p_nonwetting - pc
+            return pressureOffset(model.pair().phase2(), depth + 1)
+                 - model.pc();
+        }
+    }
+
+    return volScalarField::New
+    (
+        IOobject::groupName("pressureOffset", phase.name()),
+        mesh_,
+        dimensionedScalar("zero", dimPressure, Zero)
+    );
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
+(
+    const word& name,
+    const dimensionSet& dims
+) const
+{
+    return surfaceScalarField::New
+    (
+        name,
+        mesh_,
+        dimensionedScalar("zero", dims, Zero)
+    );
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
+:
+    IOdictionary
+    (
+        IOobject
+        (
+            propertiesName,
+            mesh.time().constant(),
+            mesh,
+            IOobject::MUST_READ_IF_MODIFIED,
+            IOobject::NO_WRITE
+        )
+    ),
+    mesh_(mesh),
+    phaseModels_(0),
+    movingPhaseModels_(),
+    stationaryPhaseModels_(),
+    anisothermalPhaseModels_(),
+    multicomponentPhaseModels_(),
+    phi_
+    (
+        IOobject
+        (
+            "phi",
+            mesh.time().timeName(),
+            mesh,
+            IOobject::NO_READ,
+            IOobject::AUTO_WRITE
+        ),
+        mesh,
+        dimensionedScalar("zero", dimVolume/dimTime, Zero)
+    ),
+    porosity_
+    (
+        IOobject
+        (
+            "phaseSystem:porosity",
+            mesh.time().timeName(),
+            mesh,
+            IOobject::NO_READ,
+            IOobject::NO_WRITE
+        ),
+        mesh,
+        dimensionedScalar("one", dimless, 1)
+    ),
+    MRF_(mesh),
+    finalOuterIteration_(false)
+{
+    readPhases();
+
+    // Rock fractions of exactly 1 are let through here: the solver's
+    // start-up may still clip them; solve and correct check them
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+        forAll(rock, celli)
+        {
+            if (!(rock[celli] >= 0 && rock[celli] <= 1))
+            {
+                FatalErrorInFunction
+                    << "Fraction of the rock phase " << rock.name()
+                    << " is " << rock[celli] << " in cell " << celli
+                    << "; it must lie in [0, 1)" << exit(FatalError);
+            }
+        }
+    }
+    correctPorosity();
+
+    // The total flux: read, or the sum of the phase fluxes
+    IOobject phiHeader
+    (
+        "phi",
+        mesh.time().timeName(),
+        mesh,
+        IOobject::MUST_READ,
+        IOobject::NO_WRITE,
+        false
+    );
+    if (phiHeader.typeHeaderOk<surfaceScalarField>(true))
+    {
+        phi_ = surfaceScalarField(phiHeader, mesh);
+    }
+    else
+    {
+        forAll(movingPhaseModels_, movingi)
+        {
+            phi_ += movingPhaseModels_[movingi].alphaPhi();
+        }
+    }
+
+    readPairModels();
+}
+
+
+// * * * * * * * * * * * * * * * * * Selectors * * * * * * * * * * * * * * * //
+
+Foam::autoPtr<Foam::phaseSystem> Foam::phaseSystem::New(const fvMesh& mesh)
+{
+    return autoPtr<phaseSystem>(new phaseSystem(mesh));
+}
+
+
+// * * * * * * * * * * * * * * * * Destructor  * * * * * * * * * * * * * * * //
+
+Foam::phaseSystem::~phaseSystem()
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+bool Foam::phaseSystem::incompressible() const
+{
+    forAll(phaseModels_, phasei)
+    {
+        if (!phaseModels_[phasei].incompressible())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
+{
+    tmp<volScalarField> trho
+    (
+        volScalarField::New
+        (
+            "rho",
+            mesh_,
+            dimensionedScalar("zero", dimDensity, Zero)
+        )
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        trho.ref() += phase*phase.rho();
+    }
+
+    trho.ref() /= porosity_;
+    return trho;
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
+{
+    tmp<volScalarField> tmu
+    (
+        volScalarField::New
+        (
+            "mu",
+            mesh_,
+            dimensionedScalar("zero", dimDynamicViscosity, Zero)
+        )
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        tmu.ref() += phase*phase.mu();
+    }
+
+    tmu.ref() /= porosity_;
+    return tmu;
+}
+
+
+Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
+{
+    tmp<volVectorField> tU
+    (
+        volVectorField::New
+        (
+            "U",
+            mesh_,
+            dimensionedVector("zero", dimVelocity, Zero)
+        )
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        tU.ref() += phase*phase.U();
+    }
+
+    tU.ref() /= porosity_;
+    return tU;
+}
+
+
+Foam::autoPtr<Foam::phaseSystem::momentumTransferTable>
+Foam::phaseSystem::momentumTransfer()
+{
+    autoPtr<momentumTransferTable> tableP(new momentumTransferTable());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        tableP->set
+        (
+            phase.name(),
+            new fvVectorMatrix(phase.URef(), dimForce)
+        );
+    }
+
+    return tableP;
+}
+
+
+Foam::autoPtr<Foam::phaseSystem::momentumTransferTable>
+Foam::phaseSystem::faceMomentumTransfer()
+{
+    return momentumTransfer();
+}
+
+
+Foam::autoPtr<Foam::phaseSystem::heatTransferTable>
+Foam::phaseSystem::heatTransfer() const
+{
+    autoPtr<heatTransferTable> tableP(new heatTransferTable());
+
+    forAll(anisothermalPhaseModels_, phasei)
+    {
+        const phaseModel& phase = anisothermalPhaseModels_[phasei];
+        tableP->set
+        (
+            phase.name(),
+            new fvScalarMatrix(phase.thermo().he(), dimEnergy/dimTime)
+        );
+    }
+
+    return tableP;
+}
+
+
+Foam::autoPtr<Foam::phaseSystem::speciesTransferTable>
+Foam::phaseSystem::speciesTransfer() const
+{
+    autoPtr<speciesTransferTable> tableP(new speciesTransferTable());
+
+    forAll(multicomponentPhaseModels_, phasei)
+    {
+        const phaseModel& phase = multicomponentPhaseModels_[phasei];
+        const UPtrList<volScalarField>& Y = phase.activeSpecies();
+
+        forAll(Y, speciei)
+        {
+            tableP->set
+            (
+                Y[speciei].name(),
+                new fvScalarMatrix(Y[speciei], dimMass/dimTime)
+            );
+        }
+    }
+
+    return tableP;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::AFfs() const
+{
+    PtrList<surfaceScalarField> AFfs(phaseModels_.size());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        AFfs.set
+        (
+            phase.index(),
+            zeroSurfaceField
+            (
+                IOobject::groupName("AFf", phase.name()),
+                dimDensity/dimTime
+            ).ptr()
+        );
+    }
+
+    return AFfs;
+}
+
+
+void Foam::phaseSystem::setAUfs
+(
+    const PtrList<surfaceScalarField>& AUfs,
+    const PtrList<surfaceScalarField>& alphafs
+)
+{
+    const dimensionSet dimC(dimTime/dimDensity);
+
+    rAUfs_.clear();
+    rAUVfs_.clear();
+    rAUfs_.setSize(phaseModels_.size());
+    rAUVfs_.setSize(phaseModels_.size());
+
+    forAll(phaseModels_, phasei)
+    {
+        const phaseModel& phase = phaseModels_[phasei];
+
+        const IOobject CIo
+        (
+            IOobject::groupName("rAUfContribution", phase.name()),
+            mesh_.time().timeName(),
+            mesh_,
+            IOobject::NO_READ,
+            IOobject::NO_WRITE,
+            false
+        );
+        const IOobject VIo
+        (
+            IOobject::groupName("rAUVfContribution", phase.name()),
+            mesh_.time().timeName(),
+            mesh_,
+            IOobject::NO_READ,
+            IOobject::NO_WRITE,
+            false
+        );
+
+        if (phase.stationary())
+        {
+            rAUfs_.set
+            (
+                phasei,
+                new surfaceScalarField
+                (
+                    CIo,
+                    mesh_,
+                    dimensionedScalar("zero", dimC, Zero)
+                )
+            );
+            rAUVfs_.set
+            (
+                phasei,
+                new surfaceVectorField
+                (
+                    VIo,
+                    mesh_,
+                    dimensionedVector("zero", dimC, Zero)
+                )
+            );
+            continue;
+        }
+
+        const surfaceScalarField mf2
+        (
+            sqr(max(alphafs[phasei], phase.residualAlpha()))
+        );
+
+        if (stationaryPhaseModels_.empty())
+        {
+            // No rock: the face momentum balance alone
+            rAUfs_.set(phasei, new surfaceScalarField(CIo, mf2/AUfs[phasei]));
+            rAUVfs_.set
+            (
+                phasei,
+                new surfaceVectorField
+                (
+                    VIo,
+                    rAUfs_[phasei]
+                   *dimensionedVector("one", dimless, vector::one)
+                )
+            );
+            continue;
+        }
+
+        surfaceScalarField Lambda
+        (
+            IOobject("Lambda", mesh_.time().timeName(), mesh_),
+            mesh_,
+            dimensionedScalar("zero", dimC, Zero)
+        );
+        surfaceVectorField LambdaVec
+        (
+            IOobject("LambdaVec", mesh_.time().timeName(), mesh_),
+            mesh_,
+            dimensionedVector("zero", dimC, Zero)
+        );
+        conductance(phase, Lambda, LambdaVec);
+
+        // Keep the ratios finite where the phase cannot flow at all
+        Lambda = max(Lambda, dimensionedScalar("vSmall", dimC, VSMALL));
+
+        rAUfs_.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                CIo,
+                mf2*Lambda/(mf2 + Lambda*AUfs[phasei])
+            )
+        );
+        rAUVfs_.set
+        (
+            phasei,
+            new surfaceVectorField(VIo, rAUfs_[phasei]*LambdaVec/Lambda)
+        );
+    }
+}
+
+
+Foam::PtrList<Foam::surfaceVectorField>
+Foam::phaseSystem::rAUVfContributions() const
+{
+    PtrList<surfaceVectorField> list(rAUVfs_.size());
+    forAll(rAUVfs_, phasei)
+    {
+        list.set(phasei, new surfaceVectorField(rAUVfs_[phasei]));
+    }
+    return list;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField>
+Foam::phaseSystem::rAUfContributions() const
+{
+    PtrList<surfaceScalarField> list(rAUfs_.size());
+    forAll(rAUfs_, phasei)
+    {
+        list.set(phasei, new surfaceScalarField(rAUfs_[phasei]));
+    }
+    return list;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::ddtCorrFluxes
+(
+    const PtrList<surfaceScalarField>& alpharAUfs,
+    const bool includeVirtualMass
+) const
+{
+    PtrList<surfaceScalarField> ddtCorrs(phaseModels_.size());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        ddtCorrs.set
+        (
+            phase.index(),
+            zeroSurfaceField
+            (
+                IOobject::groupName("ddtCorr", phase.name()),
+                dimVolume/dimTime
+            ).ptr()
+        );
+    }
+
+    return ddtCorrs;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::explicitFluxes
+(
+    const PtrList<surfaceScalarField>& rAUfs
+) const
+{
+    return PtrList<surfaceScalarField>(phaseModels_.size());
+}
+
+
+Foam::PtrList<Foam::volScalarField>
+Foam::phaseSystem::massTransferRates() const
+{
+    return PtrList<volScalarField>(phaseModels_.size());
+}
+
+
+Foam::PtrList<Foam::volScalarField>
+Foam::phaseSystem::massTransferPressureCoeffs() const
+{
+    return PtrList<volScalarField>(phaseModels_.size());
+}
+
+
+Foam::PtrList<Foam::volScalarField>
+Foam::phaseSystem::massTransferOldPressureCoeffs() const
+{
+    return PtrList<volScalarField>(phaseModels_.size());
+}
+
+
+void Foam::phaseSystem::correctBoundaryFlux()
+{
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        const volVectorField::Boundary& UBf = phase.URef().boundaryField();
+        surfaceScalarField::Boundary& phiBf = phase.phiRef().boundaryFieldRef();
+
+        forAll(mesh_.boundary(), patchi)
+        {
+            if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
+            {
+                phiBf[patchi] == (mesh_.Sf().boundaryField()[patchi] & UBf[patchi]);
+            }
+        }
+    }
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
+(
+    const phaseModel& phase
+) const
+{
+    if (capillaryPressureModels_.empty())
+    {
+        // A normal gradient, oriented like the fluxes it enters
+        tmp<surfaceScalarField> tcap
+        (
+            zeroSurfaceField
+            (
+                IOobject::groupName("capillarity", phase.name()),
+                dimPressure/dimLength
+            )
+        );
+        tcap.ref().setOriented();
+        return tcap;
+    }
+
+    tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
+    tcap.ref().rename(IOobject::groupName("capillarity", phase.name()));
+    return tcap;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
+(
+    const phaseModel& phase
+) const
+{
+    // A normal gradient, oriented like the fluxes it enters
+    tmp<surfaceScalarField> tst
+    (
+        zeroSurfaceField
+        (
+            IOobject::groupName("surfaceTension", phase.name()),
+            dimPressure/dimLength
+        )
+    );
+    tst.ref().setOriented();
+    return tst;
+}
+
+
+void Foam::phaseSystem::solve()
+{
+    correctPorosity();
+    checkRockFractions();
+
+    const fvModels& models = fvModels::New(mesh_);
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        volScalarField& alpha = phase;
+        const volScalarField& rho = phase.thermo().rho()();
+
+        surfaceScalarField& alphaPhi = phase.alphaPhiRef();
+        surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
+
+        // Fluxes per unit fraction of the upstream cell: the fraction then
+        // moves with an implicit upwind flux, which keeps it non-negative
+        const surfaceScalarField alphaUp
+        (
+            max
+            (
+                upwind<scalar>(mesh_, alphaRhoPhi).interpolate(alpha),
+                phase.residualAlpha()
+            )
+        );
+        const surfaceScalarField F(alphaRhoPhi/alphaUp);
+        const surfaceScalarField Fv(alphaPhi/alphaUp);
+
+        fvScalarMatrix alphaEqn
+        (
+            fvm::ddt(rho, alpha)
+          + fv::gaussConvectionScheme<scalar>
+            (
+                mesh_,
+                F,
+                tmp<surfaceInterpolationScheme<scalar>>
+                (
+                    new upwind<scalar>(mesh_, F)
+                )
+            ).fvmDiv(F, alpha)
+        );
+
+        // Mass sources of the phase's density field: injection explicit,
+        // production proportional to the fraction (it cannot take more
+        // than the cell holds)
+        if (models.addsSupToField(rho.name()))
+        {
+            const fvScalarMatrix S(models.source(alpha, rho));
+            const scalarField& V = mesh_.V();
+            const scalarField Sm
+            (
+                (S.diag()*rho.primitiveField() - S.source())/V
+            );
+
+            alphaEqn.source() += V*max(Sm, scalar(0));
+            alphaEqn.diag() -=
+                V*min(Sm, scalar(0))
+               /max(alpha.primitiveField(), phase.residualAlpha().value());
+        }
+
+        alphaEqn.solve();
+
+        // The fluxes that moved the fraction
+        const surfaceScalarField alphaUpNew
+        (
+            upwind<scalar>(mesh_, F).interpolate(alpha)
+        );
+        alphaRhoPhi = F*alphaUpNew;
+        alphaPhi = Fv*alphaUpNew;
+    }
+}
+
+
+void Foam::phaseSystem::correct()
+{
+    correctPorosity();
+    checkRockFractions();
+
+    forAll(phaseModels_, phasei)
+    {
+        phaseModels_[phasei].correct();
+    }
+}
+
+
+void Foam::phaseSystem::correctContinuityError()
+{
+    const fvModels& models = fvModels::New(mesh_);
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        const volScalarField& rho = phase.thermo().rho()();
+
+        volScalarField source
+        (
+            IOobject
+            (
+                IOobject::groupName("massSource", phase.name()),
+                mesh_.time().timeName(),
+                mesh_
+            ),
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        );
+
+        if (models.addsSupToField(rho.name()))
+        {
+            const fvScalarMatrix S(models.source(phase, rho));
+            source.primitiveFieldRef() =
+                (S.diag()*rho.primitiveField() - S.source())/mesh_.V();
+        }
+
+        phase.correctContinuityError(source);
+    }
+}
+
+
+void Foam::phaseSystem::correctKinematics()
+{
+    forAll(movingPhaseModels_, movingi)
+    {
+        movingPhaseModels_[movingi].correctKinematics();
+    }
+}
+
+
+void Foam::phaseSystem::correctTurbulence()
+{}
+
+
+void Foam::phaseSystem::correctEnergyTransport()
+{}
+
+
+void Foam::phaseSystem::correctThermo()
+{
+    forAll(phaseModels_, phasei)
+    {
+        phaseModels_[phasei].correctThermo();
+    }
+}
+
+
+void Foam::phaseSystem::prepareSpecies()
+{}
+
+
+void Foam::phaseSystem::correctSpecies()
+{
+    forAll(multicomponentPhaseModels_, phasei)
+    {
+        multicomponentPhaseModels_[phasei].correctSpecies();
+    }
+}
+
+
+void Foam::phaseSystem::meshUpdate()
+{
+    correctPorosity();
+
+    forAll(phaseModels_, phasei)
+    {
+        phaseModels_[phasei].correct();
+    }
+}
+
+
+void Foam::phaseSystem::correctPhi
+(
+    const volScalarField& p_rgh,
+    const tmp<volScalarField>& divU,
+    const pressureReference& pressureReference,
+    pimpleControl& pimple
+)
+{
+    if (movingPhaseModels_.empty())
+    {
+        return;
+    }
+
+    // Fluxes of the phase velocities on the moved mesh
+    phi_ = dimensionedScalar("zero", phi_.dimensions(), Zero);
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        phase.phiRef() = fvc::flux(phase.U());
+        fvc::makeRelative(phase.phiRef(), phase.U());
+        phase.alphaPhiRef() = fvc::interpolate(phase)*phase.phiRef();
+        phi_ += phase.alphaPhiRef();
+    }
+
+    const surfaceScalarField phi0("phi0", phi_);
+
+    const dimensionedScalar rAUf("rAUf", dimTime, 1);
+    if (divU.valid())
+    {
+        CorrectPhi
+        (
+            movingPhaseModels_[0].URef(),
+            phi_,
+            p_rgh,
+            rAUf,
+            divU(),
+            pimple
+        );
+    }
+    else
+    {
+        CorrectPhi
+        (
+            movingPhaseModels_[0].URef(),
+            phi_,
+            p_rgh,
+            rAUf,
+            geometricZeroField(),
+            pimple
+        );
+    }
+
+    // Spread the correction over the pore space
+    const surfaceScalarField dphi
+    (
+        (phi_ - phi0)/max(linearInterpolate(porosity_), SMALL)
+    );
+    forAll(movingPhaseModels_, movingi)
+    {
+        phaseModel& phase = movingPhaseModels_[movingi];
+        phase.phiRef() += dphi;
+        phase.alphaPhiRef() = fvc::interpolate(phase)*phase.phiRef();
+        phase.alphaRhoPhiRef() =
+            fvc::interpolate(phase.rho())*phase.alphaPhiRef();
+    }
+}
+
+
+bool Foam::phaseSystem::read()
+{
+    return regIOobject::read();
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,556 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::phaseSystem
+
+Description
+    The phases of a porous medium on one mesh: moving (fluid) phases that
+    flow through stationary (rock) phases by Darcy's law.
+
+    The system is the dictionary "phaseProperties" of the constant
+    directory, registered on the mesh under that name. It holds all phases,
+    the moving, stationary, anisothermal and multicomponent ones, the total
+    flux "phi", the porosity (1 minus the sum of the rock fractions), the
+    MRF zones, the porous mobility models of every (moving phase, rock
+    phase) pair and the capillary pressure models.
+
+    Darcy drag. For a moving phase p the face momentum balance is
+        (AUf_p + mf_p^2/Lambda_p) u_p = ...,
+    where AUf_p is the face momentum diagonal handed over by setAUfs,
+    mf_p = max(alphaf_p, residualAlpha_p) and Lambda_p the face conductance
+        Lambda_p = sum over rock phases s of w_s lambda_ps (n & K_s & n),
+    with lambda_ps = kr/mu of the pair (upstream-weighted on the face by the
+    direction of the phase's last flux, the mean of the two cells where that
+    flux is zero), K_s the face permeability of rock s (the inverse of the
+    interpolated inverse permeability, component by component) and w_s the
+    share of rock s in the solid. Hence the face coefficient
+        C_p = mf_p^2 Lambda_p/(mf_p^2 + Lambda_p AUf_p)
+    (Darcy's lambda K in the limit of negligible inertia) and the vector
+    coefficient V_p = C_p Kvec_p/(n & K & n) carrying the anisotropy of the
+    diagonal permeability into the pressure Laplacian. Stationary phases
+    have C = V = 0.
+
+    Capillarity. Capillary models of ordered pairs (wetting in non-wetting)
+    give pc = p_nonwetting - p_wetting. A phase that is wetting in no pair
+    has the pressure p; the pressure of a wetting phase is that of its
+    non-wetting partner minus pc. capillarity(phase) is the face-normal
+    gradient of p - p_phase, which drives the phase's flux.
+
+    Phase fractions. solve() transports every moving phase's fraction
+    conservatively with its mass flux from the last pressure solution and
+    the fvModels mass sources of its density field: an implicit upwind
+    equation in the fraction, which keeps it non-negative.
+
+Usage
+    constant/phaseProperties:
+    \verbatim
+    phases (water oil rock);
+
+    water { type moving; residualAlpha 1e-6; }
+    oil   { type moving; residualAlpha 1e-6; }
+    rock  { type stationary; residualAlpha 1e-6; invK { type constant; } }
+
+    relativePermeability
+    (
+        (water in rock) { type Corey; Smin 0.2; Smax 0.8; krMax 0.3; n 2; }
+        (oil in rock)   { type Corey; Smin 0.2; Smax 0.8; krMax 0.8; n 2; }
+    );
+
+    capillaryPressure   // optional
+    (
+        (water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0.2; Smax 1; }
+    );
+
+    timeStepControl     // optional
+    {
+        maxDeltaAlpha   0.05;
+        maxCo           1;
+    }
+    \endverbatim
+
+SourceFiles
+    phaseSystem.C
+    phaseSystemTemplates.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef phaseSystem_H
+#define phaseSystem_H
+
+#include "IOdictionary.H"
+#include "phaseModel.H"
+#include "phasePair.H"
+#include "orderedPhasePair.H"
+#include "porousModel.H"
+#include "capillaryPressureModel.H"
+#include "IOMRFZoneList.H"
+#include "PtrListDictionary.H"
+#include "HashPtrTable.H"
+#include "fvMatricesFwd.H"
+#include "pressureReference.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class pimpleControl;
+
+/*---------------------------------------------------------------------------*\
+                          Class phaseSystem Declaration
+\*---------------------------------------------------------------------------*/
+
+class phaseSystem
+:
+    public IOdictionary
+{
+public:
+
+    // Public Typedefs
+
+        typedef PtrListDictionary<phaseModel> phaseModelList;
+
+        typedef UPtrList<phaseModel> phaseModelPartialList;
+
+        typedef HashPtrTable<fvVectorMatrix> momentumTransferTable;
+
+        typedef HashPtrTable<fvScalarMatrix> heatTransferTable;
+
+        typedef HashPtrTable<fvScalarMatrix> speciesTransferTable;
+
+        typedef HashTable
+        <
+            autoPtr<porousModel>,
+            phasePairKey,
+            phasePairKey::hash
+        > porousModelTable;
+
+        typedef HashTable
+        <
+            autoPtr<capillaryPressureModel>,
+            phasePairKey,
+            phasePairKey::hash
+        > capillaryPressureModelTable;
+
+
+private:
+
+    // Private Data
+
+        //- The mesh
+        const fvMesh& mesh_;
+
+        //- All phases
+        phaseModelList phaseModels_;
+
+        //- Moving phases
+        phaseModelPartialList movingPhaseModels_;
+
+        //- Stationary phases
+        phaseModelPartialList stationaryPhaseModels_;
+
+        //- Phases with an energy equation
+        phaseModelPartialList anisothermalPhaseModels_;
+
+        //- Phases with species
+        phaseModelPartialList multicomponentPhaseModels_;
+
+        //- Total volumetric flux
+        surfaceScalarField phi_;
+
+        //- Porosity: 1 - sum of the rock fractions
+        volScalarField porosity_;
+
+        //- Rotating zones
+        IOMRFZoneList MRF_;
+
+        //- Whether the current outer iteration is the final one
+        bool finalOuterIteration_;
+
+        //- Porous mobility models by (moving in rock) pair
+        porousModelTable porousModels_;
+
+        //- Capillary pressure models by (wetting in non-wetting) pair
+        capillaryPressureModelTable capillaryPressureModels_;
+
+        //- Face coefficients C of the last setAUfs
+        PtrList<surfaceScalarField> rAUfs_;
+
+        //- Face vector coefficients V of the last setAUfs
+        PtrList<surfaceVectorField> rAUVfs_;
+
+
+    // Private Member Functions
+
+        //- Read the phases
+        void readPhases();
+
+        //- Read the porous and capillary models
+        void readPairModels();
+
+        //- Update the porosity from the rock fractions
+        void correctPorosity();
+
+        //- Stop when a rock fraction lies outside [0, 1)
+        void checkRockFractions() const;
+
+        //- Face conductance of a moving phase summed over the rock phases,
+        //  normal (Lambda) and diagonal vector (Lambda vec)
+        void conductance
+        (
+            const phaseModel& phase,
+            surfaceScalarField& Lambda,
+            surfaceVectorField& LambdaVec
+        ) const;
+
+        //- Pressure of a phase minus the system pressure: minus the sum of
+        //  the capillary pressures down the chain of non-wetting partners
+        tmp<volScalarField> pressureOffset
+        (
+            const phaseModel& phase,
+            const label depth = 0
+        ) const;
+
+        //- An empty (zero) face field of the mesh
+        tmp<surfaceScalarField> zeroSurfaceField
+        (
+            const word& name,
+            const dimensionSet& dims
+        ) const;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("phaseSystem");
+
+    //- Name of the dictionary and of the registered object
+    static const word propertiesName;
+
+
+    // Constructors
+
+        //- Construct from the mesh; reads constant/phaseProperties
+        explicit phaseSystem(const fvMesh& mesh);
+
+        //- No copy construct
+        phaseSystem(const phaseSystem&) = delete;
+
+        //- No copy assignment
+        void operator=(const phaseSystem&) = delete;
+
+
+    // Selectors
+
+        //- Build the phase system of the mesh, registered as
+        //  "phaseProperties"
+        static autoPtr<phaseSystem> New(const fvMesh& mesh);
+
+
+    //- Destructor
+    virtual ~phaseSystem();
+
+
+    // Member Functions
+
+        // Access
+
+            //- The mesh
+            const fvMesh& mesh() const
+            {
+                return mesh_;
+            }
+
+            //- All phases
+            const phaseModelList& phases() const
+            {
+                return phaseModels_;
+            }
+
+            //- All phases
+            phaseModelList& phases()
+            {
+                return phaseModels_;
+            }
+
+            //- Moving phases
+            const phaseModelPartialList& movingPhases() const
+            {
+                return movingPhaseModels_;
+            }
+
+            //- Moving phases
+            phaseModelPartialList& movingPhases()
+            {
+                return movingPhaseModels_;
+            }
+
+            //- Stationary phases
+            const phaseModelPartialList& stationaryPhases() const
+            {
+                return stationaryPhaseModels_;
+            }
+
+            //- Stationary phases
+            phaseModelPartialList& stationaryPhases()
+            {
+                return stationaryPhaseModels_;
+            }
+
+            //- Phases with an energy equation
+            const phaseModelPartialList& anisothermalPhases() const
+            {
+                return anisothermalPhaseModels_;
+            }
+
+            //- Phases with an energy equation
+            phaseModelPartialList& anisothermalPhases()
+            {
+                return anisothermalPhaseModels_;
+            }
+
+            //- Phases with species
+            const phaseModelPartialList& multicomponentPhases() const
+            {
+                return multicomponentPhaseModels_;
+            }
+
+            //- Phases with species
+            phaseModelPartialList& multicomponentPhases()
+            {
+                return multicomponentPhaseModels_;
+            }
+
+            //- Total volumetric flux
+            const surfaceScalarField& phi() const
+            {
+                return phi_;
+            }
+
+            //- Writable total volumetric flux
+            surfaceScalarField& phi()
+            {
+                return phi_;
+            }
+
+            //- Current porosity
+            const volScalarField& porosity() const
+            {
+                return porosity_;
+            }
+
+            //- Rotating zones
+            const IOMRFZoneList& MRF() const
+            {
+                return MRF_;
+            }
+
+            //- Rotating zones
+            IOMRFZoneList& MRF()
+            {
+                return MRF_;
+            }
+
+            //- Whether the current outer iteration is the final one
+            bool finalOuterIteration() const
+            {
+                return finalOuterIteration_;
+            }
+
+            //- Writable flag of the final outer iteration
+            bool& finalOuterIteration()
+            {
+                return finalOuterIteration_;
+            }
+
+            //- Porous mobility models
+            const porousModelTable& porousModels() const
+            {
+                return porousModels_;
+            }
+
+            //- Capillary pressure models
+            const capillaryPressureModelTable& capillaryPressureModels() const
+            {
+                return capillaryPressureModels_;
+            }
+
+
+        // Mixture properties
+
+            //- Whether every phase is incompressible
+            bool incompressible() const;
+
+            //- Fluid mixture density: sum over moving phases of alpha rho,
+            //  divided by the porosity
+            tmp<volScalarField> rho() const;
+
+            //- Fluid mixture viscosity, porosity-weighted like rho
+            tmp<volScalarField> mu() const;
+
+            //- Fluid mixture velocity, porosity-weighted like rho
+            tmp<volVectorField> U() const;
+
+
+        // Sub-models
+
+            //- The sub-model of a pair registered on the mesh under the
+            //  group name of the model's type name and the pair's name (for
+            //  an unordered pair, the other name when the first is absent)
+            template<class modelType>
+            const modelType& lookupSubModel(const phasePair& key) const;
+
+            //- Give every unset slot of a per-phase list a zero field named
+            //  by the group name of name and the phase
+            template<class GeoField>
+            void fillFields
+            (
+                const word& name,
+                const dimensionSet& dims,
+                PtrList<GeoField>& fieldList
+            ) const;
+
+
+        // Transfers: tables owned by the caller
+
+            //- Interphase momentum transfer of every moving phase: no
+            //  cell-centred term (the Darcy drag acts on the faces, in
+            //  setAUfs)
+            autoPtr<momentumTransferTable> momentumTransfer();
+
+            //- Interphase face-momentum transfer of every moving phase: no
+            //  cell-centred term (as momentumTransfer)
+            autoPtr<momentumTransferTable> faceMomentumTransfer();
+
+            //- Interphase heat transfer of every anisothermal phase
+            autoPtr<heatTransferTable> heatTransfer() const;
+
+            //- Interphase species transfer of every active species
+            autoPtr<speciesTransferTable> speciesTransfer() const;
+
+
+        // Pressure equation
+
+            //- Implicit face momentum terms of the moving phases (zero: the
+            //  Darcy drag enters through setAUfs in both forms)
+            PtrList<surfaceScalarField> AFfs() const;
+
+            //- Take the face momentum diagonals and face fractions and
+            //  compute the face coefficients C and V (with the Darcy drag)
+            void setAUfs
+            (
+                const PtrList<surfaceScalarField>& AUfs,
+                const PtrList<surfaceScalarField>& alphafs
+            );
+
+            //- Face vector coefficients V, every phase
+            PtrList<surfaceVectorField> rAUVfContributions() const;
+
+            //- Face coefficients C, every phase
+            PtrList<surfaceScalarField> rAUfContributions() const;
+
+            //- Time-derivative flux corrections of the moving phases (zero:
+            //  no ddt correction of the Darcy fluxes)
+            PtrList<surfaceScalarField> ddtCorrFluxes
+            (
+                const PtrList<surfaceScalarField>& alpharAUfs,
+                const bool includeVirtualMass = false
+            ) const;
+
+            //- Explicit flux parts per phase: none (empty slots)
+            PtrList<surfaceScalarField> explicitFluxes
+            (
+                const PtrList<surfaceScalarField>& rAUfs
+            ) const;
+
+            //- Interphase mass-transfer rates: none (empty slots)
+            PtrList<volScalarField> massTransferRates() const;
+
+            //- Pressure coefficients of the mass transfer: none
+            PtrList<volScalarField> massTransferPressureCoeffs() const;
+
+            //- Old-pressure coefficients of the mass transfer: none
+            PtrList<volScalarField> massTransferOldPressureCoeffs() const;
+
+            //- Set the boundary fluxes of the moving phases on the patches
+            //  where their velocity is fixed
+            void correctBoundaryFlux();
+
+            //- Face-normal gradient of (p - p_phase) from the capillary
+            //  pressures (Pa/m)
+            tmp<surfaceScalarField> capillarity(const phaseModel& phase) const;
+
+            //- Surface tension force per area on the faces: zero at Darcy
+            //  scale (capillary forces act through capillarity)
+            tmp<surfaceScalarField> surfaceTension
+            (
+                const phaseModel& phase
+            ) const;
+
+
+        // Evolution
+
+            //- Transport the fractions of the moving phases
+            void solve();
+
+            //- Correct the phases and the porosity
+            void correct();
+
+            //- Update the continuity errors of the moving phases
+            void correctContinuityError();
+
+            //- Correct the phase kinematics
+            void correctKinematics();
+
+            //- Turbulence: laminar Darcy flow, nothing to correct
+            void correctTurbulence();
+
+            //- Energy transport: nothing beyond the phases' own
+            void correctEnergyTransport();
+
+            //- Correct the thermophysical state of every phase
+            void correctThermo();
+
+            //- Prepare the species transfers (no reactions: nothing)
+            void prepareSpecies();
+
+            //- Normalise the species of every multicomponent phase
+            void correctSpecies();
+
+            //- After mesh motion: porosity and fluxes of the new mesh
+            void meshUpdate();
+
+            //- Make the fluxes consistent after mesh motion
+            void correctPhi
+            (
+                const volScalarField& p_rgh,
+                const tmp<volScalarField>& divU,
+                const pressureReference& pressureReference,
+                pimpleControl& pimple
+            );
+
+
+        // IO
+
+            //- Re-read the dictionary
+            virtual bool read();
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "phaseSystemTemplates.C"
+#endif
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

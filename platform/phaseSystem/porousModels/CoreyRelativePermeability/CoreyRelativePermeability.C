@@ -1,0 +1,51 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "CoreyRelativePermeability.H"
+#include "addToRunTimeSelectionTable.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace relativePermeabilityModels
+{
+    defineTypeNameAndDebug(Corey, 0);
+    addToRunTimeSelectionTable
+    (
+        relativePermeabilityModel,
+        Corey,
+        dictionary
+    );
+}
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::relativePermeabilityModels::Corey::Corey
+(
+    const dictionary& dict,
+    const phasePair& pair
+)
+:
+    relativePermeabilityModel(dict, pair),
+    Smin_(readBounded(dict, "Smin", 0, 1, false, true)),
+    Smax_(readBounded(dict, "Smax", Smin_, 1, true, false)),
+    krMax_(readBounded(dict, "krMax", 0, 1, true, false)),
+    n_(readBounded(dict, "n", 0, GREAT, true, false))
+{}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::scalar Foam::relativePermeabilityModels::Corey::kr(const scalar S) const
+{
+    const scalar Se = min(max((S - Smin_)/(Smax_ - Smin_), 0), 1);
+    return krMax_*pow(Se, n_);
+}
+
+
+// ************************************************************************* //

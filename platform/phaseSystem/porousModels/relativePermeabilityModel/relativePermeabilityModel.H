@@ -1,0 +1,136 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::relativePermeabilityModel
+
+Description
+    Base of the run-time selectable relative-permeability laws kr(S) of a
+    moving phase in a rock phase, S being the phase's saturation (its
+    fraction divided by the porosity). Laws are selected by the keyword
+    "type" of the pair's entry in the "relativePermeability" list of
+    phaseProperties.
+
+    Most laws work on the normalised saturation
+        Se = (S - Smin)/(Smax - Smin), limited to [0, 1],
+    with Smin the residual saturation of the phase and Smax one minus the
+    residual saturations of the other phases.
+
+SourceFiles
+    relativePermeabilityModel.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef relativePermeabilityModel_H
+#define relativePermeabilityModel_H
+
+#include "dictionary.H"
+#include "scalarField.H"
+#include "runTimeSelectionTables.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class phasePair;
+
+/*---------------------------------------------------------------------------*\
+                  Class relativePermeabilityModel Declaration
+\*---------------------------------------------------------------------------*/
+
+class relativePermeabilityModel
+{
+protected:
+
+    // Protected Data
+
+        //- Description of the owner for messages: the phase pair's name
+        const word pairName_;
+
+
+    // Protected Member Functions
+
+        //- Read a scalar and check that it lies in [min, max] (the bounds
+        //  open where stated); fatal error naming the pair and the value
+        scalar readBounded
+        (
+            const dictionary& dict,
+            const word& keyword,
+            const scalar min,
+            const scalar max,
+            const bool minOpen = false,
+            const bool maxOpen = false
+        ) const;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("relativePermeabilityModel");
+
+
+    // Declare runtime construction
+
+        declareRunTimeSelectionTable
+        (
+            autoPtr,
+            relativePermeabilityModel,
+            dictionary,
+            (
+                const dictionary& dict,
+                const phasePair& pair
+            ),
+            (dict, pair)
+        );
+
+
+    // Constructors
+
+        //- Construct from the pair's dictionary and the pair
+        relativePermeabilityModel
+        (
+            const dictionary& dict,
+            const phasePair& pair
+        );
+
+        //- No copy construct
+        relativePermeabilityModel(const relativePermeabilityModel&) = delete;
+
+        //- No copy assignment
+        void operator=(const relativePermeabilityModel&) = delete;
+
+
+    // Selectors
+
+        static autoPtr<relativePermeabilityModel> New
+        (
+            const dictionary& dict,
+            const phasePair& pair
+        );
+
+
+    //- Destructor
+    virtual ~relativePermeabilityModel() = default;
+
+
+    // Member Functions
+
+        //- Relative permeability at saturation S
+        virtual scalar kr(const scalar S) const = 0;
+
+        //- Relative permeability at the saturations S
+        tmp<scalarField> kr(const scalarField& S) const;
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

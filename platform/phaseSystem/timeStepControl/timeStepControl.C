@@ -1,0 +1,137 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "timeStepControl.H"
+#include "phaseSystem.H"
+#include "fvcSurfaceIntegrate.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(timeStepControl, 0);
+}
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::timeStepControl::read()
+{
+    const dictionary& dict =
+        fluid_.optionalSubDict("timeStepControl");
+
+    maxDeltaAlpha_ = dict.getOrDefault<scalar>("maxDeltaAlpha", 0.05);
+    maxCo_ = dict.getOrDefault<scalar>("maxCo", 1);
+
+    if (!(maxDeltaAlpha_ > 0) || !(maxCo_ > 0))
+    {
+        FatalIOErrorInFunction(dict)
+            << "timeStepControl: maxDeltaAlpha = " << maxDeltaAlpha_
+            << " and maxCo = " << maxCo_ << " must be positive"
+            << exit(FatalIOError);
+    }
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::timeStepControl::timeStepControl
+(
+    const Time& runTime,
+    const phaseSystem& fluid
+)
+:
+    runTime_(runTime),
+    fluid_(fluid),
+    maxDeltaAlpha_(0.05),
+    maxCo_(1)
+{
+    read();
+}
+
+
+// * * * * * * * * * * * * * * * * * Selectors * * * * * * * * * * * * * * * //
+
+Foam::autoPtr<Foam::timeStepControl> Foam::timeStepControl::New
+(
+    const Time& runTime,
+    const phaseSystem& fluid
+)
+{
+    return autoPtr<timeStepControl>(new timeStepControl(runTime, fluid));
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::scalar Foam::timeStepControl::maxSaturationChange() const
+{
+    const volScalarField& porosity = fluid_.porosity();
+    scalar maxChange = 0;
+
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        const phaseModel& phase = fluid_.movingPhases()[movingi];
+        const scalarField& alpha = phase.primitiveField();
+        const scalarField& alpha0 = phase.oldTime().primitiveField();
+
+        forAll(alpha, celli)
+        {
+            maxChange = max
+            (
+                maxChange,
+                mag(alpha[celli] - alpha0[celli])/porosity[celli]
+            );
+        }
+    }
+
+    return returnReduce(maxChange, maxOp<scalar>());
+}
+
+
+Foam::scalar Foam::timeStepControl::CourantNumber() const
+{
+    const fvMesh& mesh = fluid_.mesh();
+
+    if (!mesh.nInternalFaces())
+    {
+        return 0;
+    }
+
+    const scalarField sumPhi
+    (
+        fvc::surfaceSum(mag(fluid_.phi()))().primitiveField()
+    );
+
+    return
+        0.5*gMax(sumPhi/(fluid_.porosity().primitiveField()*mesh.V().field()))
+       *runTime_.deltaTValue();
+}
+
+
+Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
+{
+    // The limits may be edited during the run
+    read();
+
+    scalar factor = GREAT;
+
+    const scalar dS = maxSaturationChange();
+    if (dS > SMALL)
+    {
+        factor = min(factor, maxDeltaAlpha_/dS);
+    }
+
+    const scalar Co = CourantNumber();
+    if (Co > SMALL)
+    {
+        factor = min(factor, maxCo_/Co);
+    }
+
+    return factor;
+}
+
+
+// ************************************************************************* //
