@@ -5,6 +5,7 @@
 
 #include "etaSw.H"
 #include "phaseSystem.H"
+#include "doubleLimits.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -50,7 +51,8 @@ Foam::tmp<Foam::volScalarField> Foam::characteristicLengths::etaSw::delta
     return volScalarField::New
     (
         "charLen",
-        b*(1 - sqrt(f)) + dimensionedScalar("small", dimLength, SMALL)
+        b*(1 - sqrt(f))
+      + dimensionedScalar("small", dimLength, doubleLimits::small)
     );
 }
 

@@ -9,9 +9,9 @@ Description
     Characteristic length that grows with the saturation Sw of the pair's
     first phase (its fraction over the porosity):
 
-        delta(a, b) = b (1 - sqrt(max(1 - Sw/a, 0))) + SMALL,
+        delta(a, b) = b (1 - sqrt(max(1 - Sw/a, 0))) + small,
 
-    from SMALL at Sw = 0 to b + SMALL once Sw reaches a (the contact
+    from small at Sw = 0 to b + small once Sw reaches a (the contact
     efficiency when b is the pore radius).
 
 Usage

@@ -10,6 +10,7 @@
 #include "fvm.H"
 #include "fvc.H"
 #include "reverseLinear.H"
+#include "doubleLimits.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -103,7 +104,7 @@ void Foam::invKModels::pvbtf::solveGamma
 
     const fvModels& models = fvModels::New(front.fluid().mesh());
 
-    pvbtFactorCell_ = 1/(pvbtModel_->pvbt() + SMALL);
+    pvbtFactorCell_ = 1/(pvbtModel_->pvbt() + doubleLimits::small);
     pvbtFactorCell_ = fp*pvbtFactorCell_ + (1 - fp);
 
     const tmp<volScalarField> trho(front.rho());
@@ -324,12 +325,18 @@ Foam::invKModels::pvbtf::pvbtf
     (
         coeffs(dict).lookupOrDefault<wordList>("cellZones", wordList())
     ),
-    lastUpdateTime_(GREAT)
+    lastUpdateTime_(doubleLimits::great)
 {
     checkCoeffs(dict);
 
-    porosityIni_ == max(porosityIni_, dimensionedScalar("small", dimless, SMALL));
-    porosityIni_ == min(porosityIni_, dimensionedScalar("max", dimless, 0.9999));
+    porosityIni_ ==
+        max
+        (
+            porosityIni_,
+            dimensionedScalar("small", dimless, doubleLimits::small)
+        );
+    porosityIni_ ==
+        min(porosityIni_, dimensionedScalar("max", dimless, 0.9999));
 
     if (debug)
     {
@@ -393,7 +400,7 @@ void Foam::invKModels::pvbtf::correct()
 
     // Factor on the front flux: 1/pvbt, blended to 1 where the rock is
     // (almost) void
-    pvbtFactor_ = 1/(pvbtModel_->pvbtf() + SMALL);
+    pvbtFactor_ = 1/(pvbtModel_->pvbtf() + doubleLimits::small);
 
     const volScalarField fp(fHyp(1e-4, 0.99, porosityIni_));
     const surfaceScalarField fpf(fvc::interpolate(fp));

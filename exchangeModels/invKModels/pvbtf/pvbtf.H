@@ -21,7 +21,7 @@ Description
     falls more than tenfold in a time step, the factor on the front flux
     and the front phase's speed of that moment are kept in "pvbtFactor0"
     and "magUPVBT0". The initial porosity "porosityIni" (clamped to
-    [SMALL, 0.9999]) is read and written for the other models of the rock.
+    [small, 0.9999]) is read and written for the other models of the rock.
 
     The gamma equation takes "residualAlpha" from the solver entry "Yi" of
     fvSolution, the divergence schemes "div(phiwh,gamma)" and

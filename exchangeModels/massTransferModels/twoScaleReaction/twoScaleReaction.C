@@ -6,6 +6,7 @@
 #include "twoScaleReaction.H"
 #include "phaseSystem.H"
 #include "rhoReactionThermo.H"
+#include "doubleLimits.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -166,6 +167,8 @@ Foam::massTransferModels::twoScaleReaction::species() const
 Foam::HashPtrTable<Foam::volScalarField>
 Foam::massTransferModels::twoScaleReaction::dmidtf()
 {
+    using doubleLimits::small;
+
     const volScalarField& porosity = phase1_.fluid().porosity();
     const volScalarField& porosity0 =
         mesh_.lookupObject<volScalarField>("porosityIni");
@@ -187,11 +190,11 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
        *sqrt
         (
             (KIniX*porosity0)
-           /(porosity*(Kx + dimensionedScalar("small", Kx.dimensions(), SMALL)))
+           /(porosity*(Kx + dimensionedScalar("small", Kx.dimensions(), small)))
         );
     av_ =
         ((((E*av0_)*porosity)/porosity0)*rp0_)
-       /(rp_ + dimensionedScalar("small", dimLength, SMALL));
+       /(rp_ + dimensionedScalar("small", dimLength, small));
     charLen_ = characteristicLength_->delta(E, rp_);
 
     const volScalarField nu(phase1_.mu()/phase1_.rho());

@@ -11,8 +11,8 @@ Description
 
     - the pore radius and the specific surface area follow the porosity and
       the inverse permeability:
-          rp = rp0 sqrt(KIni_x porosityIni/(porosity (K_x + SMALL))),
-          av = E av0 porosity rp0/(porosityIni (rp + SMALL)),
+          rp = rp0 sqrt(KIni_x porosityIni/(porosity (K_x + small))),
+          av = E av0 porosity rp0/(porosityIni (rp + small)),
       with E the contact efficiency;
     - the mass transfer coefficient of each acid comes from a Sherwood
       correlation on the characteristic length l:

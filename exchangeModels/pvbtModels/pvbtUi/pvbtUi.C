@@ -5,6 +5,7 @@
 
 #include "pvbtUi.H"
 #include "phaseSystem.H"
+#include "doubleLimits.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -57,7 +58,11 @@ Foam::tmp<Foam::volScalarField> Foam::pvbtModels::pvbtUi::pvbt() const
     const volScalarField e(exp(-4*pow(u, vExp_)));
     const volScalarField d
     (
-        sqr(dimensionedScalar("onePlusSmall", dimless, 1 + SMALL) - e)
+        sqr
+        (
+            dimensionedScalar("onePlusSmall", dimless, 1 + doubleLimits::small)
+          - e
+        )
     );
     const volScalarField n
     (

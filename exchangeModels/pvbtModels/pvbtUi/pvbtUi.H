@@ -9,7 +9,7 @@ Description
     Pore volumes to breakthrough from the speed of one phase: a power law
     with an exponential cut-off in u = |U|/vOpt,
 
-        pvbt = (1 - e^-4)^2 pvbtOpt u^(1/3)/((1 + SMALL) - exp(-4 u^vExp))^2,
+        pvbt = (1 - e^-4)^2 pvbtOpt u^(1/3)/((1 + small) - exp(-4 u^vExp))^2,
 
     so that pvbt = pvbtOpt at the optimal speed vOpt.
 

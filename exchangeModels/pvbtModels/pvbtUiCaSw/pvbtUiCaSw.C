@@ -6,6 +6,7 @@
 #include "pvbtUiCaSw.H"
 #include "phaseSystem.H"
 #include "rhoReactionThermo.H"
+#include "doubleLimits.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -137,6 +138,8 @@ Foam::pvbtModels::pvbtUiCaSw::acidMolarMass(const phaseModel& P) const
 
 Foam::tmp<Foam::volScalarField> Foam::pvbtModels::pvbtUiCaSw::pvbt() const
 {
+    using doubleLimits::small;
+
     const phaseSystem& fluid = phase_.fluid();
     const phaseModel& P = fluid.phases()[pvbtPhaseName_];
     const phaseModel& R = fluid.phases()[residualPhaseName_];
@@ -157,11 +160,11 @@ Foam::tmp<Foam::volScalarField> Foam::pvbtModels::pvbtUiCaSw::pvbt() const
     const volScalarField Ca(Ya*trhoP()/Ma);
     const volScalarField Cr
     (
-        CaRef_/(Ca + dimensionedScalar("small", dimMoles/dimVolume, SMALL))
+        CaRef_/(Ca + dimensionedScalar("small", dimMoles/dimVolume, small))
     );
 
     // Saturation
-    const volScalarField Sw((P + R)/porosity + SMALL);
+    const volScalarField Sw((P + R)/porosity + small);
 
     // Effective speed ratio, cut-off and velocity terms
     const volScalarField ue
@@ -170,9 +173,9 @@ Foam::tmp<Foam::volScalarField> Foam::pvbtModels::pvbtUiCaSw::pvbt() const
     );
     const volScalarField D
     (
-        sqr(1 - exp(-4*pow(ue, vExp_*pow(Sw, eps4_)))) + SMALL
+        sqr(1 - exp(-4*pow(ue, vExp_*pow(Sw, eps4_)))) + small
     );
-    const volScalarField N(pow(ue + SMALL, -pow(Sw, eps3_)/3.0));
+    const volScalarField N(pow(ue + small, -pow(Sw, eps3_)/3.0));
 
     // Compact-dissolution cap
     const volScalarField PVmax

@@ -13,13 +13,13 @@ Description
 
         pvbt = min
         (
-            (1 - e^-4)^2 Sw^eps1 pvbtOpt Cr^psi1 (ue + SMALL)^(Sw^eps3/3)
-           /((1 - exp(-4 ue^(vExp Sw^eps4)))^2 + SMALL),
+            (1 - e^-4)^2 Sw^eps1 pvbtOpt Cr^psi1 (ue + small)^(Sw^eps3/3)
+           /((1 - exp(-4 ue^(vExp Sw^eps4)))^2 + small),
             PVmax
         )
 
-    with Cr = CaRef/(Ca + SMALL), Ca = Ya rho/Ma the acid concentration,
-    Sw = (alpha_acid + alpha_residual)/porosity + SMALL,
+    with Cr = CaRef/(Ca + small), Ca = Ya rho/Ma the acid concentration,
+    Sw = (alpha_acid + alpha_residual)/porosity + small,
     ue = Cr^psi2 Sw^-eps2 |U|/vOpt and
     PVmax = rho_rock (1 - porosityIni)/(alpha CaRef porosityIni).
 

@@ -8,6 +8,7 @@
 #include "basicThermo.H"
 #include "uniformDimensionedFields.H"
 #include "mathematicalConstants.H"
+#include "doubleLimits.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -56,7 +57,7 @@ Foam::filterCoefficientModel::collectorGroups::collectorGroups
         max
         (
             mag(model.phase_.U()*model.phase_.fluid().porosity()),
-            dimensionedScalar("USmall", dimVelocity, SMALL)
+            dimensionedScalar("USmall", dimVelocity, doubleLimits::small)
         )
     ),
     NA

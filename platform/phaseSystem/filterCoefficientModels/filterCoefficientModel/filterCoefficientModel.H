@@ -17,7 +17,7 @@ Description
     the two species) from the thermophysical dictionary of the carrying
     phase. It forms the dimensionless groups of the correlations from the
     current fields, with the superficial speed |U porosity| floored at
-    SMALL m/s, and the filter coefficient
+    small m/s, and the filter coefficient
         lambda = 3 (1 - porosityIni)^(1/3) eta/(2 x),
     where "porosityIni" is the registered initial porosity and Happel's
     parameter As also follows it.
