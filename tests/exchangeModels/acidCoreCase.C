@@ -219,6 +219,37 @@ void acidCoreCase::scalarField
 }
 
 
+void acidCoreCase::speeds
+(
+    const std::vector<double>& Ux,
+    double boundaryUx
+) const
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << "nonuniform List<vector> " << Ux.size() << '(';
+    for (const double u : Ux)
+    {
+        os  << " (" << u << " 0 0)";
+    }
+    os  << " )";
+
+    std::ostringstream b;
+    b.precision(17);
+    b   << "\".*\" { type fixedValue; value uniform (" << boundaryUx
+        << " 0 0); }";
+
+    write
+    (
+        "0/U.acid",
+        fieldFile
+        (
+            "volVectorField", "U.acid", "[0 1 -1 0 0 0 0]", os.str(), b.str()
+        )
+    );
+}
+
+
 void acidCoreCase::registerTransportAndGravity()
 {
     transport_.reset

@@ -86,6 +86,10 @@ public:
         const std::vector<double>& values
     ) const;
 
+    //- Write U.acid with the given cell speeds along x and a boundary
+    //  speed
+    void speeds(const std::vector<double>& Ux, double boundaryUx) const;
+
     //- Register "thermophysicalTransport.acid" (molecular diffusivity of
     //  HCl 2e-9 m2/s) and the gravity "g" on the mesh
     void registerTransportAndGravity();

@@ -34,29 +34,6 @@ double powerLaw(double u, double vExp)
        /std::pow(1 - std::exp(-4*std::pow(u, vExp)), 2);
 }
 
-//- Write U.acid with the given cell speeds along x; the boundary moves
-//  at vOpt
-void writeSpeeds(const acidCoreCase& c, const std::vector<double>& speeds)
-{
-    std::ostringstream os;
-    os.precision(17);
-    os  << "nonuniform List<vector> " << speeds.size() << '(';
-    for (const double s : speeds)
-    {
-        os  << " (" << s << " 0 0)";
-    }
-    os  << " )";
-    c.write
-    (
-        "0/U.acid",
-        foamTestCase::fieldFile
-        (
-            "volVectorField", "U.acid", "[0 1 -1 0 0 0 0]", os.str(),
-            "\".*\" { type fixedValue; value uniform (1e-4 0 0); }"
-        )
-    );
-}
-
 autoPtr<pvbtModel> select(const phaseModel& rock, const std::string& text)
 {
     IStringStream is(text);
@@ -125,7 +102,7 @@ TEST(pvbtUi, followsThePowerLawWithItsCutOff)
     {
         speeds.push_back(r.u*vOpt);
     }
-    writeSpeeds(c, speeds);
+    c.speeds(speeds, vOpt);
     const phaseModel& rock = c.fluid().phases()["rock"];
 
     for (const double vExp : {2.0, 0.5})
@@ -159,7 +136,7 @@ TEST(pvbtUi, followsThePowerLawWithItsCutOff)
 TEST(pvbtUi, restVanishesAndNoCutOffLeavesThePowerLaw)
 {
     acidCoreCase c;
-    writeSpeeds(c, {0, 8*vOpt, 27*vOpt, vOpt});
+    c.speeds({0, 8*vOpt, 27*vOpt, vOpt}, vOpt);
     const phaseModel& rock = c.fluid().phases()["rock"];
 
     const tmp<volScalarField> atRest(select(rock, uiDict(2))->pvbt());
@@ -223,7 +200,7 @@ TEST(pvbtUi, missingKeywordsAndPhases)
 TEST(pvbtUiCaSw, reducesToUiAtTheReferenceConcentrationAndFullSaturation)
 {
     acidCoreCase c(halfFilled());
-    writeSpeeds(c, {vOpt, 100*vOpt, 0.5*vOpt, 3*vOpt});
+    c.speeds({vOpt, 100*vOpt, 0.5*vOpt, 3*vOpt}, vOpt);
     const phaseModel& rock = c.fluid().phases()["rock"];
 
     const tmp<volScalarField> ui(select(rock, uiDict(2))->pvbt());
@@ -269,7 +246,7 @@ TEST(pvbtUiCaSw, capsAtTheRockThatTheAcidCanDissolve)
     coreSpec spec = halfFilled();
     spec.porosityIni = 0.25;
     acidCoreCase c(spec);
-    writeSpeeds(c, {0, vOpt, 100*vOpt, 0.5*vOpt});
+    c.speeds({0, vOpt, 100*vOpt, 0.5*vOpt}, vOpt);
     const phaseModel& rock = c.fluid().phases()["rock"];
 
     // rho_rock (1 - porosityIni)/(alpha CaRef porosityIni)

@@ -73,7 +73,6 @@ Foam::filterCoefficientModel::collectorGroups::collectorGroups
            *mag
             (
                 model.mesh_.lookupObject<uniformDimensionedVectorField>("g")
-               .value()
             )
         )
        /((9*U)*mu_)
