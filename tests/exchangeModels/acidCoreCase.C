@@ -105,17 +105,18 @@ acidCoreCase::acidCoreCase(const coreSpec& spec)
       + "laminar { Dm { HCl 2e-9; } }\n"
     );
 
+    // Patterns match last first: the catch-all goes first
     write
     (
         "system/fvSolution",
         header("dictionary", "fvSolution", "system")
       + "solvers\n{\n"
+        "    \".*\" { solver PCG; preconditioner DIC;"
+        " tolerance 1e-14; relTol 0; }\n"
         "    \"(alpha|gamma).*\" { solver PBiCGStab; preconditioner DILU;"
         " tolerance 1e-15; relTol 0; }\n"
         "    Yi { solver PBiCGStab; preconditioner DILU; tolerance 1e-12;"
         " relTol 0; residualAlpha 1e-6; }\n"
-        "    \".*\" { solver PCG; preconditioner DIC;"
-        " tolerance 1e-14; relTol 0; }\n"
         "}\n"
         "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
         "    nNonOrthogonalCorrectors 0;\n}\n"
