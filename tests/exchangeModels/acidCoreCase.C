@@ -79,6 +79,7 @@ acidCoreCase::acidCoreCase(const coreSpec& spec)
         "        " + spec.pvbtModel + "\n    }\n}\n"
         "relativePermeability\n(\n    (acid in rock)"
         " { type Corey; Smin 0; Smax 1; krMax 1; n 1; }\n);\n"
+      + spec.phaseProperties
     );
 
     write
@@ -87,7 +88,7 @@ acidCoreCase::acidCoreCase(const coreSpec& spec)
         thermo
         (
             "acid",
-            {{"HCl", 36.46}, {"H2O", 18.015}},
+            {{"HCl", 36.46}, {"CaCO3", 100.09}, {"H2O", 18.015}},
             1000,
             "stationarySpecies (CaCO3);\n"
             "fines { equationOfState { rho 2650; } }\n"
@@ -131,6 +132,7 @@ acidCoreCase::acidCoreCase(const coreSpec& spec)
         scalarField(Y, "[0 0 0 0 0 0 0]", 0);
     }
     scalarField("HCl.acid", "[0 0 0 0 0 0 0]", spec.YHCl);
+    scalarField("CaCO3.acid", "[0 0 0 0 0 0 0]", 0);
     scalarField("H2O.acid", "[0 0 0 0 0 0 0]", 1 - spec.YHCl);
     scalarField("CaCO3.rock", "[0 0 0 0 0 0 0]", spec.YCaCO3);
     scalarField("SiO2.rock", "[0 0 0 0 0 0 0]", 1 - spec.YCaCO3);

@@ -4,10 +4,10 @@
 -------------------------------------------------------------------------------
 Description
     Test fixture: a core of nx cells along x (1 m2 section) holding an
-    acid-carrying phase "acid" (species HCl, H2O; 1000 kg/m3, 1e-3 Pa s,
+    acid-carrying phase "acid" (species HCl, CaCO3, H2O; 1000 kg/m3, 1e-3 Pa s,
     300 K) in a rock phase "rock" (species CaCO3, SiO2; 2650 kg/m3) whose
     inverse permeability follows the acid front (PVBTf with the pore-volume
-    factor Ui). Every field is uniform unless a test writes its own file
+    factor Ui). The acid also carries dissolved CaCO3 (none at the start). Every field is uniform unless a test writes its own file
     before the phase system is built.
 
 \*---------------------------------------------------------------------------*/
@@ -50,6 +50,9 @@ struct coreSpec
     std::string pvbtfCoeffs =
         "pvbtPhaseName acid; kFactor 100; transitionRange 0.1;"
         " transitionValue 0.5; interfaceCompression off; cAlpha 1;";
+
+    //- Extra entries of phaseProperties (e.g. massTransfer)
+    std::string phaseProperties;
 
     //- The pore-volume factor model's entries in the invK dictionary
     std::string pvbtModel =

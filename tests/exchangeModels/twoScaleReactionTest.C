@@ -336,3 +336,64 @@ TEST(twoScaleReaction, constructionChecks)
         }
     }
 }
+
+
+TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
+{
+    // Still acid (no flow): Sh = Shinf
+    coreSpec spec;
+    spec.Ux = 0;
+    spec.phaseProperties =
+        "massTransfer\n(\n    (acid in rock)\n    {\n"
+        "        type twoScaleReaction;\n"
+        "        twoScaleReactionCoeffs\n        {\n"
+        "            rockSpecies (CaCO3); acidSpecies (HCl);\n"
+        "            Shinf 3.66; ks 2e-4; alpha { CaCO3.HCl 0.05; }\n"
+        "            contactEfficiency { type constant; value 1; }\n"
+        "            characteristicLength { type etaSw; }\n"
+        "        }\n    }\n);\n";
+    acidCoreCase c(spec);
+    phaseSystem& fluid = c.fluid();
+    ASSERT_EQ(fluid.massTransferModels().size(), 1);
+
+    const phaseModel& acid = fluid.phases()["acid"];
+    const phaseModel& rock = fluid.phases()["rock"];
+    const double rhoAcid = 1000, rhoRock = 2650;
+    const scalar mass0 = rhoAcid*acid[0] + rhoRock*rock[0];
+
+    const double kc = kcHCl(0, 1e-5);
+    const double R =
+        spec.YCaCO3*5e3*kc*2e-4/(kc + 2e-4)*(1000*spec.YHCl/36.46e-3)*0.05;
+
+    const double dt = 1e-3;
+    c.time().setDeltaT(dt);
+    ++c.time();
+    fluid.solve();
+    fluid.correct();
+
+    // The rock loses what the acid gains; the porosity rises
+    // (the characteristic length carries 2^-52 m: 2e-11 relative)
+    EXPECT_NEAR(rock[0], spec.rock - dt*R/rhoRock, 1e-10*dt*R/rhoRock);
+    EXPECT_NEAR(acid[0], spec.acid + dt*R/rhoAcid, 1e-10*dt*R/rhoAcid);
+    EXPECT_NEAR(rhoAcid*acid[0] + rhoRock*rock[0], mass0, 1e-12*mass0);
+    EXPECT_NEAR(fluid.porosity()[0], 1 - rock[0], 1e-15);
+    EXPECT_GT(fluid.porosity()[0], 1 - spec.rock);
+
+    // The rates of the pressure equation: gain of the acid, loss of the rock
+    const PtrList<volScalarField> dmdts(fluid.massTransferRates());
+    ASSERT_TRUE(dmdts.set(acid.index()));
+    ASSERT_TRUE(dmdts.set(rock.index()));
+    EXPECT_NEAR(dmdts[acid.index()][0], R, 1e-10*R);
+    EXPECT_EQ(dmdts[rock.index()][0], -dmdts[acid.index()][0]);
+
+    // CaCO3 moves from the rock's species to the acid's
+    autoPtr<phaseSystem::speciesTransferTable> Yt(fluid.speciesTransfer());
+    const scalar V = c.mesh().V()[0];
+    EXPECT_NEAR((*Yt)["CaCO3.rock"]->source()[0], V*R, 1e-10*V*R);
+    EXPECT_EQ
+    (
+        (*Yt)["CaCO3.acid"]->source()[0],
+        -(*Yt)["CaCO3.rock"]->source()[0]
+    );
+    EXPECT_EQ((*Yt)["HCl.acid"]->source()[0], 0);
+}
