@@ -1,5 +1,5 @@
-// Fields of the case at the current time, in the order the models rely on.
-// The post-processing mode builds them once per selected time.
+// Fields of the case at the current time, in the order the models rely on;
+// the post-processing mode builds them for every selected time.
 
 #include "createRDeltaT.H"
 #include "readGravitationalAcceleration.H"
@@ -41,6 +41,7 @@ volScalarField buoyancy
     mesh
 );
 
+// The pressure limits are no longer read from the phase properties
 if (fluid.found("pMin"))
 {
     IOWarningInFunction(fluid)

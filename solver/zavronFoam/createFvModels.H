@@ -1,6 +1,6 @@
-// Models and constraints of the reservoir mesh; built after the phase
-// system and the registered fields that they look up
+// Models and constraints of the reservoir mesh, registered on it; built
+// after the phase system and the registered fields that they look up
 
-fvModels& fvModels(fvModels::New(mesh));
+fvModels::New(mesh);
 
-fvConstraints& fvConstraints(fvConstraints::New(mesh));
+fvConstraints::New(mesh);

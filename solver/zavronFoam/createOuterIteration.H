@@ -5,8 +5,8 @@ outerIteration outer
     mesh,
     fluid,
     pimple,
-    fvModels,
-    fvConstraints,
+    fvModels::New(mesh),
+    fvConstraints::New(mesh),
     outerIteration::fields
     {
         p,

@@ -49,11 +49,7 @@
         {
             phaseModel& phase = fluid.stationaryPhases()[stationaryPhasei];
 
-            phase.maxMin
-            (
-                dimensionedScalar("min", dimless, 0),
-                dimensionedScalar("max", dimless, 0.99)
-            );
+            maxMin(phase, scalar(0), scalar(0.99));
             phase.correctSpecies();
 
             porosity -= phase;
@@ -82,7 +78,8 @@
 
         const volScalarField fill
         (
-            porosity/max(sumNonPorous, dimensionedScalar("vSmall", dimless, VSMALL))
+            porosity
+           /max(sumNonPorous, dimensionedScalar("vSmall", dimless, VSMALL))
         );
 
         forAll(fluid.phases(), phasei)

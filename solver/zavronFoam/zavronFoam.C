@@ -25,6 +25,7 @@ Description
 #include "pressureReference.H"
 #include "dynamicMeshTools.H"
 #include "beginTime.H"
+#include "maxMin.H"
 #include "fvModels.H"
 #include "fvConstraints.H"
 #include "timeSelector.H"

@@ -24,16 +24,16 @@ waterOilRockCase::waterOilRockCase(const boxSpec& box)
         throw std::runtime_error("cannot copy the sample case:\n" + r.output);
     }
 
-    // Asymmetric solvers for the phase fractions
+    // Asymmetric solvers for the phase fractions (the later pattern wins)
     write
     (
         "system/fvSolution",
         header("dictionary", "fvSolution", "system")
       + "solvers\n{\n"
-        "    \"alpha.*\" { solver PBiCGStab; preconditioner DILU;"
-        " tolerance 1e-15; relTol 0; }\n"
         "    \".*\" { solver PCG; preconditioner DIC;"
         " tolerance 1e-14; relTol 0; }\n"
+        "    \"alpha.*\" { solver PBiCGStab; preconditioner DILU;"
+        " tolerance 1e-15; relTol 0; }\n"
         "}\n"
         "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
         "    nNonOrthogonalCorrectors 0;\n}\n"

@@ -52,12 +52,12 @@ inline std::vector<phaseSpec> phases
     return {w, o, r};
 }
 
-//- A column of four 10 m cells with the reference height at its top
+//- A column of five 10 m cells with the reference height at its top
 inline boxSpec columnBox()
 {
     boxSpec b;
-    b.nz = 4;
-    b.Lz = 40;
+    b.nz = 5;
+    b.Lz = 50;
     return b;
 }
 
@@ -66,7 +66,7 @@ struct column
     public solverCase
 {
     static constexpr double g = 9.81;
-    static constexpr double hRef = 40;
+    static constexpr double hRef = 50;
     static constexpr double pRgh = 1e7;
     static constexpr double p0 = 1e5;
 
@@ -74,12 +74,7 @@ struct column
     :
         solverCase(columnBox(), ph, pRgh, g)
     {
-        write
-        (
-            "constant/hRef",
-            header("uniformDimensionedScalarField", "hRef", "constant")
-          + "dimensions [0 1 0 0 0 0 0];\nvalue 40;\n"
-        );
+        writeHRef(hRef);
     }
 };
 

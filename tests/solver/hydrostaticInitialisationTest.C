@@ -86,13 +86,10 @@ TEST(zavronFoamHydrostaticInitialisation, gateOfTheInitialisation)
         {
             time = "5";
             c.writeFields(time, ph, pRgh, pContinued);
-            const std::string cd = c.read("system/controlDict");
-            c.write
+            c.replaceText
             (
-                "system/controlDict",
-                cd.substr(0, cd.find("startFrom"))
-              + "startFrom latestTime;\n"
-              + cd.substr(cd.find("startTime"))
+                "system/controlDict", "startFrom", "startTime",
+                "startFrom latestTime;\n"
             );
         }
 
@@ -179,7 +176,8 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
         {0.3, 0.2, 0.6},    // porosity 0.7, fluids 0.8: 0.175, 0.525
         {0.2, 0.5, 0.5},    // fluids overfill: 0.4, 0.4
         {0.5, 0.1, 0.1},    // fluids underfill: 0.25, 0.25
-        {0.0, 0.3, 0.0}     // no rock, one fluid: 1, 0
+        {0.0, 0.3, 0.0},    // no rock, one fluid: 1, 0
+        {1.0, 0.05, 0.15}   // rock clipped to 0.99: 0.0025, 0.0075
     };
 
     std::vector<double> rock, water, oil;
@@ -215,10 +213,11 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
     for (int i = 0; i < c.nCells(); ++i)
     {
         const cellCase& cc = cells[i];
-        const double porosity = 1 - cc.rock;
+        const double rockClipped = std::min(cc.rock, 0.99);
+        const double porosity = 1 - rockClipped;
         const double scale = porosity/(cc.water + cc.oil);
 
-        EXPECT_NEAR(rockW[i], cc.rock, 1e-15) << "cell " << i;
+        EXPECT_NEAR(rockW[i], rockClipped, 1e-15) << "cell " << i;
         EXPECT_NEAR(waterW[i], cc.water*scale, 1e-14) << "cell " << i;
         EXPECT_NEAR(oilW[i], cc.oil*scale, 1e-14) << "cell " << i;
 
@@ -232,6 +231,7 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
     }
     EXPECT_NEAR(waterW[0], 0.175, 1e-14);
     EXPECT_NEAR(oilW[0], 0.525, 1e-14);
+    EXPECT_EQ(rockW[4], 0.99);
 
     // The last pressure line gives the range of the pressure written
     const std::vector<std::string> lines =
@@ -245,6 +245,30 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
     is >> lineMin >> lineMax;
     EXPECT_NEAR(lineMin, pMin, 1e-5*pMin);
     EXPECT_NEAR(lineMax, pMax, 1e-5*pMax);
+}
+
+// Scaling cannot fill the pores of a cell that holds no fluid
+TEST(zavronFoamHydrostaticInitialisation, aCellWithoutFluidStops)
+{
+    column c
+    (
+        phases
+        (
+            true,
+            solverCase::nonuniform({0.2, 0.2, 0, 0.2, 0.2}),
+            solverCase::nonuniform({0.5, 0.5, 0, 0.5, 0.5}),
+            "uniform 0.3"
+        )
+    );
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE
+    (
+        r.output.find("The fluid phase fractions of cell 2 sum to 0"),
+        std::string::npos
+    ) << r.output;
+    EXPECT_EQ(r.output.find("Starting time loop"), std::string::npos);
 }
 
 } // End anonymous namespace

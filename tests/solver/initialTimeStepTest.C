@@ -50,22 +50,6 @@ std::pair<scalar, scalar> courantNumbers
 }
 
 
-std::vector<phaseSpec> waterInRock()
-{
-    phaseSpec water;
-    water.name = "water";
-    water.alpha = "uniform 0.75";
-
-    phaseSpec rock;
-    rock.name = "rock";
-    rock.stationary = true;
-    rock.rho0 = 2650;
-    rock.alpha = "uniform 0.25";
-
-    return {water, rock};
-}
-
-
 // A row of four 1 m3 cells with a uniform face flux: an inner cell passes
 // twice the face flux, an end cell once
 TEST(zavronFoamCourantNumber, largerOfTotalAndPhaseFluxes)

@@ -89,7 +89,8 @@ TEST(zavronFoamListOptions, eachOptionPrintsItsOwnList)
     {
         {"-listScalarBCs", "scalarBCs", "fixedFluxPressure"},
         {"-listVectorBCs", "vectorBCs", "noSlip"},
-        {"-listFvModels", "fvModels", ""},
+        // The well library's models register before main runs
+        {"-listFvModels", "fvModels", "Blasius"},
         {"-listFvConstraints", "fvConstraints", ""}
     };
 
@@ -103,8 +104,9 @@ TEST(zavronFoamListOptions, eachOptionPrintsItsOwnList)
 
         if (!lc.entry.empty())
         {
-            EXPECT_NE(r.output.find("\n" + lc.entry + "\n"), std::string::npos)
-                << lc.option;
+            const std::regex entry("[\\s(]" + lc.entry + "[\\s)]");
+            EXPECT_TRUE(std::regex_search(r.output, entry))
+                << lc.option << " lacks " << lc.entry << "\n" << r.output;
         }
 
         // Only the requested list

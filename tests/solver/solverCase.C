@@ -121,13 +121,47 @@ double solverCase::zCentre(int celli) const
 }
 
 
+void solverCase::writeHRef(double hRef) const
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << header("uniformDimensionedScalarField", "hRef", "constant")
+        << "dimensions [0 1 0 0 0 0 0];\nvalue " << hRef << ";\n";
+    write("constant/hRef", os.str());
+}
+
+
+void solverCase::replaceText
+(
+    const std::string& relPath,
+    const std::string& begin,
+    const std::string& end,
+    const std::string& text
+) const
+{
+    const std::string old = read(relPath);
+    const size_t from = old.find(begin);
+    const size_t to = old.find(end, from);
+    if (from == std::string::npos || to == std::string::npos)
+    {
+        throw std::runtime_error
+        (
+            "no " + begin + " ... " + end + " in " + relPath
+        );
+    }
+    write(relPath, old.substr(0, from) + text + old.substr(to));
+}
+
+
 void solverCase::writePimple(const std::string& entries) const
 {
     write
     (
         "system/fvSolution",
         header("dictionary", "fvSolution", "system")
-      + "solvers { \".*\" { solver PBiCGStab; preconditioner DIC;"
+      + "solvers { \".*\" { solver PBiCGStab; preconditioner DILU;"
+        " tolerance 1e-12; relTol 0; }\n"
+        "    \"p_rgh.*\" { solver PCG; preconditioner DIC;"
         " tolerance 1e-12; relTol 0; } }\n"
         "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
         "    nNonOrthogonalCorrectors 0;\n    pRefCell 0;\n"
@@ -147,9 +181,11 @@ void solverCase::writeScalarField
     write
     (
         time + "/" + name,
-        header("volScalarField", name, time)
-      + "dimensions " + dims + ";\ninternalField " + internalField + ";\n"
-        "boundaryField { \".*\" { type zeroGradient; } }\n"
+        fieldFile
+        (
+            "volScalarField", name, dims, internalField,
+            "\".*\" { type zeroGradient; }"
+        )
     );
 }
 
@@ -176,41 +212,42 @@ void solverCase::writeFields
     double p
 ) const
 {
-    std::ostringstream v;
-    v.precision(17);
+    const auto uniform = [](double value)
+    {
+        std::ostringstream os;
+        os.precision(17);
+        os  << "uniform " << value;
+        return os.str();
+    };
 
-    v << "uniform " << pRgh;
-    writeScalarField(time, "p_rgh", "[1 -1 -2 0 0 0 0]", v.str());
+    writeScalarField(time, "p_rgh", "[1 -1 -2 0 0 0 0]", uniform(pRgh));
     writeScalarField(time, "buoyancy", "[0 0 0 0 0 0 0]", "uniform 1");
-
-    v.str("");
-    v << "uniform " << p;
     write
     (
         time + "/p",
-        header("volScalarField", "p", time)
-      + "dimensions [1 -1 -2 0 0 0 0];\ninternalField " + v.str() + ";\n"
-        "boundaryField { \".*\" { type calculated; value " + v.str()
-      + "; } }\n"
+        fieldFile
+        (
+            "volScalarField", "p", "[1 -1 -2 0 0 0 0]", uniform(p),
+            "\".*\" { type calculated; value " + uniform(p) + "; }"
+        )
     );
 
     for (const phaseSpec& ph : phases)
     {
         writeAlpha(time, ph.name, ph.alpha);
-
-        v.str("");
-        v << "uniform " << ph.T;
-        writeScalarField(time, "T." + ph.name, "[0 0 0 1 0 0 0]", v.str());
+        writeScalarField(time, "T." + ph.name, "[0 0 0 1 0 0 0]", uniform(ph.T));
 
         if (ph.stationary)
         {
             write
             (
                 time + "/invK." + ph.name,
-                header("volVectorField", "invK." + ph.name, time)
-              + "dimensions [0 -2 0 0 0 0 0];\n"
-                "internalField uniform (1e12 1e12 1e13);\n"
-                "boundaryField { \".*\" { type zeroGradient; } }\n"
+                fieldFile
+                (
+                    "volVectorField", "invK." + ph.name, "[0 -2 0 0 0 0 0]",
+                    "uniform (1e12 1e12 1e13)",
+                    "\".*\" { type zeroGradient; }"
+                )
             );
         }
         else
@@ -218,10 +255,11 @@ void solverCase::writeFields
             write
             (
                 time + "/U." + ph.name,
-                header("volVectorField", "U." + ph.name, time)
-              + "dimensions [0 1 -1 0 0 0 0];\n"
-                "internalField uniform (0 0 0);\n"
-                "boundaryField { \".*\" { type noSlip; } }\n"
+                fieldFile
+                (
+                    "volVectorField", "U." + ph.name, "[0 1 -1 0 0 0 0]",
+                    "uniform (0 0 0)", "\".*\" { type noSlip; }"
+                )
             );
         }
     }
@@ -283,6 +321,24 @@ std::string solverCase::nonuniform(const std::vector<double>& values)
     }
     os  << " )";
     return os.str();
+}
+
+
+std::vector<phaseSpec> waterInRock(double R)
+{
+    phaseSpec water;
+    water.name = "water";
+    water.rho0 = 1000;
+    water.R = R;
+    water.alpha = "uniform 0.75";
+
+    phaseSpec rock;
+    rock.name = "rock";
+    rock.stationary = true;
+    rock.rho0 = 2650;
+    rock.alpha = "uniform 0.25";
+
+    return {water, rock};
 }
 
 

@@ -79,6 +79,19 @@ public:
     //- Height of the centre of cell i (blockMesh order: x fastest)
     double zCentre(int celli) const;
 
+    //- Write the reference height hRef (m)
+    void writeHRef(double hRef) const;
+
+    //- Replace the text of a case file from the first occurrence of begin
+    //  up to the next occurrence of end (kept)
+    void replaceText
+    (
+        const std::string& relPath,
+        const std::string& begin,
+        const std::string& end,
+        const std::string& text
+    ) const;
+
     //- Replace the PIMPLE dictionary's own entries (the correctors and
     //  the pressure reference stay)
     void writePimple(const std::string& entries) const;
@@ -121,6 +134,10 @@ public:
     static std::string nonuniform(const std::vector<double>& values);
 };
 
+
+//- Water filling the pores of a rock of porosity 0.75; compressible
+//  with the gas constant R > 0
+std::vector<phaseSpec> waterInRock(double R = 0);
 
 //- The lines of an output holding a text, in order
 std::vector<std::string> linesWith

@@ -21,24 +21,6 @@ namespace
 
 const double g = 9.81;
 
-//- Water filling the pores of a rock of porosity 0.75
-std::vector<phaseSpec> waterInRock(double R = 0)
-{
-    phaseSpec water;
-    water.name = "water";
-    water.rho0 = 1000;
-    water.R = R;
-    water.alpha = "uniform 0.75";
-
-    phaseSpec rock;
-    rock.name = "rock";
-    rock.stationary = true;
-    rock.rho0 = 2650;
-    rock.alpha = "uniform 0.25";
-
-    return {water, rock};
-}
-
 boxSpec column()
 {
     boxSpec b;
@@ -76,9 +58,9 @@ TEST(zavronFoamStartUp, printsItsLinesInOrderAndEndsAfterTheStartUp)
         last = pos + line.size();
     }
 
-    // Only the start-up writes p
+    // The start-up writes p; the time loop then writes its step
     EXPECT_TRUE(c.exists("0/p"));
-    EXPECT_FALSE(c.exists("1"));
+    EXPECT_TRUE(c.exists("1/p_rgh"));
 }
 
 
@@ -170,16 +152,7 @@ TEST(zavronFoamStartUp, pressureFollowsTheGravityPotential)
         c.writePimple(pc.pimple);
         if (pc.hasHRef)
         {
-            c.write
-            (
-                "constant/hRef",
-                solverCase::header
-                (
-                    "uniformDimensionedScalarField", "hRef", "constant"
-                )
-              + "dimensions [0 1 0 0 0 0 0];\nvalue "
-              + std::to_string(pc.hRef) + ";\n"
-            );
+            c.writeHRef(pc.hRef);
         }
 
         const runResult r = c.runSolver();
@@ -202,8 +175,11 @@ TEST(zavronFoamStartUp, pressureFollowsTheGravityPotential)
 TEST(zavronFoamStartUp, pMinInThePhasePropertiesOnlyWarns)
 {
     solverCase c(column(), waterInRock());
-    c.write("constant/phaseProperties", c.read("constant/phaseProperties")
-      + "pMin 1e4;\n");
+    c.write
+    (
+        "constant/phaseProperties",
+        c.read("constant/phaseProperties") + "pMin 1e4;\n"
+    );
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
@@ -219,13 +195,10 @@ TEST(zavronFoamStartUp, pMinInThePhasePropertiesOnlyWarns)
 TEST(zavronFoamStartUp, localTimeSteppingHasNoInitialCourantNumber)
 {
     solverCase c(column(), waterInRock());
-    const std::string schemes = c.read("system/fvSchemes");
-    c.write
+    c.replaceText
     (
-        "system/fvSchemes",
-        schemes.substr(0, schemes.find("ddtSchemes"))
-      + "ddtSchemes { default localEuler; }\n"
-      + schemes.substr(schemes.find("gradSchemes"))
+        "system/fvSchemes", "ddtSchemes", "gradSchemes",
+        "ddtSchemes { default localEuler; }\n"
     );
 
     const runResult r = c.runSolver();

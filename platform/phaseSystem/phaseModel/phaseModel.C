@@ -20,6 +20,32 @@ namespace Foam
 }
 
 
+// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    //- IOobject of a field of the phase, at the current time
+    static IOobject phaseIO
+    (
+        const fvMesh& mesh,
+        const word& base,
+        const word& phaseName,
+        const IOobject::readOption r,
+        const IOobject::writeOption w
+    )
+    {
+        return IOobject
+        (
+            IOobject::groupName(base, phaseName),
+            mesh.time().timeName(),
+            mesh,
+            r,
+            w
+        );
+    }
+}
+
+
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
 Foam::autoPtr<Foam::rhoThermo> Foam::phaseModel::createThermo() const
@@ -55,19 +81,17 @@ Foam::autoPtr<Foam::rhoThermo> Foam::phaseModel::createThermo() const
 
 Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
 {
-    const word UName(IOobject::groupName("U", name_));
-
     if (stationary_)
     {
         return autoPtr<volVectorField>
         (
             new volVectorField
             (
-                IOobject
+                phaseIO
                 (
-                    UName,
-                    mesh().time().timeName(),
                     mesh(),
+                    "U",
+                    name_,
                     IOobject::NO_READ,
                     IOobject::NO_WRITE
                 ),
@@ -81,11 +105,11 @@ Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
     (
         new volVectorField
         (
-            IOobject
+            phaseIO
             (
-                UName,
-                mesh().time().timeName(),
                 mesh(),
+                "U",
+                name_,
                 IOobject::MUST_READ,
                 IOobject::AUTO_WRITE
             ),
@@ -117,11 +141,11 @@ Foam::phaseModel::phaseModel
 :
     volScalarField
     (
-        IOobject
+        phaseIO
         (
-            IOobject::groupName("alpha", phaseName),
-            fluid.mesh().time().timeName(),
             fluid.mesh(),
+            "alpha",
+            phaseName,
             IOobject::MUST_READ,
             IOobject::AUTO_WRITE
         ),
@@ -150,11 +174,11 @@ Foam::phaseModel::phaseModel
     U_(createU()),
     phi_
     (
-        IOobject
+        phaseIO
         (
-            IOobject::groupName("phi", phaseName),
-            fluid.mesh().time().timeName(),
             fluid.mesh(),
+            "phi",
+            phaseName,
             IOobject::READ_IF_PRESENT,
             stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
         ),
@@ -162,11 +186,11 @@ Foam::phaseModel::phaseModel
     ),
     alphaPhi_
     (
-        IOobject
+        phaseIO
         (
-            IOobject::groupName("alphaPhi", phaseName),
-            fluid.mesh().time().timeName(),
             fluid.mesh(),
+            "alphaPhi",
+            phaseName,
             IOobject::READ_IF_PRESENT,
             stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
         ),
@@ -174,11 +198,11 @@ Foam::phaseModel::phaseModel
     ),
     alphaRhoPhi_
     (
-        IOobject
+        phaseIO
         (
-            IOobject::groupName("alphaRhoPhi", phaseName),
-            fluid.mesh().time().timeName(),
             fluid.mesh(),
+            "alphaRhoPhi",
+            phaseName,
             IOobject::READ_IF_PRESENT,
             stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
         ),
@@ -186,11 +210,11 @@ Foam::phaseModel::phaseModel
     ),
     continuityError_
     (
-        IOobject
+        phaseIO
         (
-            IOobject::groupName("continuityError", phaseName),
-            fluid.mesh().time().timeName(),
             fluid.mesh(),
+            "continuityError",
+            phaseName,
             IOobject::NO_READ,
             IOobject::NO_WRITE
         ),
@@ -322,7 +346,16 @@ const Foam::volScalarField& Foam::phaseModel::Y(const word& specieName) const
             << specieName << exit(FatalError);
     }
 
-    return reactionThermo_->composition().Y(specieName);
+    const basicSpecieMixture& composition = reactionThermo_->composition();
+    if (!composition.species().found(specieName))
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " has no species " << specieName
+            << "; its species are " << composition.species()
+            << exit(FatalError);
+    }
+
+    return composition.Y(specieName);
 }
 
 

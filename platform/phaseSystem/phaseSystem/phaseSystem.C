@@ -13,6 +13,7 @@
 #include "linear.H"
 #include "upwind.H"
 #include "gaussConvectionScheme.H"
+#include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
@@ -198,6 +199,48 @@ void Foam::phaseSystem::readPairModels()
             pressureOffset(movingPhaseModels_[movingi]);
         }
     }
+
+    // Heat transfer: optional, per unordered pair
+    if (found("heatTransfer"))
+    {
+        const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+        (
+            lookup("heatTransfer")
+        );
+
+        forAllConstIters(dicts, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if
+            (
+                key.ordered()
+             || !phaseModels_.found(key.first())
+             || !phaseModels_.found(key.second())
+             || key.first() == key.second()
+            )
+            {
+                FatalIOErrorInFunction(*this)
+                    << "heatTransfer entry " << key << " is not a pair"
+                    << " (phaseA and phaseB) of two of the phases "
+                    << phaseModels_.toc() << exit(FatalIOError);
+            }
+
+            const dimensionedScalar K
+            (
+                "K",
+                dimPower/dimVolume/dimTemperature,
+                iter().get<scalar>("K")
+            );
+            if (K.value() < 0)
+            {
+                FatalIOErrorInFunction(iter())
+                    << "heatTransfer " << key << ": K = " << K.value()
+                    << " is negative" << exit(FatalIOError);
+            }
+
+            heatTransferCoefficients_.insert(key, K);
+        }
+    }
 }
 
 
@@ -353,7 +396,7 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::dmdt
 }
 
 
-void Foam::phaseSystem::correctPorosity()
+void Foam::phaseSystem::correctPorosity() const
 {
     porosity_ = dimensionedScalar("one", dimless, 1);
 
@@ -395,6 +438,76 @@ void Foam::phaseSystem::checkRockFractions() const
 }
 
 
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
+(
+    const phaseModel& phase,
+    const phaseModel& rock
+) const
+{
+    const surfaceScalarField& phi = phase.phi()();
+
+    // Flux that gravity alone would drive through the faces, by the
+    // density of the phase against that of the pore fluid: the upstream
+    // direction of a phase at rest
+    tmp<surfaceScalarField> tbuoyancyFlux;
+    if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
+    {
+        const uniformDimensionedVectorField& g =
+            mesh_.lookupObject<uniformDimensionedVectorField>("g");
+
+        tbuoyancyFlux =
+            linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
+    }
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+
+    // Mobility on the faces, upstream-weighted by the phase's flux
+    const tmp<volScalarField> tlambda
+    (
+        lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
+    );
+    const volScalarField& lambda = tlambda();
+    const surfaceScalarField lambdaMean(linearInterpolate(lambda));
+
+    tmp<surfaceScalarField> tlambdaf
+    (
+        upwind<scalar>(mesh_, phi).interpolate(lambda)
+    );
+    surfaceScalarField& lambdaf = tlambdaf.ref();
+
+    forAll(lambdaf, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            // From rest the phase moves the way its buoyancy drives it
+            const scalar b =
+                tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
+
+            lambdaf[facei] =
+                b > 0 ? lambda[owner[facei]]
+              : b < 0 ? lambda[neighbour[facei]]
+              : lambdaMean[facei];
+        }
+    }
+
+    surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
+    forAll(lambdafBf, patchi)
+    {
+        const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+        forAll(phip, facei)
+        {
+            if (phip[facei] == 0)
+            {
+                lambdafBf[patchi][facei] =
+                    lambdaMean.boundaryField()[patchi][facei];
+            }
+        }
+    }
+
+    return tlambdaf;
+}
+
+
 void Foam::phaseSystem::conductance
 (
     const phaseModel& phase,
@@ -403,47 +516,44 @@ void Foam::phaseSystem::conductance
 ) const
 {
     const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-    const surfaceScalarField& phi = phase.phi()();
 
     // Share of each rock phase in the solid
     tmp<volScalarField> tsolid;
     if (stationaryPhaseModels_.size() > 1)
     {
-        tsolid = volScalarField::New("solid", 1 - porosity_);
+        tsolid = volScalarField::New("solid", 1 - porosity());
     }
 
     forAll(stationaryPhaseModels_, stationaryi)
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // Mobility on the faces, upstream-weighted by the phase's flux
-        const tmp<volScalarField> tlambda
-        (
-            lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
-           .mobility()
-        );
-        const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
-        surfaceScalarField lambdaf
-        (
-            upwind<scalar>(mesh_, phi).interpolate(tlambda())
-        );
-        forAll(lambdaf, facei)
+        surfaceScalarField lambdaf(faceMobility(phase, rock));
+
+        // Where no phase can move upstream (a stable water-oil contact
+        // under gravity, each phase's upstream cell empty of it) every
+        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
+        // coupled across the face, else the matrix falls apart into blocks
+        // of which all but one have no pressure level. No fluid passes:
+        // there is none of the phase upstream to move
         {
-            if (phi[facei] == 0)
+            surfaceScalarField lambdaSum(0*lambdaf);
+            forAll(movingPhaseModels_, movingi)
             {
-                lambdaf[facei] = lambdaMean[facei];
+                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
             }
-        }
-        surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
-        forAll(lambdafBf, patchi)
-        {
-            const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
-            forAll(phip, facei)
+
+            const tmp<volScalarField> tmu(mu());
+            const surfaceScalarField lambdaMin
+            (
+                1e-8/linearInterpolate(tmu())
+            );
+
+            forAll(lambdaf, facei)
             {
-                if (phip[facei] == 0)
+                if (lambdaSum[facei] == 0)
                 {
-                    lambdafBf[patchi][facei] =
-                        lambdaMean.boundaryField()[patchi][facei];
+                    lambdaf[facei] = lambdaMin[facei];
                 }
             }
         }
@@ -510,6 +620,35 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
         mesh_,
         dimensionedScalar("zero", dimPressure, Zero)
     );
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::massSource
+(
+    const phaseModel& phase
+) const
+{
+    const fvModels& models = fvModels::New(mesh_);
+    const volScalarField& rho = phase.thermo().rho()();
+
+    tmp<scalarField> tSm(new scalarField(mesh_.nCells(), Zero));
+
+    if (models.addsSupToField(rho.name()))
+    {
+        // The source of the density field, the fraction in the density
+        // position; its physical source is diag*rho - source
+        const fvScalarMatrix S(models.source(phase, rho));
+
+        scalarField& Sm = tSm.ref();
+        if (S.hasDiag())
+        {
+            Sm = S.diag()*rho.primitiveField();
+        }
+        Sm -= S.source();
+        Sm /= mesh_.V().field();
+    }
+
+    return tSm;
 }
 
 
@@ -656,70 +795,19 @@ bool Foam::phaseSystem::incompressible() const
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::rho() const
 {
-    tmp<volScalarField> trho
-    (
-        volScalarField::New
-        (
-            "rho",
-            mesh_,
-            dimensionedScalar("zero", dimDensity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        trho.ref() += phase*phase.rho();
-    }
-
-    trho.ref() /= porosity_;
-    return trho;
+    return poreAverage("rho", dimDensity, &phaseModel::rho);
 }
 
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
 {
-    tmp<volScalarField> tmu
-    (
-        volScalarField::New
-        (
-            "mu",
-            mesh_,
-            dimensionedScalar("zero", dimDynamicViscosity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tmu.ref() += phase*phase.mu();
-    }
-
-    tmu.ref() /= porosity_;
-    return tmu;
+    return poreAverage("mu", dimDynamicViscosity, &phaseModel::mu);
 }
 
 
 Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
 {
-    tmp<volVectorField> tU
-    (
-        volVectorField::New
-        (
-            "U",
-            mesh_,
-            dimensionedVector("zero", dimVelocity, Zero)
-        )
-    );
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        tU.ref() += phase*phase.U();
-    }
-
-    tU.ref() /= porosity_;
-    return tU;
+    return poreAverage("U", dimVelocity, &phaseModel::U);
 }
 
 
@@ -757,11 +845,32 @@ Foam::phaseSystem::heatTransfer() const
     forAll(anisothermalPhaseModels_, phasei)
     {
         const phaseModel& phase = anisothermalPhaseModels_[phasei];
-        tableP->set
-        (
-            phase.name(),
-            new fvScalarMatrix(phase.thermo().he(), dimEnergy/dimTime)
-        );
+        const volScalarField& he = phase.thermo().he();
+
+        tableP->set(phase.name(), new fvScalarMatrix(he, dimEnergy/dimTime));
+        fvScalarMatrix& eqn = *(*tableP)[phase.name()];
+
+        forAllConstIters(heatTransferCoefficients_, iter)
+        {
+            const phasePairKey& key = iter.key();
+            if (key.first() != phase.name() && key.second() != phase.name())
+            {
+                continue;
+            }
+
+            const phaseModel& other = phaseModels_
+            [
+                key.first() == phase.name() ? key.second() : key.first()
+            ];
+            const dimensionedScalar& K = iter();
+
+            // K (T_other - T): explicit at the current state, with the
+            // phase's own part implicit in its energy
+            const volScalarField KbyCpv(K/phase.thermo().Cpv());
+            eqn += K*(other.thermo().T() - phase.thermo().T())
+                 - fvm::Sp(KbyCpv, he)
+                 + KbyCpv*he;
+        }
     }
 
     return tableP;
@@ -1148,8 +1257,6 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
-    const fvModels& models = fvModels::New(mesh_);
-
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
@@ -1158,6 +1265,30 @@ void Foam::phaseSystem::solve()
 
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
+
+        // The pressure step shares the boundary flux out among the phases
+        // by their mobilities and forces, so that on a wall the phases can
+        // pass through it in opposite directions with no net flux; where
+        // the phase velocity is fixed the phase flux is that of the velocity
+        {
+            const volVectorField::Boundary& UBf = phase.URef().boundaryField();
+            surfaceScalarField::Boundary& phiBf =
+                phase.phiRef().boundaryFieldRef();
+
+            forAll(mesh_.boundary(), patchi)
+            {
+                if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
+                {
+                    phiBf[patchi] ==
+                        (mesh_.Sf().boundaryField()[patchi] & UBf[patchi]);
+                    alphaPhi.boundaryFieldRef()[patchi] ==
+                        alpha.boundaryField()[patchi]*phiBf[patchi];
+                    alphaRhoPhi.boundaryFieldRef()[patchi] ==
+                        rho.boundaryField()[patchi]
+                       *alphaPhi.boundaryField()[patchi];
+                }
+            }
+        }
 
         // Fluxes per unit fraction of the upstream cell: the fraction then
         // moves with an implicit upwind flux, which keeps it non-negative
@@ -1189,20 +1320,13 @@ void Foam::phaseSystem::solve()
         // Mass sources of the phase's density field: injection explicit,
         // production proportional to the fraction (it cannot take more
         // than the cell holds)
-        if (models.addsSupToField(rho.name()))
-        {
-            const fvScalarMatrix S(models.source(alpha, rho));
-            const scalarField& V = mesh_.V();
-            const scalarField Sm
-            (
-                (S.diag()*rho.primitiveField() - S.source())/V
-            );
+        const scalarField Sm(massSource(phase));
+        const scalarField& V = mesh_.V();
 
-            alphaEqn.source() += V*max(Sm, scalar(0));
-            alphaEqn.diag() -=
-                V*min(Sm, scalar(0))
-               /max(alpha.primitiveField(), phase.residualAlpha().value());
-        }
+        alphaEqn.source() += V*max(Sm, scalar(0));
+        alphaEqn.diag() -=
+            V*min(Sm, scalar(0))
+           /max(alpha.primitiveField(), phase.residualAlpha().value());
 
         // Mass gained from the rock
         forAll(massTransferPairs_, pairi)
@@ -1240,12 +1364,9 @@ void Foam::phaseSystem::correct()
 
 void Foam::phaseSystem::correctContinuityError()
 {
-    const fvModels& models = fvModels::New(mesh_);
-
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
-        const volScalarField& rho = phase.thermo().rho()();
 
         volScalarField source
         (
@@ -1258,13 +1379,7 @@ void Foam::phaseSystem::correctContinuityError()
             mesh_,
             dimensionedScalar("zero", dimDensity/dimTime, Zero)
         );
-
-        if (models.addsSupToField(rho.name()))
-        {
-            const fvScalarMatrix S(models.source(phase, rho));
-            source.primitiveFieldRef() =
-                (S.diag()*rho.primitiveField() - S.source())/mesh_.V();
-        }
+        source.primitiveFieldRef() = massSource(phase);
 
         forAll(massTransferPairs_, pairi)
         {
@@ -1355,7 +1470,7 @@ void Foam::phaseSystem::correctPhi
 
     const surfaceScalarField phi0("phi0", phi_);
 
-    const dimensionedScalar rAUf("rAUf", dimTime, 1);
+    const dimensionedScalar rAUf("rAUf", dimTime/dimDensity, 1);
     if (divU.valid())
     {
         CorrectPhi
@@ -1384,7 +1499,7 @@ void Foam::phaseSystem::correctPhi
     // Spread the correction over the pore space
     const surfaceScalarField dphi
     (
-        (phi_ - phi0)/max(linearInterpolate(porosity_), SMALL)
+        (phi_ - phi0)/max(linearInterpolate(porosity()), SMALL)
     );
     forAll(movingPhaseModels_, movingi)
     {

@@ -63,6 +63,11 @@ Usage
         (water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0.2; Smax 1; }
     );
 
+    heatTransfer        // optional: volumetric coefficients, W/m3/K
+    (
+        (water and rock) { K 1e5; }
+    );
+
     timeStepControl     // optional
     {
         maxDeltaAlpha   0.05;
@@ -177,8 +182,8 @@ private:
         //- Total volumetric flux
         surfaceScalarField phi_;
 
-        //- Porosity: 1 - sum of the rock fractions
-        volScalarField porosity_;
+        //- Porosity: 1 - sum of the rock fractions, recomputed on access
+        mutable volScalarField porosity_;
 
         //- Rotating zones
         IOMRFZoneList MRF_;
@@ -191,6 +196,10 @@ private:
 
         //- Capillary pressure models by (wetting in non-wetting) pair
         capillaryPressureModelTable capillaryPressureModels_;
+
+        //- Volumetric heat transfer coefficients by (unordered) pair
+        HashTable<dimensionedScalar, phasePairKey, phasePairKey::hash>
+            heatTransferCoefficients_;
 
         //- Face coefficients C of the last setAUfs
         PtrList<surfaceScalarField> rAUfs_;
@@ -229,10 +238,18 @@ private:
         tmp<volScalarField> dmdt(const label pairi) const;
 
         //- Update the porosity from the rock fractions
-        void correctPorosity();
+        void correctPorosity() const;
 
         //- Stop when a rock fraction lies outside [0, 1)
         void checkRockFractions() const;
+
+        //- Face mobility of a moving phase in a rock phase, upstream by
+        //  the phase's flux, or by its buoyancy where it has no flux
+        tmp<surfaceScalarField> faceMobility
+        (
+            const phaseModel& phase,
+            const phaseModel& rock
+        ) const;
 
         //- Face conductance of a moving phase summed over the rock phases,
         //  normal (Lambda) and diagonal vector (Lambda vec)
@@ -249,6 +266,21 @@ private:
         (
             const phaseModel& phase,
             const label depth = 0
+        ) const;
+
+        //- The fvModels mass source of a phase's density field per unit
+        //  volume (kg/m3/s), at the current density
+        tmp<scalarField> massSource(const phaseModel& phase) const;
+
+        //- Sum over the moving phases of alpha times a phase property,
+        //  divided by the sum of their fractions (0 where there is none)
+        template<class Type>
+        tmp<GeometricField<Type, fvPatchField, volMesh>> poreAverage
+        (
+            const word& name,
+            const dimensionSet& dims,
+            tmp<GeometricField<Type, fvPatchField, volMesh>>
+                (phaseModel::*property)() const
         ) const;
 
         //- An empty (zero) face field of the mesh
@@ -373,9 +405,10 @@ public:
                 return phi_;
             }
 
-            //- Current porosity
+            //- Current porosity, from the current rock fractions
             const volScalarField& porosity() const
             {
+                correctPorosity();
                 return porosity_;
             }
 
@@ -427,14 +460,14 @@ public:
             //- Whether every phase is incompressible
             bool incompressible() const;
 
-            //- Fluid mixture density: sum over moving phases of alpha rho,
-            //  divided by the porosity
+            //- Density of the pore fluid: sum over the moving phases of
+            //  alpha rho, divided by the sum of their fractions
             tmp<volScalarField> rho() const;
 
-            //- Fluid mixture viscosity, porosity-weighted like rho
+            //- Viscosity of the pore fluid, averaged like rho
             tmp<volScalarField> mu() const;
 
-            //- Fluid mixture velocity, porosity-weighted like rho
+            //- Velocity of the pore fluid, averaged like rho
             tmp<volVectorField> U() const;
 
 
@@ -468,7 +501,9 @@ public:
             //  cell-centred term (as momentumTransfer)
             autoPtr<momentumTransferTable> faceMomentumTransfer();
 
-            //- Interphase heat transfer of every anisothermal phase
+            //- Interphase heat transfer of every anisothermal phase: for
+            //  every pair (phase and other) with a coefficient K,
+            //  K (T_other - T_phase), implicit in the phase's energy
             autoPtr<heatTransferTable> heatTransfer() const;
 
             //- Interphase species transfer of every active species

@@ -5,6 +5,47 @@
 
 #include "phaseSystem.H"
 
+// * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+template<class Type>
+Foam::tmp<Foam::GeometricField<Type, Foam::fvPatchField, Foam::volMesh>>
+Foam::phaseSystem::poreAverage
+(
+    const word& name,
+    const dimensionSet& dims,
+    tmp<GeometricField<Type, fvPatchField, volMesh>>
+        (phaseModel::*property)() const
+) const
+{
+    tmp<GeometricField<Type, fvPatchField, volMesh>> tavg
+    (
+        GeometricField<Type, fvPatchField, volMesh>::New
+        (
+            name,
+            mesh_,
+            dimensioned<Type>("zero", dims, Zero)
+        )
+    );
+
+    volScalarField alphaSum
+    (
+        IOobject("alphaSum", mesh_.time().timeName(), mesh_),
+        mesh_,
+        dimensionedScalar("small", dimless, SMALL)
+    );
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        tavg.ref() += phase*(phase.*property)();
+        alphaSum += phase;
+    }
+
+    tavg.ref() /= alphaSum;
+    return tavg;
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 template<class modelType>

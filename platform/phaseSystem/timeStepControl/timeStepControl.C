@@ -100,10 +100,15 @@ Foam::scalar Foam::timeStepControl::CourantNumber() const
         return 0;
     }
 
-    const scalarField sumPhi
-    (
-        fvc::surfaceSum(mag(fluid_.phi()))().primitiveField()
-    );
+    // The larger of the total flux and every phase's flux on each face:
+    // counter-current phases move while the total flux is small
+    surfaceScalarField maxPhi(mag(fluid_.phi()));
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        maxPhi = max(maxPhi, mag(fluid_.movingPhases()[movingi].alphaPhi()));
+    }
+
+    const scalarField sumPhi(fvc::surfaceSum(maxPhi)().primitiveField());
 
     return
         0.5*gMax(sumPhi/(fluid_.porosity().primitiveField()*mesh.V().field()))

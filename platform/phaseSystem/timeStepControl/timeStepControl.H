@@ -13,7 +13,7 @@ Description
     and
         maxCo/(largest porous Courant number of the last step),
     the porous Courant number of a cell being 0.5 deltaT (sum over its faces
-    of |phi|)/(porosity V). A factor below 1 asks for a shorter step. When
+    of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V). A factor below 1 asks for a shorter step. When
     nothing changed and nothing flows the factor is GREAT; the solver bounds
     the growth itself.
 

@@ -31,7 +31,20 @@ void Foam::outerIteration::setLocalTimeStep()
 
     for (const phaseModel& phase : fluid_.phases())
     {
-        maxPhi = max(maxPhi, mag(phase.phi()));
+        // Face by face: the fluxes are oriented, their magnitudes are not
+        const tmp<surfaceScalarField> tphi(phase.phi());
+
+        maxPhi.primitiveFieldRef() =
+            max(maxPhi.primitiveField(), mag(tphi().primitiveField()));
+
+        forAll(maxPhi.boundaryField(), patchi)
+        {
+            maxPhi.boundaryFieldRef()[patchi] = max
+            (
+                maxPhi.boundaryField()[patchi],
+                mag(tphi().boundaryField()[patchi])
+            );
+        }
     }
 
     volScalarField& rDeltaT =

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "BrooksCoreyCapillaryPressure.H"
+#include "relativePermeabilityModel.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -55,7 +56,8 @@ Foam::capillaryPressureModels::BrooksCorey::BrooksCorey
 
 Foam::scalar Foam::capillaryPressureModels::BrooksCorey::pc(const scalar Sw) const
 {
-    const scalar Se = min(max((Sw - Smin_)/(Smax_ - Smin_), 0), 1);
+    const scalar Se =
+        relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
 
     // pc reaches pcMax at Se = (pd/pcMax)^lambda
     if (Se <= pow(pd_/pcMax_, lambda_))

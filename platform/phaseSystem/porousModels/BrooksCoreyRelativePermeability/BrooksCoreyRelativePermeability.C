@@ -43,7 +43,7 @@ Foam::relativePermeabilityModels::BrooksCorey::BrooksCorey
 
 Foam::scalar Foam::relativePermeabilityModels::BrooksCorey::kr(const scalar S) const
 {
-    const scalar Se = min(max((S - Smin_)/(Smax_ - Smin_), 0), 1);
+    const scalar Se = normalised(S, Smin_, Smax_);
 
     if (wetting_)
     {

@@ -43,7 +43,7 @@ Foam::relativePermeabilityModels::Corey::Corey
 
 Foam::scalar Foam::relativePermeabilityModels::Corey::kr(const scalar S) const
 {
-    const scalar Se = min(max((S - Smin_)/(Smax_ - Smin_), 0), 1);
+    const scalar Se = normalised(S, Smin_, Smax_);
     return krMax_*pow(Se, n_);
 }
 

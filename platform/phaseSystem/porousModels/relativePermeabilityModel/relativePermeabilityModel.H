@@ -67,6 +67,18 @@ protected:
 
 public:
 
+    //- Normalised saturation (S - Smin)/(Smax - Smin), limited to [0, 1]
+    static scalar normalised
+    (
+        const scalar S,
+        const scalar Smin,
+        const scalar Smax
+    )
+    {
+        return min(max((S - Smin)/(Smax - Smin), scalar(0)), scalar(1));
+    }
+
+
     //- Runtime type information
     TypeName("relativePermeabilityModel");
 

@@ -1,0 +1,231 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    Relative-permeability and capillary-pressure laws against their
+    formulas at chosen saturations and at their end points, and the errors
+    of bad coefficients.
+
+\*---------------------------------------------------------------------------*/
+
+#include "phaseSystemFixture.H"
+#include "IStringStream.H"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+
+using namespace Foam;
+using Foam::test::waterOilRockCase;
+
+namespace
+{
+
+dictionary dictOf(const std::string& text)
+{
+    IStringStream is(text);
+    return dictionary(is);
+}
+
+struct krCase
+{
+    const char* name;
+    const char* dict;
+    std::function<double(double)> formula;
+};
+
+// Normalised saturation of the cases below: Smin 0.2, Smax 0.8
+double Se(double S)
+{
+    return std::min(std::max((S - 0.2)/0.6, 0.0), 1.0);
+}
+
+const krCase krCases[] =
+{
+    {
+        "Corey",
+        "type Corey; Smin 0.2; Smax 0.8; krMax 0.3; n 2.5;",
+        [](double S) { return 0.3*std::pow(Se(S), 2.5); }
+    },
+    {
+        "BrooksCoreyWetting",
+        "type BrooksCorey; Smin 0.2; Smax 0.8; lambda 2; wetting true;",
+        [](double S) { return std::pow(Se(S), 4.0); }
+    },
+    {
+        "BrooksCoreyNonWetting",
+        "type BrooksCorey; Smin 0.2; Smax 0.8; lambda 2; wetting false;",
+        [](double S)
+        {
+            return Se(S)*Se(S)*(1 - std::pow(1 - Se(S), 2.0));
+        }
+    },
+    {
+        "table",
+        "type table; table ((0.2 0) (0.5 0.1) (0.8 0.4));",
+        [](double S)
+        {
+            if (S <= 0.2) return 0.0;
+            if (S >= 0.8) return 0.4;
+            if (S <= 0.5) return 0.1*(S - 0.2)/0.3;
+            return 0.1 + 0.3*(S - 0.5)/0.3;
+        }
+    },
+};
+
+} // End anonymous namespace
+
+
+class relativePermeabilityLaw
+:
+    public ::testing::TestWithParam<krCase>
+{};
+
+
+TEST_P(relativePermeabilityLaw, matchesItsFormula)
+{
+    waterOilRockCase c;
+    const phaseSystem& fluid = c.fluid();
+    const orderedPhasePair pair
+    (
+        fluid.phases()["water"],
+        fluid.phases()["rock"]
+    );
+
+    const krCase& kc = GetParam();
+    autoPtr<relativePermeabilityModel> model
+    (
+        relativePermeabilityModel::New(dictOf(kc.dict), pair)
+    );
+
+    // End points, both sides of them, and points inside
+    for (const double S : {0.0, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 1.0})
+    {
+        EXPECT_NEAR(model->kr(S), kc.formula(S), 1e-14)
+            << kc.name << " at S = " << S;
+    }
+
+    scalarField S(2);
+    S[0] = 0.3;
+    S[1] = 0.6;
+    const tmp<scalarField> kr(model->kr(S));
+    EXPECT_NEAR(kr()[0], kc.formula(0.3), 1e-14);
+    EXPECT_NEAR(kr()[1], kc.formula(0.6), 1e-14);
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    laws,
+    relativePermeabilityLaw,
+    ::testing::ValuesIn(krCases),
+    [](const ::testing::TestParamInfo<krCase>& info)
+    {
+        return std::string(info.param.name);
+    }
+);
+
+
+TEST(relativePermeability, rejectsBadCoefficients)
+{
+    waterOilRockCase c;
+    const phaseSystem& fluid = c.fluid();
+    const orderedPhasePair pair
+    (
+        fluid.phases()["water"],
+        fluid.phases()["rock"]
+    );
+
+    const std::pair<const char*, const char*> bad[] =
+    {
+        {"type Corey; Smin -0.1; Smax 0.8; krMax 0.3; n 2;", "Smin = -0.1"},
+        {"type Corey; Smin 0.5; Smax 0.4; krMax 0.3; n 2;", "Smax = 0.4"},
+        {"type Corey; Smin 0.2; Smax 0.8; krMax 0; n 2;", "krMax = 0"},
+        {"type Corey; Smin 0.2; Smax 0.8; krMax 0.3; n 0;", "n = 0"},
+        {"type BrooksCorey; Smin 0.2; Smax 0.8; lambda -1; wetting 1;",
+            "lambda = -1"},
+        {"type table; table ((0.2 0) (0.5 0.3) (0.4 0.4));",
+            "not monotone"},
+        {"type table; table ((0.2 0) (0.5 0.3) (0.8 0.2));",
+            "not monotone"},
+        {"type table; table ((0.2 0) (0.8 1.5));", "kr = 1.5"},
+        {"type table; table ((0.2 0));", "at least two rows"},
+        {"type Corey; Smax 0.8; krMax 0.3; n 2;", "Smin"},
+        {"type Stone; Smin 0.2;", "Unknown relative permeability type"},
+    };
+
+    for (const auto& b : bad)
+    {
+        try
+        {
+            relativePermeabilityModel::New(dictOf(b.first), pair);
+            ADD_FAILURE() << "accepted " << b.first;
+        }
+        catch (const Foam::error& e)
+        {
+            const std::string msg(e.message());
+            EXPECT_NE(msg.find(b.second), std::string::npos)
+                << b.first << " gave: " << msg;
+            // Our own errors name the pair; a missing keyword is
+            // OpenFOAM's lookup error, which names the keyword
+            if (msg.find("not found in dictionary") == std::string::npos)
+            {
+                EXPECT_NE(msg.find("waterInRock"), std::string::npos) << msg;
+            }
+        }
+    }
+}
+
+
+TEST(capillaryPressure, BrooksCoreyMatchesItsFormula)
+{
+    waterOilRockCase c;
+    const phaseSystem& fluid = c.fluid();
+    const phaseModel& water = fluid.phases()["water"];
+    const phaseModel& oil = fluid.phases()["oil"];
+
+    autoPtr<capillaryPressureModel> model
+    (
+        capillaryPressureModel::New
+        (
+            dictOf
+            (
+                "type BrooksCorey; pd 5000; lambda 2; Smin 0.2; Smax 1;"
+                " pcMax 50000;"
+            ),
+            water,
+            oil
+        )
+    );
+
+    // pc = pd Se^(-1/lambda), Se = (Sw - 0.2)/0.8, at most pcMax
+    for (const double Sw : {0.3, 0.5, 0.9, 1.0})
+    {
+        const double Sen = (Sw - 0.2)/0.8;
+        EXPECT_NEAR(model->pc(Sw), 5000/std::sqrt(Sen), 1e-9) << Sw;
+    }
+    EXPECT_DOUBLE_EQ(model->pc(0.2), 50000);
+    EXPECT_DOUBLE_EQ(model->pc(0.0), 50000);
+    EXPECT_DOUBLE_EQ(model->pc(0.2 + 0.8*0.01), 50000);
+
+    autoPtr<capillaryPressureModel> none
+    (
+        capillaryPressureModel::New(dictOf("type none;"), water, oil)
+    );
+    EXPECT_EQ(none->pc(0.5), 0);
+
+    try
+    {
+        capillaryPressureModel::New
+        (
+            dictOf("type BrooksCorey; pd 0; lambda 2; Smin 0.2; Smax 1;"),
+            water,
+            oil
+        );
+        ADD_FAILURE() << "accepted pd 0";
+    }
+    catch (const Foam::error& e)
+    {
+        EXPECT_NE(std::string(e.message()).find("pd = 0"), std::string::npos);
+    }
+}
