@@ -147,6 +147,49 @@ TEST(pvbtf, frontMovesAtTheSpeedOverThePoreVolumes)
 }
 
 
+TEST(pvbtf, compressionSharpensTheFrontAndKeepsItsSpeed)
+{
+    const double u = 1e-4, dt = 100;
+    const int nSteps = 60;
+    label smeared[2];
+
+    for (const bool compress : {false, true})
+    {
+        acidCoreCase c
+        (
+            core
+            (
+                100,
+                compress
+              ? " interfaceCompression on;"
+              : ""
+            )
+        );
+
+        for (int i = 0; i < nSteps; ++i)
+        {
+            step(c, dt);
+        }
+
+        // pvbt = 2 at the optimal speed
+        const volScalarField& g = gamma(c);
+        const double front = gSum(g.primitiveField())/100;
+        const double expected = u*nSteps*dt/2;
+        EXPECT_NEAR(front, expected, 1e-6*expected) << compress;
+
+        smeared[compress] = 0;
+        forAll(g, celli)
+        {
+            EXPECT_GE(g[celli], 0);
+            EXPECT_LE(g[celli], 1);
+            smeared[compress] += (g[celli] > 0.01 && g[celli] < 0.99);
+        }
+    }
+
+    EXPECT_LT(smeared[1], smeared[0]);
+}
+
+
 TEST(pvbtf, writesItsFieldsAndRestartKeepsTheInitialInverseK)
 {
     // First start: invKIni is the invK read, porosityIni is clamped
