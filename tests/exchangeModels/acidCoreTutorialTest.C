@@ -5,14 +5,16 @@
 Description
     The acid core tutorial runs to its end: the front of the rock's
     permeability follows the acid at its speed over the pore volumes to
-    breakthrough, the calcite dissolves into the acid with the mass of the
-    pair kept, and the models' fields are written.
+    breakthrough, the calcite dissolves into the acid, the models' fields
+    are written, and a run decomposed on two processes gives the same
+    fields.
 
 \*---------------------------------------------------------------------------*/
 
 #include "foamTestCase.H"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <sstream>
 
 using namespace Foam::test;
@@ -113,5 +115,45 @@ TEST(acidCoreTutorial, frontFollowsTheAcidAndTheRockDissolves)
     for (int i = 0; i < n; ++i)
     {
         EXPECT_NEAR(rock[i] + acid[i], 1, 0.1*(0.8 - rock[5])) << "cell " << i;
+    }
+}
+
+
+TEST(acidCoreTutorial, decomposedRunGivesTheSerialFields)
+{
+    foamTestCase c;
+    const std::string env
+    (
+        "export ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "'"
+        " OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1 && "
+    );
+    const std::string tutorial(ZAVRON_SOURCE_DIR "/tutorials/acidCore");
+
+    const runResult serial =
+        c.run(env + "cp -r '" + tutorial + "' serial && serial/Allrun");
+    ASSERT_EQ(serial.status, 0) << serial.output;
+    const runResult parallel = c.run
+    (
+        env + "cp -r '" + tutorial + "' parallel && parallel/Allrun -parallel"
+    );
+    ASSERT_EQ(parallel.status, 0)
+        << parallel.output << c.read("parallel/log.zavronFoam");
+
+    // Equal to the tolerance of the linear solvers
+    for
+    (
+        const std::string f :
+        {"gamma.acid", "alpha.rock", "HCl.acid", "rp", "av", "kc",
+         "pvbtFactor0"}
+    )
+    {
+        const std::vector<double> s = cellValues(c.read("serial/300/" + f), 50);
+        const std::vector<double> p =
+            cellValues(c.read("parallel/300/" + f), 50);
+        for (int i = 0; i < 50; ++i)
+        {
+            EXPECT_NEAR(p[i], s[i], 1e-6*std::abs(s[i]) + 1e-8)
+                << f << " cell " << i;
+        }
     }
 }
