@@ -5,6 +5,9 @@
 
 #include "acidCoreCase.H"
 #include "uniformDimensionedFields.H"
+#include "phaseSystem.H"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -182,7 +185,8 @@ acidCoreCase::acidCoreCase(const coreSpec& spec)
 
 acidCoreCase::~acidCoreCase()
 {
-    // The registered dictionary goes before its mesh
+    // The registered dictionary and the pair go before their mesh
+    pair_.reset();
     transport_.reset();
     reset();
 }
@@ -255,20 +259,23 @@ void acidCoreCase::speeds
 
 void acidCoreCase::registerTransportAndGravity()
 {
-    transport_.reset
-    (
-        new IOdictionary
+    if (!mesh().foundObject<IOdictionary>("thermophysicalTransport.acid"))
+    {
+        transport_.reset
         (
-            IOobject
+            new IOdictionary
             (
-                "thermophysicalTransport.acid",
-                time().constant(),
-                mesh(),
-                IOobject::MUST_READ,
-                IOobject::NO_WRITE
+                IOobject
+                (
+                    "thermophysicalTransport.acid",
+                    time().constant(),
+                    mesh(),
+                    IOobject::MUST_READ,
+                    IOobject::NO_WRITE
+                )
             )
-        )
-    );
+        );
+    }
 
     uniformDimensionedVectorField* g = new uniformDimensionedVectorField
     (
@@ -282,6 +289,41 @@ void acidCoreCase::registerTransportAndGravity()
         )
     );
     g->store();
+}
+
+
+const phasePair& acidCoreCase::acidRockPair()
+{
+    if (!pair_)
+    {
+        phaseSystem& system = fluid();
+        registerTransportAndGravity();
+        pair_.reset
+        (
+            new phasePair(system.phases()["acid"], system.phases()["rock"])
+        );
+    }
+    return *pair_;
+}
+
+
+void expectFatal
+(
+    const std::function<void()>& f,
+    const std::string& text,
+    const std::string& what
+)
+{
+    try
+    {
+        f();
+        ADD_FAILURE() << "no fatal error: " << what;
+    }
+    catch (const Foam::error& e)
+    {
+        EXPECT_NE(std::string(e.message()).find(text), std::string::npos)
+            << what << ": " << e.message();
+    }
 }
 
 } // End namespace test

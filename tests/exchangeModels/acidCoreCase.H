@@ -7,8 +7,9 @@ Description
     acid-carrying phase "acid" (species HCl, CaCO3, H2O; 1000 kg/m3, 1e-3 Pa s,
     300 K) in a rock phase "rock" (species CaCO3, SiO2; 2650 kg/m3) whose
     inverse permeability follows the acid front (PVBTf with the pore-volume
-    factor Ui). The acid also carries dissolved CaCO3 (none at the start). Every field is uniform unless a test writes its own file
-    before the phase system is built.
+    factor Ui). The acid also carries dissolved CaCO3 (none at the start).
+    Every field is uniform unless a test writes its own file before the
+    phase system is built.
 
 \*---------------------------------------------------------------------------*/
 
@@ -17,6 +18,9 @@ Description
 
 #include "phaseSystemFixture.H"
 #include "IOdictionary.H"
+#include "phasePair.H"
+
+#include <functional>
 
 namespace Foam
 {
@@ -67,6 +71,8 @@ class acidCoreCase
 {
     std::unique_ptr<IOdictionary> transport_;
 
+    std::unique_ptr<phasePair> pair_;
+
 public:
 
     explicit acidCoreCase(const coreSpec& spec = coreSpec());
@@ -94,9 +100,23 @@ public:
     void speeds(const std::vector<double>& Ux, double boundaryUx) const;
 
     //- Register "thermophysicalTransport.acid" (molecular diffusivity of
-    //  HCl 2e-9 m2/s) and the gravity "g" on the mesh
+    //  HCl 2e-9 m2/s, unless the phase system read it) and the gravity "g"
+    //  on the mesh
     void registerTransportAndGravity();
+
+    //- The pair (acid, rock) of the phase system, with the transport
+    //  dictionary and the gravity registered
+    const phasePair& acidRockPair();
 };
+
+
+//- Expect f to stop with a fatal error whose message holds the text
+void expectFatal
+(
+    const std::function<void()>& f,
+    const std::string& text,
+    const std::string& what
+);
 
 } // End namespace test
 } // End namespace Foam

@@ -110,7 +110,6 @@ double lambda(double eta, double x, double porosityIni)
 struct filterCore
 {
     acidCoreCase c;
-    std::unique_ptr<phasePair> pair;
 
     filterCore(const std::vector<double>& speeds, double rhoP)
     :
@@ -125,17 +124,6 @@ struct filterCore
             "fines { equationOfState { rho 2650; } }",
             fines.str()
         );
-        phaseSystem& fluid = c.fluid();
-        c.registerTransportAndGravity();
-        pair.reset
-        (
-            new phasePair(fluid.phases()["acid"], fluid.phases()["rock"])
-        );
-    }
-
-    ~filterCore()
-    {
-        pair.reset();
     }
 
     static coreSpec spec(std::size_t n)
@@ -152,7 +140,7 @@ struct filterCore
     {
         IStringStream is("type " + type + "; d 1e-6; nameSolvent H2O;");
         const dictionary dict(is);
-        return filterCoefficientModel::New("fines", dict, *pair);
+        return filterCoefficientModel::New("fines", dict, c.acidRockPair());
     }
 
     //- Collector diameters, m
@@ -286,18 +274,17 @@ TEST(filterCoefficientModels, constructionErrors)
     {
         IStringStream is(row.first);
         const dictionary dict(is);
-        try
-        {
-            filterCoefficientModel::New("fines", dict, *core.pair);
-            ADD_FAILURE() << "accepted " << row.first;
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find(row.second),
-                std::string::npos
-            ) << e.message();
-        }
+        expectFatal
+        (
+            [&]()
+            {
+                filterCoefficientModel::New
+                (
+                    "fines", dict, core.c.acidRockPair()
+                );
+            },
+            row.second,
+            row.first
+        );
     }
 }

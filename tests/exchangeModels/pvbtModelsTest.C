@@ -168,19 +168,12 @@ TEST(pvbtUi, missingKeywordsAndPhases)
 
     for (const auto& row : rows)
     {
-        try
-        {
-            select(rock, row.first);
-            ADD_FAILURE() << "accepted " << row.first;
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find(row.second),
-                std::string::npos
-            ) << e.message();
-        }
+        expectFatal
+        (
+            [&]() { select(rock, row.first); },
+            row.second,
+            row.first
+        );
     }
 
     // A phase that does not exist is found missing when evaluated
@@ -297,17 +290,10 @@ TEST(pvbtUiCaSw, acidThatIsNoSpeciesOfTheCarryingPhase)
     (
         select(rock, uiCaSwDict("HBr.acid", CaHCl))
     );
-    try
-    {
-        model->pvbt();
-        ADD_FAILURE() << "evaluated without the acid's molar mass";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
-        (
-            std::string(e.message()).find("HBr.acid is no species"),
-            std::string::npos
-        ) << e.message();
-    }
+    expectFatal
+    (
+        [&]() { model->pvbt(); },
+        "HBr.acid is no species",
+        "an acid without a molar mass"
+    );
 }

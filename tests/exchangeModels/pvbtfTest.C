@@ -354,19 +354,7 @@ TEST(pvbtf, constructionErrors)
         coreSpec spec = core(3);
         spec.pvbtfCoeffs = row.first;
         acidCoreCase c(spec);
-        try
-        {
-            c.fluid();
-            ADD_FAILURE() << "accepted " << row.first;
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find(row.second),
-                std::string::npos
-            ) << e.message();
-        }
+        expectFatal([&]() { c.fluid(); }, row.second, row.first);
     }
 
     // The residual fraction of the gamma scaling comes from "Yi"

@@ -34,7 +34,7 @@ const double eps = 2.220446049250313e-16;
 struct reactionCore
 {
     acidCoreCase c;
-    std::unique_ptr<phasePair> pair;
+    const phasePair* pair = nullptr;
 
     explicit reactionCore(const coreSpec& spec = coreSpec())
     :
@@ -43,17 +43,7 @@ struct reactionCore
 
     void build()
     {
-        phaseSystem& fluid = c.fluid();
-        c.registerTransportAndGravity();
-        pair.reset
-        (
-            new phasePair(fluid.phases()["acid"], fluid.phases()["rock"])
-        );
-    }
-
-    ~reactionCore()
-    {
-        pair.reset();
+        pair = &c.acidRockPair();
     }
 
     autoPtr<massTransferModel> model
@@ -321,19 +311,7 @@ TEST(twoScaleReaction, constructionChecks)
         reactionCore core;
         r.setUp(core.c);
         core.build();
-        try
-        {
-            core.model(2e-4);
-            ADD_FAILURE() << "accepted: " << r.what;
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find(r.message),
-                std::string::npos
-            ) << r.what << ": " << e.message();
-        }
+        expectFatal([&]() { core.model(2e-4); }, r.message, r.what);
     }
 }
 

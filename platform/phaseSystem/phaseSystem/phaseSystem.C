@@ -85,6 +85,29 @@ void Foam::phaseSystem::readPhases()
 }
 
 
+void Foam::phaseSystem::checkMovingInRock
+(
+    const word& table,
+    const phasePairKey& key
+) const
+{
+    if
+    (
+        !key.ordered()
+     || !phaseModels_.found(key.first())
+     || !phaseModels_.found(key.second())
+     || phaseModels_[key.first()].stationary()
+     || !phaseModels_[key.second()].stationary()
+    )
+    {
+        FatalIOErrorInFunction(*this)
+            << table << " entry " << key << " is not a"
+            << " (moving phase in rock phase) pair of the phases "
+            << phaseModels_.toc() << exit(FatalIOError);
+    }
+}
+
+
 void Foam::phaseSystem::readPairModels()
 {
     // Porous mobility: one model per (moving phase, rock phase) pair
@@ -97,21 +120,7 @@ void Foam::phaseSystem::readPairModels()
 
         forAllConstIters(dicts, iter)
         {
-            const phasePairKey& key = iter.key();
-            if
-            (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || !phaseModels_[key.second()].stationary()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "relativePermeability entry " << key << " is not a"
-                    << " (moving phase in rock phase) pair of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+            checkMovingInRock("relativePermeability", iter.key());
         }
 
         forAll(movingPhaseModels_, movingi)
@@ -275,20 +284,7 @@ void Foam::phaseSystem::readMassTransferModels()
     forAll(keys, pairi)
     {
         const phasePairKey& key = keys[pairi];
-        if
-        (
-            !key.ordered()
-         || !phaseModels_.found(key.first())
-         || !phaseModels_.found(key.second())
-         || phaseModels_[key.first()].stationary()
-         || !phaseModels_[key.second()].stationary()
-        )
-        {
-            FatalIOErrorInFunction(*this)
-                << "massTransfer entry " << key << " is not a"
-                << " (moving phase in rock phase) pair of the phases "
-                << phaseModels_.toc() << exit(FatalIOError);
-        }
+        checkMovingInRock("massTransfer", key);
 
         const phaseModel& fluid = phaseModels_[key.first()];
 

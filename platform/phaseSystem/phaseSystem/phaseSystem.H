@@ -225,6 +225,14 @@ private:
         //- Read the phases
         void readPhases();
 
+        //- Stop unless the key of an entry of the named pair table is an
+        //  ordered (moving phase in rock phase) pair
+        void checkMovingInRock
+        (
+            const word& table,
+            const phasePairKey& key
+        ) const;
+
         //- Read the porous and capillary models
         void readPairModels();
 
