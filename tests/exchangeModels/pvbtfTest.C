@@ -332,6 +332,15 @@ TEST(pvbtf, transitionSwitch)
     const volVectorField& invK =
         c.mesh().lookupObject<volVectorField>("invK.rock");
     EXPECT_NEAR(invK[1].x(), 0.505e12, 1);
+
+    // The accessors refer to the registered fields
+    EXPECT_EQ(&model(c).invK()(), &invK);
+    EXPECT_EQ(&model(c).invKRef(), &invK);
+    EXPECT_EQ
+    (
+        &model(c).invKf()(),
+        &c.mesh().lookupObject<surfaceScalarField>("invKf.rock")
+    );
 }
 
 
