@@ -139,12 +139,13 @@ TEST(acidCoreTutorial, decomposedRunGivesTheSerialFields)
     ASSERT_EQ(parallel.status, 0)
         << parallel.output << c.read("parallel/log.zavronFoam");
 
-    // Equal to the tolerance of the linear solvers
+    // Equal to the tolerance of the linear solvers (kc is left out: its
+    // length, the pore radius times 1 - sqrt(1 - Sw), magnifies round-off
+    // of a saturation at 1 into its square root)
     for
     (
         const std::string f :
-        {"gamma.acid", "alpha.rock", "HCl.acid", "rp", "av", "kc",
-         "pvbtFactor0"}
+        {"gamma.acid", "alpha.rock", "HCl.acid", "rp", "av", "pvbtFactor0"}
     )
     {
         const std::vector<double> s = cellValues(c.read("serial/300/" + f), 50);

@@ -171,6 +171,12 @@ TEST(twoScaleReaction, rateOfTransferAndReactionInSeries)
         // The total is the sum over the rock species
         EXPECT_NEAR(model->dmdtf()()[0], r.expected, r.tol*r.expected);
 
+        // The acid consumed: 0.05 kg of calcite per mol of HCl
+        const HashPtrTable<volScalarField> consumed(model->consumedf());
+        ASSERT_TRUE(consumed.found("HCl"));
+        const double acid = r.expected*36.46e-3/alpha;
+        EXPECT_NEAR((*consumed["HCl"])[0], acid, r.tol*acid);
+
         // The pore-scale fields of the call
         const fvMesh& mesh = core.c.mesh();
         EXPECT_NEAR(mesh.lookupObject<volScalarField>("rp")[0], rp0, 1e-15);
@@ -373,5 +379,7 @@ TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
         (*Yt)["CaCO3.acid"]->source()[0],
         -(*Yt)["CaCO3.rock"]->source()[0]
     );
-    EXPECT_EQ((*Yt)["HCl.acid"]->source()[0], 0);
+    // and the acid is consumed, 36.46 g of HCl per 50 g of calcite
+    const double A = R*36.46e-3/0.05;
+    EXPECT_NEAR((*Yt)["HCl.acid"]->source()[0], V*A, 1e-10*V*A);
 }

@@ -210,6 +210,12 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
 
     HashPtrTable<volScalarField> dmidt;
 
+    consumed_.clear();
+    forAll(acidSpecies_, acidi)
+    {
+        consumed_.set(acidSpecies_[acidi], scalarField(mesh_.nCells(), Zero));
+    }
+
     forAll(rockSpecies_, rocki)
     {
         const word& rock = rockSpecies_[rocki];
@@ -275,16 +281,51 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
                 alpha_.get<scalar>(IOobject::groupName(rock, acid))
             );
 
-            rate +=
+            const scalarField contribution
             (
-                (Yr*(av_*((kc_*ks_)/(kc_ + ks_))))*(Ca*alpha)
-            )().primitiveField();
+                (
+                    (Yr*(av_*((kc_*ks_)/(kc_ + ks_))))*(Ca*alpha)
+                )().primitiveField()
+            );
+            rate += contribution;
+
+            // The acid that dissolved this rock: alpha kg of rock per mol
+            consumed_[acid] += contribution*(W/alpha).value();
         }
 
         dmidt.set(rock, rateP);
     }
 
     return dmidt;
+}
+
+
+Foam::HashPtrTable<Foam::volScalarField>
+Foam::massTransferModels::twoScaleReaction::consumedf() const
+{
+    HashPtrTable<volScalarField> consumed;
+
+    forAllConstIters(consumed_, iter)
+    {
+        volScalarField* rateP = new volScalarField
+        (
+            IOobject
+            (
+                IOobject::groupName("consumed", iter.key()),
+                mesh_.time().timeName(),
+                mesh_,
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        );
+        rateP->primitiveFieldRef() = iter();
+        consumed.set(iter.key(), rateP);
+    }
+
+    return consumed;
 }
 
 

@@ -24,8 +24,9 @@ Description
       C_a = rho Y_a/W_a the molar concentration of the acid and alpha the
       mass of rock dissolved per mole of acid.
 
-    The model writes "rp0", "rp", "charLen", "av0", "av" and "kc" (that of
-    the last acid). It needs the molecular diffusivities "Dm" of the acids
+    Each acid is consumed at the rate of its contributions times its molar
+    mass over alpha (consumedf). The model writes "rp0", "rp", "charLen",
+    "av0", "av" and "kc" (that of the last acid). It needs the molecular diffusivities "Dm" of the acids
     in the "laminar" sub-dictionary of "thermophysicalTransport.<fluid>",
     the fields "porosityIni" and "invKIni.<rock>" of the front-following
     inverse permeability model, an isotropic inverse permeability and the
@@ -134,6 +135,9 @@ class twoScaleReaction
         //- Mass transfer coefficient of the last acid
         volScalarField kc_;
 
+        //- Consumption rate of each acid at the last dmidtf call
+        HashTable<scalarField> consumed_;
+
 
     // Private Member Functions
 
@@ -170,6 +174,9 @@ public:
 
         //- Dissolution rate of each rock species, kg/m3/s
         virtual HashPtrTable<volScalarField> dmidtf();
+
+        //- Consumption rate of each acid, kg/m3/s
+        virtual HashPtrTable<volScalarField> consumedf() const;
 };
 
 

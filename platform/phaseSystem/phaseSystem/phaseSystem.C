@@ -924,6 +924,24 @@ Foam::phaseSystem::speciesTransfer() const
                 *(*tableP)[fluidName] += dmidt;
             }
         }
+
+        // The fluid species the transfer consumes: their mass goes to the
+        // fluid's other species (its inert species closes the sum)
+        const HashPtrTable<volScalarField> consumed
+        (
+            massTransferModels_[pairi].consumedf()
+        );
+        forAllConstIters(consumed, iter)
+        {
+            const word fluidName
+            (
+                IOobject::groupName(iter.key(), pair.phase1().name())
+            );
+            if (tableP->found(fluidName))
+            {
+                *(*tableP)[fluidName] -= iter()->internalField();
+            }
+        }
     }
 
     return tableP;

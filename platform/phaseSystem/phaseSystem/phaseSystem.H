@@ -87,7 +87,8 @@ Usage
     (so the porosity rises), the fluid phase gains the mass, and the species
     move from the rock phase's species to the fluid phase's species of the
     same name (when the fluid has one; else the fluid's inert species takes
-    the mass). A fluid phase of a pair has its molecular transport
+    the mass). The fluid species that the transfer consumes (the acid) lose
+    their mass to the fluid's other species. A fluid phase of a pair has its molecular transport
     dictionary "thermophysicalTransport.<phase>" read from the constant
     directory when the file exists.
 

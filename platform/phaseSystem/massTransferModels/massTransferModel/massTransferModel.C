@@ -128,6 +128,13 @@ Foam::tmp<Foam::volScalarField> Foam::massTransferModel::dmdtf()
 }
 
 
+Foam::HashPtrTable<Foam::volScalarField>
+Foam::massTransferModel::consumedf() const
+{
+    return HashPtrTable<volScalarField>();
+}
+
+
 Foam::tmp<Foam::volScalarField> Foam::massTransferModel::d2mdtdpf() const
 {
     return zeroRate(pair_, "d2mdtdp", dimDensity/dimTime/dimPressure);

@@ -9,7 +9,10 @@ Description
     Base of the run-time selectable models of the mass transfer between the
     two phases of a pair. A model gives, per species of its list, the mass
     rate per unit volume (kg/m3/s) moved from the pair's second phase to its
-    first phase (dmidtf); the total rate dmdtf is their sum.
+    first phase (dmidtf); the total rate dmdtf is their sum. A transfer that
+    reacts with species of the first phase (an acid dissolving rock) also
+    gives the rates at which it consumes them (consumedf), whose mass turns
+    into the first phase's other species.
 
     The model is registered on the mesh under the group name of
     "massTransferModel" and the pair's name. The selector reads the model
@@ -122,6 +125,10 @@ public:
 
         //- Mass rate of each species, kg/m3/s; the caller owns the table
         virtual HashPtrTable<volScalarField> dmidtf() = 0;
+
+        //- Mass rate at which each species of the first phase is consumed
+        //  by the transfer, kg/m3/s, as of the last dmidtf: none
+        virtual HashPtrTable<volScalarField> consumedf() const;
 
         //- Derivative of the rate in the pressure: none
         virtual tmp<volScalarField> d2mdtdpf() const;
