@@ -367,7 +367,24 @@ TEST(pvbtf, constructionErrors)
     }
 
     // The residual fraction of the gamma scaling comes from "Yi"
-    acidCoreCase c(core(3));
-    c.edit("system/fvSolution", "residualAlpha 1e-6;", "");
-    EXPECT_THROW(c.fluid(), Foam::error);
+    {
+        acidCoreCase c(core(3));
+        c.edit("system/fvSolution", "residualAlpha 1e-6;", "");
+        expectFatal([&]() { c.fluid(); }, "residualAlpha", "no residualAlpha");
+    }
+
+    // A front phase that does not exist is found missing at the update
+    {
+        coreSpec spec = core(3);
+        spec.pvbtfCoeffs.replace
+        (
+            spec.pvbtfCoeffs.find("pvbtPhaseName acid"),
+            18,
+            "pvbtPhaseName brine"
+        );
+        acidCoreCase c(spec);
+        c.scalarField("gamma.brine", "[0 0 0 0 0 0 0]", 0);
+        c.fluid();
+        expectFatal([&]() { step(c, 1); }, "brine", "no front phase");
+    }
 }
