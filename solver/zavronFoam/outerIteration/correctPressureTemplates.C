@@ -118,7 +118,15 @@ void Foam::outerIteration::correctPressure
 
         if (pimple_.finalNonOrthogonalIter())
         {
-            finalCorrector(pEqnIncomp, rAUf, pEqnComps);
+            fluid_.phi() = phiHbyA + pEqnIncomp.flux();
+
+            const surfaceScalarField mSfGradp
+            (
+                "mSfGradp",
+                pEqnIncomp.flux()/rAUf
+            );
+
+            finalCorrector(mSfGradp, pEqnComps);
         }
     }
 

@@ -148,11 +148,44 @@ private:
             const PtrList<surfaceScalarField>& coeffs
         );
 
+        //- The predicted fluxes of the phases without one get zero fluxes;
+        //  all are oriented
+        void completePhaseFluxes(PtrList<surfaceScalarField>& phiHbyAs);
+
+        //- The registered total predicted flux "phiHbyA": the sum of the
+        //  phase fluxes, weighted by the face fractions when given, made
+        //  relative to the rotating zones and to the mesh motion with U
+        tmp<surfaceScalarField> totalFlux
+        (
+            const PtrList<surfaceScalarField>& phiHbyAs,
+            const PtrList<surfaceScalarField>* alphafs,
+            const tmp<volVectorField>& U
+        ) const;
+
+        //- The fraction flux alphaf phi and the mass flux of a phase from
+        //  its flux
+        void setPhaseFluxes
+        (
+            phaseModel& phase,
+            const surfaceScalarField& alphaf
+        ) const;
+
+        //- Phase velocity from its fraction flux
+        void reconstructVelocity(phaseModel& phase) const;
+
+        //- Phase flux relative to the rotating zones and the mesh motion
+        void makeFluxRelative(phaseModel& phase) const;
+
+        //- Boundary conditions, face velocity and constraints of a phase
+        //  velocity
+        void correctVelocity(phaseModel& phase) const;
+
         //- Rest of a pressure corrector, shared by both forms: the sums of
         //  the coefficients, the fixed-flux pressure gradients, the
-        //  compressibility matrices, the non-orthogonal correctors with
-        //  finalCorrector(pEqnIncomp, rAUf, compressibilityMatrices) in
-        //  the last, and the pressure and density update
+        //  compressibility matrices, the non-orthogonal correctors with,
+        //  in the last, the total flux and then
+        //  finalCorrector(mSfGradp, compressibilityMatrices), and the
+        //  pressure and density update
         template<class FinalCorrector>
         void correctPressure
         (

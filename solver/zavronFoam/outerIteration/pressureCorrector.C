@@ -6,6 +6,8 @@
 #include "outerIteration.H"
 #include "surfaceInterpolate.H"
 #include "fvcSnGrad.H"
+#include "fvcMeshPhi.H"
+#include "fvcReconstruct.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -63,14 +65,6 @@ void Foam::outerIteration::phaseCoefficients
                 Cs[i]/mf
             )
         );
-    }
-    fluid_.fillFields("alpharAUfs", dimTime/dimDensity, alpharAUfs);
-
-    for (const phaseModel& phase : fluid_.movingPhases())
-    {
-        const label i = phase.index();
-        const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
-
         rAUfs.set
         (
             i,
@@ -81,7 +75,110 @@ void Foam::outerIteration::phaseCoefficients
             )
         );
     }
+    fluid_.fillFields("alpharAUfs", dimTime/dimDensity, alpharAUfs);
     fluid_.fillFields("rAUfs", dimTime/dimDensity, rAUfs);
+}
+
+
+void Foam::outerIteration::completePhaseFluxes
+(
+    PtrList<surfaceScalarField>& phiHbyAs
+)
+{
+    fluid_.fillFields("phiHbyA", dimVolume/dimTime, phiHbyAs);
+
+    forAll(phiHbyAs, phasei)
+    {
+        phiHbyAs[phasei].setOriented();
+    }
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
+(
+    const PtrList<surfaceScalarField>& phiHbyAs,
+    const PtrList<surfaceScalarField>* alphafs,
+    const tmp<volVectorField>& U
+) const
+{
+    tmp<surfaceScalarField> tphiHbyA
+    (
+        new surfaceScalarField
+        (
+            IOobject
+            (
+                "phiHbyA",
+                mesh_.time().timeName(),
+                mesh_,
+                IOobject::NO_READ,
+                IOobject::AUTO_WRITE
+            ),
+            mesh_,
+            dimensionedScalar("zero", dimVolume/dimTime, 0)
+        )
+    );
+    surfaceScalarField& phiHbyA = tphiHbyA.ref();
+    phiHbyA.setOriented();
+
+    forAll(phiHbyAs, phasei)
+    {
+        if (alphafs)
+        {
+            phiHbyA += (*alphafs)[phasei]*phiHbyAs[phasei];
+        }
+        else
+        {
+            phiHbyA += phiHbyAs[phasei];
+        }
+    }
+
+    fluid_.MRF().makeRelative(phiHbyA);
+    fvc::makeRelative(phiHbyA, U());
+
+    return tphiHbyA;
+}
+
+
+void Foam::outerIteration::setPhaseFluxes
+(
+    phaseModel& phase,
+    const surfaceScalarField& alphaf
+) const
+{
+    phase.alphaPhiRef() = alphaf*phase.phi();
+    phase.alphaRhoPhiRef() = fvc::interpolate(phase.rho())*phase.alphaPhi();
+}
+
+
+void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
+{
+    const volScalarField& alpha = phase;
+
+    phase.URef() =
+        fvc::reconstruct
+        (
+            fvc::absolute
+            (
+                fluid_.MRF().absolute(phase.alphaPhi()),
+                phase.U()
+            )
+        )
+       /max(alpha, phase.residualAlpha());
+}
+
+
+void Foam::outerIteration::makeFluxRelative(phaseModel& phase) const
+{
+    fluid_.MRF().makeRelative(phase.phiRef());
+    fvc::makeRelative(phase.phiRef(), phase.U());
+}
+
+
+void Foam::outerIteration::correctVelocity(phaseModel& phase) const
+{
+    phase.URef().correctBoundaryConditions();
+    phase.correctFaceVelocity();
+    fvConstraints_.constrain(phase.URef());
 }
 
 

@@ -6,8 +6,6 @@
 #include "outerIteration.H"
 #include "byDt.H"
 #include "fvcFlux.H"
-#include "fvcMeshPhi.H"
-#include "fvcReconstruct.H"
 #include "surfaceInterpolate.H"
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
@@ -95,36 +93,14 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
                 );
             }
         }
-        fluid_.fillFields("phiHbyA", dimVolume/dimTime, phiHbyAs);
+        completePhaseFluxes(phiHbyAs);
 
-        // Fluxes are oriented; so are the zero fluxes of the other phases
-        forAll(phiHbyAs, phasei)
-        {
-            phiHbyAs[phasei].setOriented();
-        }
-
-        surfaceScalarField phiHbyA
+        // The phase fluxes of this form carry the phase fraction
+        const tmp<surfaceScalarField> tphiHbyA
         (
-            IOobject
-            (
-                "phiHbyA",
-                mesh_.time().timeName(),
-                mesh_,
-                IOobject::NO_READ,
-                IOobject::AUTO_WRITE
-            ),
-            mesh_,
-            dimensionedScalar("zero", dimVolume/dimTime, 0)
+            totalFlux(phiHbyAs, nullptr, movingPhases[0].U())
         );
-        phiHbyA.setOriented();
-
-        forAll(phases, phasei)
-        {
-            phiHbyA += phiHbyAs[phasei];
-        }
-
-        fluid_.MRF().makeRelative(phiHbyA);
-        fvc::makeRelative(phiHbyA, movingPhases[0].U());
+        surfaceScalarField& phiHbyA = tphiHbyA.ref();
 
         correctPressure
         (
@@ -135,19 +111,10 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
             false,
             [&]
             (
-                const fvScalarMatrix& pEqnIncomp,
-                const surfaceScalarField& rAUf,
+                const surfaceScalarField& mSfGradp,
                 const PtrList<fvScalarMatrix>& pEqnComps
             )
             {
-                fluid_.phi() = phiHbyA + pEqnIncomp.flux();
-
-                const surfaceScalarField mSfGradp
-                (
-                    "mSfGradp",
-                    pEqnIncomp.flux()/rAUf
-                );
-
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
                     const label i = phase.index();
@@ -155,9 +122,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
                     phase.phiRef() =
                         (phiHbyAs[i] + Cs[i]*mSfGradp)
                        /max(alphafs[i], phase.residualAlpha());
-                    phase.alphaPhiRef() = alphafs[i]*phase.phi();
-                    phase.alphaRhoPhiRef() =
-                        fvc::interpolate(phase.rho())*phase.alphaPhi();
+                    setPhaseFluxes(phase, alphafs[i]);
                 }
 
                 updateDilatation(pEqnComps);
@@ -166,31 +131,17 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
-                    const volScalarField& alpha = phase;
-
-                    phase.URef() =
-                        fvc::reconstruct
-                        (
-                            fvc::absolute
-                            (
-                                fluid_.MRF().absolute(phase.alphaPhi()),
-                                phase.U()
-                            )
-                        )
-                       /max(alpha, phase.residualAlpha());
+                    reconstructVelocity(phase);
                 }
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
-                    fluid_.MRF().makeRelative(phase.phiRef());
-                    fvc::makeRelative(phase.phiRef(), phase.U());
+                    makeFluxRelative(phase);
                 }
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
-                    phase.URef().correctBoundaryConditions();
-                    phase.correctFaceVelocity();
-                    fvConstraints_.constrain(phase.URef());
+                    correctVelocity(phase);
                 }
             }
         );

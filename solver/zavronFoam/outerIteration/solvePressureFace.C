@@ -6,8 +6,6 @@
 #include "outerIteration.H"
 #include "byDt.H"
 #include "fvcFlux.H"
-#include "fvcMeshPhi.H"
-#include "fvcReconstruct.H"
 #include "surfaceInterpolate.H"
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
@@ -110,13 +108,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
                 )
             );
         }
-        fluid_.fillFields("phiHbyA", dimVolume/dimTime, phiHbyAs);
-
-        // Fluxes are oriented; so are the zero fluxes of the other phases
-        forAll(phiHbyAs, phasei)
-        {
-            phiHbyAs[phasei].setOriented();
-        }
+        completePhaseFluxes(phiHbyAs);
 
         const PtrList<surfaceScalarField> explicitFluxes
         (
@@ -131,28 +123,12 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             }
         }
 
-        surfaceScalarField phiHbyA
+        // The phase fluxes of this form are weighted by the face fractions
+        const tmp<surfaceScalarField> tphiHbyA
         (
-            IOobject
-            (
-                "phiHbyA",
-                mesh_.time().timeName(),
-                mesh_,
-                IOobject::NO_READ,
-                IOobject::AUTO_WRITE
-            ),
-            mesh_,
-            dimensionedScalar("zero", dimVolume/dimTime, 0)
+            totalFlux(phiHbyAs, &alphafs, phases[0].U())
         );
-        phiHbyA.setOriented();
-
-        forAll(phases, phasei)
-        {
-            phiHbyA += alphafs[phasei]*phiHbyAs[phasei];
-        }
-
-        fluid_.MRF().makeRelative(phiHbyA);
-        fvc::makeRelative(phiHbyA, phases[0].U());
+        surfaceScalarField& phiHbyA = tphiHbyA.ref();
 
         correctPressure
         (
@@ -163,55 +139,29 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             true,
             [&]
             (
-                const fvScalarMatrix& pEqnIncomp,
-                const surfaceScalarField& rAUf,
+                const surfaceScalarField& mSfGradp,
                 const PtrList<fvScalarMatrix>& pEqnComps
             )
             {
-                fluid_.phi() = phiHbyA + pEqnIncomp.flux();
-
-                const surfaceScalarField mSfGradp
-                (
-                    "mSfGradp",
-                    pEqnIncomp.flux()/rAUf
-                );
-
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
                     const label i = phase.index();
 
                     phase.phiRef() = phiHbyAs[i] + alpharAUfs[i]*mSfGradp;
-                    phase.alphaPhiRef() = alphafs[i]*phase.phi();
-                    phase.alphaRhoPhiRef() =
-                        fvc::interpolate(phase.rho())*phase.alphaPhi();
+                    setPhaseFluxes(phase, alphafs[i]);
                 }
 
                 updateDilatation(pEqnComps);
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
-                    fluid_.MRF().makeRelative(phase.phiRef());
-                    fvc::makeRelative(phase.phiRef(), phase.U());
+                    makeFluxRelative(phase);
                 }
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
-                    const volScalarField& alpha = phase;
-
-                    phase.URef() =
-                        fvc::reconstruct
-                        (
-                            fvc::absolute
-                            (
-                                fluid_.MRF().absolute(phase.alphaPhi()),
-                                phase.U()
-                            )
-                        )
-                       /max(alpha, phase.residualAlpha());
-
-                    phase.URef().correctBoundaryConditions();
-                    phase.correctFaceVelocity();
-                    fvConstraints_.constrain(phase.URef());
+                    reconstructVelocity(phase);
+                    correctVelocity(phase);
                 }
             }
         );
