@@ -247,6 +247,145 @@ void Foam::phaseSystem::checkPair
 }
 
 
+void Foam::phaseSystem::readMassTransferModels()
+{
+    if (!found("massTransfer"))
+    {
+        return;
+    }
+
+    const HashTable<dictionary, phasePairKey, phasePairKey::hash> dicts
+    (
+        lookup("massTransfer")
+    );
+
+    // In the order of the keys, the same on every processor
+    List<phasePairKey> keys(dicts.toc());
+    Foam::sort
+    (
+        keys,
+        [](const phasePairKey& a, const phasePairKey& b)
+        {
+            return a.first() < b.first()
+                || (a.first() == b.first() && a.second() < b.second());
+        }
+    );
+
+    massTransferPairs_.setSize(keys.size());
+    massTransferModels_.setSize(keys.size());
+    dmidts_.setSize(keys.size());
+
+    forAll(keys, pairi)
+    {
+        const phasePairKey& key = keys[pairi];
+        checkPair(key, "massTransfer", true, 1, "(moving phase in rock phase)");
+
+        const phaseModel& fluid = phaseModels_[key.first()];
+
+        // The fluid's molecular transport, when the case gives it
+        IOobject transportIO
+        (
+            IOobject::groupName("thermophysicalTransport", fluid.name()),
+            mesh_.time().constant(),
+            mesh_,
+            IOobject::MUST_READ,
+            IOobject::NO_WRITE
+        );
+        if
+        (
+            !mesh_.foundObject<IOdictionary>(transportIO.name())
+         && transportIO.typeHeaderOk<IOdictionary>(true)
+        )
+        {
+            thermophysicalTransports_.append(new IOdictionary(transportIO));
+        }
+
+        massTransferPairs_.set
+        (
+            pairi,
+            new orderedPhasePair(fluid, phaseModels_[key.second()])
+        );
+        massTransferModels_.set
+        (
+            pairi,
+            massTransferModel::New(dicts[key], massTransferPairs_[pairi]).ptr()
+        );
+    }
+}
+
+
+void Foam::phaseSystem::correctMassTransfer()
+{
+    forAll(massTransferModels_, pairi)
+    {
+        dmidts_.set
+        (
+            pairi,
+            new HashPtrTable<volScalarField>
+            (
+                massTransferModels_[pairi].dmidtf()
+            )
+        );
+    }
+
+    // Each rock phase loses what its pairs dissolve, from its fraction at
+    // the start of the time step
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        scalarField dissolved(mesh_.nCells(), Zero);
+        bool dissolves = false;
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase2() == &rock)
+            {
+                dissolved += dmdt(pairi)().primitiveField();
+                dissolves = true;
+            }
+        }
+
+        if (dissolves)
+        {
+            const scalar dt = mesh_.time().deltaTValue();
+            const volScalarField& rho = rock.thermo().rho();
+            const scalarField alpha0(rock.oldTime().primitiveField());
+
+            rock.primitiveFieldRef() =
+                max(alpha0 - dt*dissolved/rho.primitiveField(), scalar(0));
+            rock.correctBoundaryConditions();
+        }
+    }
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::dmdt
+(
+    const label pairi
+) const
+{
+    tmp<volScalarField> tdmdt
+    (
+        volScalarField::New
+        (
+            IOobject::groupName("dmdt", massTransferPairs_[pairi].name()),
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        )
+    );
+
+    if (dmidts_.set(pairi))
+    {
+        forAllConstIters(dmidts_[pairi], iter)
+        {
+            tdmdt.ref().primitiveFieldRef() += iter()->primitiveField();
+        }
+    }
+
+    return tdmdt;
+}
+
+
 void Foam::phaseSystem::correctPorosity() const
 {
     porosity_ = dimensionedScalar("one", dimless, 1);
@@ -663,6 +802,7 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     }
 
     readPairModels();
+    readMassTransferModels();
 }
 
 
@@ -796,6 +936,57 @@ Foam::phaseSystem::speciesTransfer() const
                 Y[speciei].name(),
                 new fvScalarMatrix(Y[speciei], dimMass/dimTime)
             );
+        }
+    }
+
+    // The species leave the rock for the fluid species of the same name
+    forAll(massTransferPairs_, pairi)
+    {
+        if (!dmidts_.set(pairi))
+        {
+            continue;
+        }
+
+        const phasePair& pair = massTransferPairs_[pairi];
+        forAllConstIters(dmidts_[pairi], iter)
+        {
+            const volScalarField::Internal& dmidt = iter()->internalField();
+
+            const word rockName
+            (
+                IOobject::groupName(iter.key(), pair.phase2().name())
+            );
+            if (tableP->found(rockName))
+            {
+                *(*tableP)[rockName] -= dmidt;
+            }
+
+            const word fluidName
+            (
+                IOobject::groupName(iter.key(), pair.phase1().name())
+            );
+            if (tableP->found(fluidName))
+            {
+                *(*tableP)[fluidName] += dmidt;
+            }
+        }
+
+        // The fluid species the transfer consumes: their mass goes to the
+        // fluid's other species (its inert species closes the sum)
+        const HashPtrTable<volScalarField> consumed
+        (
+            massTransferModels_[pairi].consumedf()
+        );
+        forAllConstIters(consumed, iter)
+        {
+            const word fluidName
+            (
+                IOobject::groupName(iter.key(), pair.phase1().name())
+            );
+            if (tableP->found(fluidName))
+            {
+                *(*tableP)[fluidName] -= iter()->internalField();
+            }
         }
     }
 
@@ -973,7 +1164,40 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::explicitFluxes
 Foam::PtrList<Foam::volScalarField>
 Foam::phaseSystem::massTransferRates() const
 {
-    return PtrList<volScalarField>(phaseModels_.size());
+    PtrList<volScalarField> dmdts(phaseModels_.size());
+
+    forAll(massTransferPairs_, pairi)
+    {
+        const phasePair& pair = massTransferPairs_[pairi];
+        const tmp<volScalarField> tdmdt(dmdt(pairi));
+
+        const labelPair phaseis(pair.phase1().index(), pair.phase2().index());
+        for (const label phasei : phaseis)
+        {
+            if (!dmdts.set(phasei))
+            {
+                dmdts.set
+                (
+                    phasei,
+                    volScalarField::New
+                    (
+                        IOobject::groupName
+                        (
+                            "dmdt",
+                            phaseModels_[phasei].name()
+                        ),
+                        mesh_,
+                        dimensionedScalar("zero", dimDensity/dimTime, Zero)
+                    ).ptr()
+                );
+            }
+        }
+
+        dmdts[pair.phase1().index()] += tdmdt();
+        dmdts[pair.phase2().index()] -= tdmdt();
+    }
+
+    return dmdts;
 }
 
 
@@ -1043,6 +1267,7 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
 
 void Foam::phaseSystem::solve()
 {
+    correctMassTransfer();
     correctPorosity();
     checkRockFractions();
 
@@ -1095,6 +1320,15 @@ void Foam::phaseSystem::solve()
             )
         );
         scalarField Sm(massSource(phase));
+
+        // Mass gained from the rock
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase1() == &phase)
+            {
+                Sm += dmdt(pairi)().primitiveField();
+            }
+        }
 
         // Mass that the fluxes and the production would take out of each
         // cell in the step, and the mass that the fluxes and the injection
@@ -1219,6 +1453,14 @@ void Foam::phaseSystem::correctContinuityError()
             dimensionedScalar("zero", dimDensity/dimTime, Zero)
         );
         source.primitiveFieldRef() = massSource(phase);
+
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase1() == &phase)
+            {
+                source += dmdt(pairi);
+            }
+        }
 
         phase.correctContinuityError(source);
     }

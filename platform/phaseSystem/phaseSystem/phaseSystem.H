@@ -77,7 +77,24 @@ Usage
         maxDeltaAlpha   0.05;
         maxCo           1;
     }
+
+    massTransfer        // optional, per (moving phase in rock phase) pair
+    (
+        (acid in rock) { type twoScaleReaction; ... }
+    );
     \endverbatim
+
+    Mass transfer. A mass transfer model of a (fluid in rock) pair gives
+    per species the rate (kg/m3/s) at which the rock loses it to the fluid;
+    it is evaluated once per outer iteration, at the start of solve(). The
+    rock fraction falls by the rate over the rock density in each time step
+    (so the porosity rises), the fluid phase gains the mass, and the species
+    move from the rock phase's species to the fluid phase's species of the
+    same name (when the fluid has one; else the fluid's inert species takes
+    the mass). The fluid species that the transfer consumes (the acid) lose
+    their mass to the fluid's other species. A fluid phase of a pair has its molecular transport
+    dictionary "thermophysicalTransport.<phase>" read from the constant
+    directory when the file exists.
 
 SourceFiles
     phaseSystem.C
@@ -94,6 +111,7 @@ SourceFiles
 #include "orderedPhasePair.H"
 #include "porousModel.H"
 #include "capillaryPressureModel.H"
+#include "massTransferModel.H"
 #include "IOMRFZoneList.H"
 #include "PtrListDictionary.H"
 #include "HashPtrTable.H"
@@ -194,6 +212,18 @@ private:
         //- Face vector coefficients V of the last setAUfs
         PtrList<surfaceVectorField> rAUVfs_;
 
+        //- Transport dictionaries of the fluid phases of mass transfer
+        PtrList<IOdictionary> thermophysicalTransports_;
+
+        //- Pairs of the mass transfer models
+        PtrList<phasePair> massTransferPairs_;
+
+        //- Mass transfer models, one per pair
+        PtrList<massTransferModel> massTransferModels_;
+
+        //- Species rates of each model at the last evaluation
+        PtrList<HashPtrTable<volScalarField>> dmidts_;
+
 
     // Private Member Functions
 
@@ -214,6 +244,15 @@ private:
             const label nStationary,
             const string& expected
         ) const;
+
+        //- Read the mass transfer models
+        void readMassTransferModels();
+
+        //- Evaluate the mass transfer rates and dissolve the rock phases
+        void correctMassTransfer();
+
+        //- Total mass rate of each pair's rock to its fluid, kg/m3/s
+        tmp<volScalarField> dmdt(const label pairi) const;
 
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
@@ -436,6 +475,12 @@ public:
                 return capillaryPressureModels_;
             }
 
+            //- Mass transfer models
+            const PtrList<massTransferModel>& massTransferModels() const
+            {
+                return massTransferModels_;
+            }
+
 
         // Mixture properties
 
@@ -526,7 +571,8 @@ public:
                 const PtrList<surfaceScalarField>& rAUfs
             ) const;
 
-            //- Interphase mass-transfer rates: none (empty slots)
+            //- Interphase mass-transfer rates of the phases (kg/m3/s, gain
+            //  positive): set for the phases of mass transfer pairs
             PtrList<volScalarField> massTransferRates() const;
 
             //- Pressure coefficients of the mass transfer: none
