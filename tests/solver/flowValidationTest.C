@@ -381,10 +381,8 @@ TEST(waterfloodVolume, fluidsFillThePoreSpaceWithConvergedOuterIterations)
 
 // Disabled: with one outer iteration per step the fractions of the cell
 // next to the inlet exceed the porosity (by 1.2% here, 2% in the injector
-// cell of the five-spot benchmark): the phase system moves each fraction
-// with the phase fluxes of the pressure solution, whose boundary share
-// differs from the injected one in the first steps, and nothing removes
-// the excess in later steps
+// cell of the five-spot benchmark), and nothing removes the excess in later
+// steps; the cause is still to be found
 TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpaceWithOneOuterIteration)
 {
     EXPECT_LT(poreFillingError(1), 1e-6);
