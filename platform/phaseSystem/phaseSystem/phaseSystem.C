@@ -540,10 +540,14 @@ void Foam::phaseSystem::conductance
         // of which all but one have no pressure level. No fluid passes:
         // there is none of the phase upstream to move
         {
-            surfaceScalarField lambdaSum(0*lambdaf);
+            surfaceScalarField lambdaSum(lambdaf);
             forAll(movingPhaseModels_, movingi)
             {
-                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
+                const phaseModel& other = movingPhaseModels_[movingi];
+                if (&other != &phase)
+                {
+                    lambdaSum += faceMobility(other, rock);
+                }
             }
 
             const tmp<volScalarField> tmu(mu());
