@@ -29,6 +29,29 @@ boxSpec twoCells()
     return b;
 }
 
+//- A mass of 3 kg in every cell and of 5 kg on every face
+struct masses
+{
+    volScalarField vf;
+    surfaceScalarField sf;
+
+    explicit masses(const fvMesh& mesh)
+    :
+        vf
+        (
+            IOobject("m", "0", mesh),
+            mesh,
+            dimensionedScalar("m", dimMass, 3)
+        ),
+        sf
+        (
+            IOobject("mf", "0", mesh),
+            mesh,
+            dimensionedScalar("mf", dimMass, 5)
+        )
+    {}
+};
+
 } // End anonymous namespace
 
 
@@ -38,18 +61,9 @@ TEST(byDt, dividesByTheTimeStep)
     c.time().setDeltaT(0.25);
     const fvMesh& mesh = c.mesh();
 
-    const volScalarField vf
-    (
-        IOobject("m", "0", mesh),
-        mesh,
-        dimensionedScalar("m", dimMass, 3)
-    );
-    const surfaceScalarField sf
-    (
-        IOobject("mf", "0", mesh),
-        mesh,
-        dimensionedScalar("mf", dimMass, 5)
-    );
+    const masses m(mesh);
+    const volScalarField& vf = m.vf;
+    const surfaceScalarField& sf = m.sf;
 
     const tmp<volScalarField> v(byDt(vf));
     EXPECT_EQ(v().dimensions(), dimMass/dimTime);
@@ -97,18 +111,9 @@ TEST(byDt, usesTheLocalTimeStep)
         dimensionedScalar("rDeltaTf", dimless/dimTime, 6)
     );
 
-    const volScalarField vf
-    (
-        IOobject("m", "0", mesh),
-        mesh,
-        dimensionedScalar("m", dimMass, 3)
-    );
-    const surfaceScalarField sf
-    (
-        IOobject("mf", "0", mesh),
-        mesh,
-        dimensionedScalar("mf", dimMass, 5)
-    );
+    const masses m(mesh);
+    const volScalarField& vf = m.vf;
+    const surfaceScalarField& sf = m.sf;
 
     const tmp<volScalarField> v(byDt(vf));
     EXPECT_DOUBLE_EQ(v()[0], 12);

@@ -11,17 +11,14 @@ Description
 \*---------------------------------------------------------------------------*/
 
 #include "phaseSystemFixture.H"
-#include "fvMatrices.H"
-#include "fvm.H"
-#include "fvc.H"
-#include "byDt.H"
 
 #include <gtest/gtest.h>
 
 using namespace Foam;
 using Foam::test::boxSpec;
-using Foam::test::foamTestCase;
 using Foam::test::waterOilRockCase;
+using Foam::test::fixedPressureEnds;
+using Foam::test::pressureStep;
 
 TEST(DarcyFlow, linearCoreGivesDarcysFlux)
 {
@@ -43,98 +40,67 @@ TEST(DarcyFlow, linearCoreGivesDarcysFlux)
     ++c.time();
 
     const double pIn = 2.01e7, pOut = 2e7, L = 4, A = 0.25;
-    volScalarField p_rgh
-    (
-        IOobject("p_rgh", c.time().timeName(), mesh),
-        mesh,
-        dimensionedScalar("p", dimPressure, pOut),
-        "zeroGradient"
-    );
-    // Fixed pressures at xmin (patch 0) and xmax (patch 1)
-    for (const label patchi : {0, 1})
-    {
-        p_rgh.boundaryFieldRef().set
-        (
-            patchi,
-            fvPatchField<scalar>::New
-            (
-                "fixedValue",
-                mesh.boundary()[patchi],
-                p_rgh
-            )
-        );
-        p_rgh.boundaryFieldRef()[patchi] == (patchi == 0 ? pIn : pOut);
-    }
+    volScalarField p_rgh(fixedPressureEnds(mesh, pIn, pOut));
 
-    const label n = fluid.phases().size();
-    PtrList<surfaceScalarField> alphafs(n), AUfs(n);
-    PtrList<fvVectorMatrix> UEqns(n);
-
-    autoPtr<phaseSystem::momentumTransferTable> Ut(fluid.momentumTransfer());
-    forAll(fluid.phases(), phasei)
-    {
-        phaseModel& phase = fluid.phases()[phasei];
-        alphafs.set(phasei, new surfaceScalarField("alphaf", fvc::interpolate(phase)));
-        if (!phase.stationary())
-        {
-            UEqns.set(phasei, new fvVectorMatrix(phase.UEqn() == *(*Ut)[phase.name()]));
-            const tmp<volScalarField> rho(phase.rho());
-            AUfs.set
-            (
-                phasei,
-                new surfaceScalarField
-                (
-                    IOobject::groupName("AUf", phase.name()),
-                    fvc::interpolate
-                    (
-                        UEqns[phasei].A()
-                      + byDt(max(phase.residualAlpha() - phase, scalar(0))*rho)
-                    )
-                )
-            );
-        }
-    }
-    fluid.fillFields("AUf", dimDensity/dimTime, AUfs);
-    fluid.setAUfs(AUfs, alphafs);
-    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
-    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
-
-    surfaceScalarField rAUf("rAUf", 0*C[0]);
-    surfaceVectorField rAUVf("rAUVf", 0*V[0]);
-    forAll(C, phasei)
-    {
-        rAUf += C[phasei];
-        rAUVf += V[phasei];
-    }
-
-    // No gravity, no capillarity, fluid at rest: the predicted flux is 0
-    fvScalarMatrix pEqn(-fvm::laplacian(rAUVf, p_rgh));
-    pEqn.solve();
-
-    const surfaceScalarField phi(pEqn.flux());
-    const surfaceScalarField mSfGradp(phi/rAUf);
-
-    phaseModel& water = fluid.phases()["water"];
-    const surfaceScalarField mf(max(alphafs[0], water.residualAlpha()));
-    const surfaceScalarField alphaPhi
-    (
-        alphafs[0]*(C[0]*mSfGradp)/mf
-    );
+    pressureStep(fluid, p_rgh);
 
     const double q = 1e-13*0.3/1e-3*(pIn - pOut)/L*A;
-    forAll(alphaPhi, facei)
+    const surfaceScalarField& alphaPhiW = fluid.phases()["water"].alphaPhi()();
+    const surfaceScalarField& alphaPhiO = fluid.phases()["oil"].alphaPhi()();
+    forAll(alphaPhiW, facei)
     {
-        EXPECT_NEAR(alphaPhi[facei], q, 1e-6*q) << facei;
-        EXPECT_NEAR(phi[facei], q, 1e-6*q) << facei;
+        EXPECT_NEAR(alphaPhiW[facei], q, 1e-6*q) << facei;
+        EXPECT_NEAR(fluid.phi()[facei], q, 1e-6*q) << facei;
     }
 
     // The oil, immobile, carries (next to) nothing
-    const surfaceScalarField oilFlux(C[1]*mSfGradp);
-    EXPECT_LT(gMax(mag(oilFlux.primitiveField())), 1e-12*q);
+    EXPECT_LT(gMax(mag(alphaPhiO.primitiveField())), 1e-12*q);
 
     forAll(p_rgh, celli)
     {
         const double x = mesh.C()[celli].x();
         EXPECT_NEAR(p_rgh[celli], pIn - (pIn - pOut)*x/L, 1e-6);
     }
+}
+
+
+TEST(DarcyFlow, capillaryImbibitionIsCounterCurrent)
+{
+    // A closed core with more water at xmin: capillarity draws the water
+    // toward the drier end, the oil the other way, no net flow
+    boxSpec b;
+    b.nx = 4;
+    b.Lx = 4;
+    waterOilRockCase c(b);
+    c.edit("0/alpha.water", "uniform 0.06",
+        "nonuniform List<scalar> 4 (0.14 0.12 0.1 0.08)");
+    c.edit("0/alpha.oil", "uniform 0.14",
+        "nonuniform List<scalar> 4 (0.06 0.08 0.1 0.12)");
+
+    phaseSystem& fluid = c.fluid();
+    fvMesh& mesh = c.mesh();
+    mesh.setFluxRequired("p_rgh");
+    volScalarField p_rgh
+    (
+        IOobject("p_rgh", "0", mesh),
+        mesh,
+        dimensionedScalar("p", dimPressure, 2e7),
+        "zeroGradient"
+    );
+
+    pressureStep(fluid, p_rgh);
+
+    const surfaceScalarField& qw = fluid.phases()["water"].alphaPhi()();
+    const surfaceScalarField& qo = fluid.phases()["oil"].alphaPhi()();
+    for (label facei = 0; facei < 3; ++facei)
+    {
+        EXPECT_GT(qw[facei], 0) << facei;
+        EXPECT_NEAR(qo[facei], -qw[facei], 1e-9*qw[facei]) << facei;
+        EXPECT_NEAR(fluid.phi()[facei], 0, 1e-9*qw[facei]) << facei;
+    }
+
+    // Water pressure p - pc is lower where water is scarce: the water
+    // flux is lambda_w k d(pc)/dx per area with the oil pressure gradient
+    // taking up the rest (equal and opposite fluxes)
+    EXPECT_GT(p_rgh[3], p_rgh[0]);
 }

@@ -19,6 +19,7 @@ using namespace Foam;
 using Foam::test::boxSpec;
 using Foam::test::foamTestCase;
 using Foam::test::waterOilRockCase;
+using Foam::test::errorOf;
 
 namespace
 {
@@ -123,28 +124,14 @@ TEST(phaseEquations, multicomponentGasPhase)
     fluid.correctSpecies();
     EXPECT_NEAR(gas.Y("N2")[1], 0.15, 1e-15);
 
-    try
-    {
-        gas.Y("H2");
-        ADD_FAILURE() << "found H2";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
-        (
-            std::string(e.message()).find("Phase gas has no species H2"),
-            std::string::npos
-        ) << e.message();
-    }
-    try
-    {
-        fluid.phases()["water"].Y("H2O");
-        ADD_FAILURE() << "found a species of a pure phase";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE(std::string(e.message()).find("pure"), std::string::npos);
-    }
+    const std::string noH2(errorOf([&]() { gas.Y("H2"); }));
+    EXPECT_NE(noH2.find("Phase gas has no species H2"), std::string::npos)
+        << noH2;
+    const std::string pure
+    (
+        errorOf([&]() { fluid.phases()["water"].Y("H2O"); })
+    );
+    EXPECT_NE(pure.find("water is pure"), std::string::npos) << pure;
 }
 
 

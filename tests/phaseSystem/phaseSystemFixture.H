@@ -51,6 +51,52 @@ public:
     void reset();
 };
 
+//- The message of the fatal error that f() raises, empty when none
+template<class Function>
+std::string errorOf(const Function& f)
+{
+    try
+    {
+        f();
+    }
+    catch (const Foam::error& e)
+    {
+        return e.message();
+    }
+    return std::string();
+}
+
+//- A pressure field fixed to pIn at xmin and pOut at xmax, zero gradient
+//  elsewhere
+volScalarField fixedPressureEnds
+(
+    const fvMesh& mesh,
+    const scalar pIn,
+    const scalar pOut
+);
+
+//- Pressure step of the cell form without gravity or inertia in the
+//  predicted flux: the momentum diagonals, the face coefficients of the
+//  phase system, the capillary force flux and the Laplacian of rAUVf give
+//  the total flux and the phase fluxes
+void pressureStep(phaseSystem& fluid, volScalarField& p_rgh);
+
+//- Make the sample case a waterflood of a 1 m core along x: water enters
+//  at xmin, the fluid leaves at xmax, constant densities, no capillarity;
+//  linear laws and equal viscosities, or the sample case's
+void setUpWaterflood(waterOilRockCase& c, const bool linear);
+
+//- Run steps of a waterflood in the order of the outer iteration
+//  (fractions, then pressure); returns the water that entered, m3
+double runWaterflood
+(
+    phaseSystem& fluid,
+    Time& runTime,
+    volScalarField& p_rgh,
+    const label nSteps,
+    const scalar deltaT
+);
+
 } // End namespace test
 } // End namespace Foam
 

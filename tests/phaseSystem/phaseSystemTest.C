@@ -12,6 +12,8 @@ Description
 #include "phaseSystemFixture.H"
 #include "surfaceFields.H"
 #include "surfaceInterpolate.H"
+#include "invKModel.H"
+#include "fvcSnGrad.H"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -20,6 +22,8 @@ Description
 using namespace Foam;
 using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
+using Foam::test::foamTestCase;
+using Foam::test::errorOf;
 
 namespace
 {
@@ -65,17 +69,38 @@ double krOil(double S)
     return 0.8*Se*Se;
 }
 
-std::string errorOf(waterOilRockCase& c)
+//- Face fractions of every phase and a uniform face momentum diagonal AUf
+//  for every phase, as the pressure equation hands them to setAUfs
+void setAUfs(phaseSystem& fluid, const scalar AUf)
 {
-    try
+    const fvMesh& mesh = fluid.mesh();
+    PtrList<surfaceScalarField> AUfs(fluid.phases().size());
+    PtrList<surfaceScalarField> alphafs(fluid.phases().size());
+
+    forAll(fluid.phases(), phasei)
     {
-        c.fluid();
+        alphafs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                "alphaf",
+                fvc::interpolate(fluid.phases()[phasei])
+            )
+        );
+        AUfs.set
+        (
+            phasei,
+            new surfaceScalarField
+            (
+                IOobject("AUf", "0", mesh),
+                mesh,
+                dimensionedScalar("AUf", dimDensity/dimTime, AUf)
+            )
+        );
     }
-    catch (const Foam::error& e)
-    {
-        return e.message();
-    }
-    return "";
+
+    fluid.setAUfs(AUfs, alphafs);
 }
 
 } // End anonymous namespace
@@ -211,19 +236,17 @@ TEST(phaseSystem, lookupSubModelOrderedUnorderedAndMissing)
     EXPECT_EQ(phasePair(oil, rock).otherName(), "rockAndOil");
 
     // No model for (oil in water)
-    try
-    {
-        fluid.lookupSubModel<porousModel>(orderedPhasePair(oil, water));
-        ADD_FAILURE() << "found a model for oilInWater";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
+    const std::string msg
+    (
+        errorOf
         (
-            std::string(e.message()).find("porousModel.oilInWater"),
-            std::string::npos
-        ) << e.message();
-    }
+            [&]()
+            {
+                fluid.lookupSubModel<porousModel>(orderedPhasePair(oil, water));
+            }
+        )
+    );
+    EXPECT_NE(msg.find("porousModel.oilInWater"), std::string::npos) << msg;
 }
 
 
@@ -267,7 +290,7 @@ TEST(phaseSystem, DarcyFaceCoefficients)
     waterOilRockCase c(row());
     writeSaturations(c);
 
-    // Water flows in +x; oil has no flux yet (mean mobility)
+    // Water flows in +x; oil has no flux yet
     c.write("0/phi.water", c.read("0/alpha.water"));
     c.write
     (
@@ -278,42 +301,13 @@ TEST(phaseSystem, DarcyFaceCoefficients)
     );
 
     phaseSystem& fluid = c.fluid();
-    const fvMesh& mesh = c.mesh();
-
-    PtrList<surfaceScalarField> AUfs(3), alphafs(3);
-    forAll(fluid.phases(), phasei)
-    {
-        alphafs.set
-        (
-            phasei,
-            new surfaceScalarField
-            (
-                "alphaf",
-                fvc::interpolate(fluid.phases()[phasei])
-            )
-        );
-    }
 
     const double S[4] = {0.3, 0.5, 0.7, 1.0};
     const double kx = 1e-13;
 
     for (const double AUf : {0.0, 1e10})
     {
-        forAll(fluid.phases(), phasei)
-        {
-            AUfs.set
-            (
-                phasei,
-                new surfaceScalarField
-                (
-                    IOobject("AUf", "0", mesh),
-                    mesh,
-                    dimensionedScalar("AUf", dimDensity/dimTime, AUf)
-                )
-            );
-        }
-
-        fluid.setAUfs(AUfs, alphafs);
+        setAUfs(fluid, AUf);
         const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
         const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
         ASSERT_EQ(C.size(), 3);
@@ -322,10 +316,10 @@ TEST(phaseSystem, DarcyFaceCoefficients)
         // Internal faces 0, 1, 2 along x between cells f and f + 1
         for (label facei = 0; facei < 3; ++facei)
         {
-            // Water upstream: the owner; oil: the mean of the two cells
+            // Upstream: the owner, for the water by its own flux, for the
+            // oil, which has not flowed, by the total flux
             const double Lw = krWater(S[facei])/1e-3*kx;
-            const double Lo =
-                0.5*(krOil(1 - S[facei]) + krOil(1 - S[facei + 1]))/5e-3*kx;
+            const double Lo = krOil(1 - S[facei])/5e-3*kx;
 
             const double afw = 0.5*(S[facei] + S[facei + 1])*0.2;
             const double mfw2 = afw*afw;
@@ -348,13 +342,17 @@ TEST(phaseSystem, DarcyFaceCoefficients)
         EXPECT_EQ(V[1].dimensions(), dimTime/dimDensity);
     }
 
-    // Without inertia C is Darcy's lambda k
-    EXPECT_NEAR
-    (
-        fluid.rAUfContributions()[0][0],
-        mag(fluid.rAUfContributions()[0][0]),
-        0
-    );
+    // Where nothing flows the mobility is the mean of the two cells
+    fluid.phases()["water"].phiRef() *= scalar(0);
+    fluid.phi() *= scalar(0);
+    setAUfs(fluid, 0);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    for (label facei = 0; facei < 3; ++facei)
+    {
+        const double Lw =
+            0.5*(krWater(S[facei]) + krWater(S[facei + 1]))/1e-3*kx;
+        EXPECT_NEAR(C[0][facei], Lw, 1e-12*Lw) << facei;
+    }
 }
 
 
@@ -392,6 +390,11 @@ TEST(phaseSystem, capillarityIsTheGradientOfTheCapillaryPressure)
     );
     EXPECT_EQ(st().dimensions(), dimPressure/dimLength);
     EXPECT_EQ(gMax(mag(st().primitiveField())), 0);
+
+    // Face-normal gradients: oriented, so that they join the oriented
+    // gravity flux ghf snGrad(rho) |Sf| of the pressure equation
+    EXPECT_EQ(st().oriented().oriented(), orientedType::ORIENTED);
+    EXPECT_EQ(capW().oriented().oriented(), orientedType::ORIENTED);
 }
 
 
@@ -454,7 +457,7 @@ TEST_P(phaseSystemBadInput, stopsNamingTheCause)
         c.edit(b.file, b.from, b.to);
     }
 
-    const std::string msg(errorOf(c));
+    const std::string msg(errorOf([&]() { c.fluid(); }));
     EXPECT_NE(msg.find(b.expected), std::string::npos)
         << b.name << " gave: " << msg;
 }
@@ -511,32 +514,17 @@ TEST(phaseSystem, nonPositiveViscosityStopsTheMobility)
         orderedPhasePair(fluid.phases()["oil"], fluid.phases()["rock"])
     );
 
-    for (int form = 0; form < 2; ++form)
-    {
-        try
-        {
-            if (form == 0)
-            {
-                oInR.mobility(labelList({0}), 0);
-            }
-            else
-            {
-                oInR.mobility();
-            }
-            ADD_FAILURE() << "accepted a negative viscosity";
-        }
-        catch (const Foam::error& e)
-        {
-            EXPECT_NE
-            (
-                std::string(e.message()).find
-                (
-                    "Viscosity of phase oil is not positive: -0.005"
-                ),
-                std::string::npos
-            ) << e.message();
-        }
-    }
+    const std::string expected
+    (
+        "Viscosity of phase oil is not positive: -0.005"
+    );
+    const std::string atCells
+    (
+        errorOf([&]() { oInR.mobility(labelList({0}), 0); })
+    );
+    EXPECT_NE(atCells.find(expected), std::string::npos) << atCells;
+    const std::string field(errorOf([&]() { oInR.mobility(); }));
+    EXPECT_NE(field.find(expected), std::string::npos) << field;
 }
 
 
@@ -560,17 +548,133 @@ TEST(phaseSystem, porosityAndMixtureFollowTheFractions)
 
     // In the time loop a rock fraction of 1 stops the run
     fluid.phases()["rock"].primitiveFieldRef() = 1;
-    try
-    {
-        fluid.correct();
-        ADD_FAILURE() << "accepted a rock fraction of 1";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
-        (
-            std::string(e.message()).find("rock phase rock is 1 in cell 0"),
-            std::string::npos
-        ) << e.message();
-    }
+    const std::string msg(errorOf([&]() { fluid.correct(); }));
+    EXPECT_NE(msg.find("rock phase rock is 1 in cell 0"), std::string::npos)
+        << msg;
+}
+
+
+TEST(phaseSystem, inverseFacePermeabilityIsTheSeriesMean)
+{
+    waterOilRockCase c(row());
+    c.edit("0/invK.rock", "uniform (1e13 1e13 1e14)",
+        "nonuniform List<vector> 4 ((1e13 1e13 1e14) (3e13 1e13 1e14)"
+        " (3e13 1e13 1e14) (3e13 1e13 1e14))");
+    phaseSystem& fluid = c.fluid();
+    invKModel& model = fluid.phases()["rock"].invKModelRef();
+    EXPECT_EQ(model.type(), "constant");
+
+    // Across x faces the face permeability of two cells in series is their
+    // harmonic mean: the inverse permeabilities average
+    const tmp<surfaceVectorField> invKTf(model.invKTf());
+    const tmp<surfaceScalarField> invKf(model.invKf());
+    EXPECT_DOUBLE_EQ(invKTf()[0].x(), 2e13);
+    EXPECT_DOUBLE_EQ(invKf()[0], 2e13);
+    EXPECT_DOUBLE_EQ(invKf()[1], 3e13);
+
+    // The normal value of a z face is the z entry
+    const label zPatch = c.mesh().boundaryMesh().findPatchID("zmin");
+    EXPECT_DOUBLE_EQ(invKf().boundaryField()[zPatch][0], 1e14);
+
+    // A change through invKRef reaches the faces at the next correct
+    model.invKRef().primitiveFieldRef()[0].x() = 5e13;
+    fluid.correct();
+    EXPECT_DOUBLE_EQ(model.invKf()()[0], 4e13);
+}
+
+
+TEST(phaseSystem, twoRockPhasesShareTheConductance)
+{
+    // Rock and shale, 0.4 each: each carries half of the solid
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "phases (water oil rock);",
+        "phases (water oil rock shale);\n\n"
+        "shale\n{\n    type stationary;\n    residualAlpha 1e-6;\n"
+        "    invK { type constant; }\n}\n");
+    c.edit("constant/phaseProperties", "    (oil in rock)",
+        "    (water in shale) { type Corey; Smin 0; Smax 1; krMax 1; n 1; }\n"
+        "    (oil in shale) { type Corey; Smin 0; Smax 1; krMax 1; n 1; }\n"
+        "    (oil in rock)");
+    c.write("constant/thermophysicalProperties.shale",
+        c.read("constant/thermophysicalProperties.rock"));
+    c.edit("0/alpha.rock", "uniform 0.8", "uniform 0.4");
+    c.write("0/alpha.shale",
+        foamTestCase::fieldFile("volScalarField", "alpha.shale",
+            "[0 0 0 0 0 0 0]", "0.4", "\".*\" { type zeroGradient; }"));
+    c.write("0/T.shale",
+        foamTestCase::fieldFile("volScalarField", "T.shale",
+            "[0 0 0 1 0 0 0]", "350", "\".*\" { type zeroGradient; }"));
+    c.write("0/invK.shale",
+        foamTestCase::fieldFile("volVectorField", "invK.shale",
+            "[0 -2 0 0 0 0 0]", "(1e15 1e15 1e16)",
+            "\".*\" { type zeroGradient; }"));
+
+    phaseSystem& fluid = c.fluid();
+    ASSERT_EQ(fluid.stationaryPhases().size(), 2);
+    EXPECT_NEAR(fluid.porosity()[1], 0.2, 1e-15);
+
+    setAUfs(fluid, 0);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
+
+    // Water saturation 0.3: Corey 0.3 Se^2 (Se = 1/6) in the rock, linear
+    // in the shale; no flux yet, so the mean of two equal cells
+    const double lambdaRock = 0.3*sqr(0.1/0.6)/1e-3;
+    const double lambdaShale = 0.3/1e-3;
+    const double Cx = 0.5*lambdaRock*1e-13 + 0.5*lambdaShale*1e-15;
+    const double Cz = 0.5*lambdaRock*1e-14 + 0.5*lambdaShale*1e-16;
+    EXPECT_NEAR(C[0][0], Cx, 1e-12*Cx);
+    EXPECT_NEAR(V[0][0].x(), Cx, 1e-12*Cx);
+    EXPECT_NEAR(V[0][0].z(), Cz, 1e-12*Cz);
+    EXPECT_EQ(C[3][0], 0);
+}
+
+
+TEST(phaseSystem, zeroCapillarityJoinsTheOrientedForceFlux)
+{
+    // Without capillary models: the force flux of the pressure equation,
+    // ghf snGrad(rho) |Sf| - surfaceTension |Sf| - capillarity |Sf|
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
+    phaseSystem& fluid = c.fluid();
+    const fvMesh& mesh = c.mesh();
+    const phaseModel& water = fluid.phases()["water"];
+
+    const dimensionedScalar g("g", dimAcceleration, -9.81);
+    const surfaceScalarField ghSnGradRho
+    (
+        g*mesh.Cf().component(vector::Z)*fvc::snGrad(fluid.rho())
+       *mesh.magSf()
+    );
+    const surfaceScalarField force
+    (
+        (ghSnGradRho - fluid.surfaceTension(water)*mesh.magSf())
+      - fluid.capillarity(water)*mesh.magSf()
+    );
+    EXPECT_EQ(gMax(mag(force.primitiveField())), 0);
+}
+
+
+TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
+{
+    // A well region: fluids only, porosity 1, no Darcy drag
+    waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "phases (water oil rock);",
+        "phases (water oil);");
+    c.edit("0/alpha.water", "uniform 0.06", "uniform 0.3");
+    c.edit("0/alpha.oil", "uniform 0.14", "uniform 0.7");
+    phaseSystem& fluid = c.fluid();
+
+    EXPECT_EQ(fluid.stationaryPhases().size(), 0);
+    EXPECT_EQ(fluid.porousModels().size(), 0);
+    EXPECT_EQ(fluid.porosity()[2], 1);
+
+    setAUfs(fluid, 50);
+    const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
+    const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
+
+    // C = mf^2/AUf, isotropic
+    EXPECT_NEAR(C[0][1], sqr(0.3)/50, 1e-15);
+    EXPECT_NEAR(C[1][1], sqr(0.7)/50, 1e-15);
+    EXPECT_NEAR(V[1][1].z(), sqr(0.7)/50, 1e-15);
 }

@@ -5,8 +5,9 @@
 Description
     Phase-fraction transport of phaseSystem::solve on a closed box: phase
     mass conserved to round-off with the fluxes it returns, fractions kept
-    non-negative under fluxes far beyond a cell's content, and the fvModels
-    mass sources of a phase's density field taken in.
+    non-negative under fluxes far beyond a cell's content, the fvModels
+    mass sources of a phase's density field taken in; the boundary flux
+    and the flux correction after a mesh change.
 
 \*---------------------------------------------------------------------------*/
 
@@ -155,13 +156,13 @@ TEST(phaseTransport, conservesMassAndStaysNonNegative)
     {
         EXPECT_GE(gMin(phase->primitiveField()), 0) << phase->name();
     }
-    // Implicit upwind outflow: alpha' = alpha rho/(rho + F dt), F being
-    // the mass flux per unit upstream fraction
+    // Cell 0 cannot give ten times its content: it gives all it holds
+    EXPECT_EQ(water[0], 0);
     EXPECT_NEAR
     (
-        water[0],
-        alphaW0[0]*rhoW[0]/(rhoW[0] + 600/alphaW0[0]*2),
-        1e-14
+        water.alphaRhoPhi()()[0],
+        alphaW0[0]*rhoW[0]*1/2,
+        1e-12*rhoW[0]
     );
 
     // Cell by cell: the change of mass is the net inflow of the returned
@@ -191,6 +192,8 @@ TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
       + "injector { type testMassSource; field thermo:rho.water; cell 1;"
         " rate 3; }\n"
         "producer { type testMassSource; field thermo:rho.oil; cell 2;"
+        " rate -10; }\n"
+        "overdrawn { type testMassSource; field thermo:rho.oil; cell 3;"
         " rate -500; }\n"
     );
     phaseSystem& fluid = c.fluid();
@@ -204,15 +207,13 @@ TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
 
     fluid.solve();
 
-    // Injection: exactly the rate times the step
+    // Injection and production: exactly the rate times the step
     EXPECT_NEAR(mass(water) - mw0, 3*2, 1e-9);
-
-    // Production far beyond the content: removal proportional to the
-    // fraction, alpha' = alpha rho/(rho + rate dt/alpha)
     const double rhoO = 850;
-    const double expected = alphaO2*rhoO/(rhoO + 500*2/alphaO2);
-    EXPECT_NEAR(oil[2], expected, 1e-12);
-    EXPECT_GT(oil[2], 0);
+    EXPECT_NEAR(oil[2], alphaO2 - 10*2/rhoO, 1e-14);
+
+    // A sink beyond the content empties the cell and no more
+    EXPECT_EQ(oil[3], 0);
 
     // The continuity error accounts for the sources
     fluid.correctContinuityError();

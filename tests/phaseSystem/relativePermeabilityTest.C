@@ -18,6 +18,7 @@ Description
 
 using namespace Foam;
 using Foam::test::waterOilRockCase;
+using Foam::test::errorOf;
 
 namespace
 {
@@ -156,22 +157,21 @@ TEST(relativePermeability, rejectsBadCoefficients)
 
     for (const auto& b : bad)
     {
-        try
+        const std::string msg
+        (
+            errorOf
+            (
+                [&]() { relativePermeabilityModel::New(dictOf(b.first), pair); }
+            )
+        );
+        EXPECT_NE(msg.find(b.second), std::string::npos)
+            << b.first << " gave: " << msg;
+
+        // Our own errors name the pair; a missing keyword is OpenFOAM's
+        // lookup error, which names the keyword
+        if (msg.find("not found in dictionary") == std::string::npos)
         {
-            relativePermeabilityModel::New(dictOf(b.first), pair);
-            ADD_FAILURE() << "accepted " << b.first;
-        }
-        catch (const Foam::error& e)
-        {
-            const std::string msg(e.message());
-            EXPECT_NE(msg.find(b.second), std::string::npos)
-                << b.first << " gave: " << msg;
-            // Our own errors name the pair; a missing keyword is
-            // OpenFOAM's lookup error, which names the keyword
-            if (msg.find("not found in dictionary") == std::string::npos)
-            {
-                EXPECT_NE(msg.find("waterInRock"), std::string::npos) << msg;
-            }
+            EXPECT_NE(msg.find("waterInRock"), std::string::npos) << msg;
         }
     }
 }
@@ -214,18 +214,23 @@ TEST(capillaryPressure, BrooksCoreyMatchesItsFormula)
     );
     EXPECT_EQ(none->pc(0.5), 0);
 
-    try
-    {
-        capillaryPressureModel::New
+    const std::string msg
+    (
+        errorOf
         (
-            dictOf("type BrooksCorey; pd 0; lambda 2; Smin 0.2; Smax 1;"),
-            water,
-            oil
-        );
-        ADD_FAILURE() << "accepted pd 0";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE(std::string(e.message()).find("pd = 0"), std::string::npos);
-    }
+            [&]()
+            {
+                capillaryPressureModel::New
+                (
+                    dictOf
+                    (
+                        "type BrooksCorey; pd 0; lambda 2; Smin 0.2; Smax 1;"
+                    ),
+                    water,
+                    oil
+                );
+            }
+        )
+    );
+    EXPECT_NE(msg.find("pd = 0"), std::string::npos) << msg;
 }

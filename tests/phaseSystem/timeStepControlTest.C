@@ -16,6 +16,7 @@ Description
 using namespace Foam;
 using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
+using Foam::test::errorOf;
 
 namespace
 {
@@ -104,17 +105,9 @@ TEST(timeStepControl, readsItsLimitsAndRejectsBadOnes)
     c.edit("constant/phaseProperties", "maxDeltaAlpha   0.05;",
         "maxDeltaAlpha   0;");
 
-    try
-    {
-        timeStepControl::New(c.time(), c.fluid());
-        ADD_FAILURE() << "accepted maxDeltaAlpha 0";
-    }
-    catch (const Foam::error& e)
-    {
-        EXPECT_NE
-        (
-            std::string(e.message()).find("maxDeltaAlpha = 0"),
-            std::string::npos
-        ) << e.message();
-    }
+    const std::string msg
+    (
+        errorOf([&]() { timeStepControl::New(c.time(), c.fluid()); })
+    );
+    EXPECT_NE(msg.find("maxDeltaAlpha = 0"), std::string::npos) << msg;
 }

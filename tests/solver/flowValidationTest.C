@@ -379,11 +379,13 @@ TEST(waterfloodVolume, fluidsFillThePoreSpaceWithConvergedOuterIterations)
 }
 
 
-// Disabled: with one outer iteration per step the phase system moves each
-// fraction with its own flux per unit upstream fraction, frozen from the
-// last pressure solution, so the fractions next to the inlet drift from
-// the porosity (by 10% here, 20% in the corner cell of the five-spot
-// benchmark) and nothing removes the error in later steps
+// Disabled: with one outer iteration per step the fractions of the cell
+// next to the inlet exceed the porosity (by 1.2% here, 2% in the injector
+// cell of the five-spot benchmark). The first step moves the fractions with
+// the start-up fluxes of the phase velocities, before any pressure
+// solution: the injected water enters, nothing leaves. A second outer
+// iteration redoes the step with the fluxes of the pressure solution; with
+// one, nothing removes the excess in later steps
 TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpaceWithOneOuterIteration)
 {
     EXPECT_LT(poreFillingError(1), 1e-6);
@@ -911,3 +913,63 @@ TEST(localTimeStepping, timeScaleFromTheFluxesAndDarcyFlux)
         EXPECT_NEAR(flux, q, 1e-6*q);
     }
 }
+
+
+// The flag that the well solvers read: true in the last outer iteration of
+// every step only, and no model is corrected with the models switch off
+struct finalIterationCase
+{
+    const char* name;
+    int nOuterCorrectors;
+    bool models;
+    std::vector<int> flags;
+};
+
+class finalOuterIteration
+:
+    public ::testing::TestWithParam<finalIterationCase>
+{};
+
+TEST_P(finalOuterIteration, isSetForTheLastOuterIterationOfEachStep)
+{
+    const finalIterationCase p = GetParam();
+
+    steadyCore c
+    (
+        std::string("endTime 2;\ndeltaT 1;\nwriteControl timeStep;\n")
+      + "writeInterval 10;\nlibs (\"" + ZAVRON_PROBE_LIB + "\");",
+        "nOuterCorrectors " + std::to_string(p.nOuterCorrectors) + ";"
+      + " models " + (p.models ? "on" : "off") + ";"
+    );
+    c.write
+    (
+        "constant/fvModels",
+        flowCase::header("dictionary", "fvModels", "constant")
+      + "probe { type finalIterationProbe; }\n"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    std::vector<int> flags;
+    for (const std::string& line : linesWith(r.output, "finalOuterIteration "))
+    {
+        flags.push_back(std::stoi(line.substr(line.find(' ') + 1)));
+    }
+    EXPECT_EQ(flags, p.flags) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, finalOuterIteration,
+    ::testing::Values
+    (
+        finalIterationCase{"oneOuterCorrector", 1, true, {1, 1}},
+        finalIterationCase{"threeOuterCorrectors", 3, true, {0, 0, 1, 0, 0, 1}},
+        finalIterationCase{"modelsOff", 3, false, {}}
+    ),
+    [](const ::testing::TestParamInfo<finalIterationCase>& i)
+    {
+        return i.param.name;
+    }
+);

@@ -12,7 +12,6 @@
 #include "surfaceInterpolate.H"
 #include "linear.H"
 #include "upwind.H"
-#include "gaussConvectionScheme.H"
 #include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
@@ -85,29 +84,6 @@ void Foam::phaseSystem::readPhases()
 }
 
 
-void Foam::phaseSystem::checkMovingInRock
-(
-    const word& table,
-    const phasePairKey& key
-) const
-{
-    if
-    (
-        !key.ordered()
-     || !phaseModels_.found(key.first())
-     || !phaseModels_.found(key.second())
-     || phaseModels_[key.first()].stationary()
-     || !phaseModels_[key.second()].stationary()
-    )
-    {
-        FatalIOErrorInFunction(*this)
-            << table << " entry " << key << " is not a"
-            << " (moving phase in rock phase) pair of the phases "
-            << phaseModels_.toc() << exit(FatalIOError);
-    }
-}
-
-
 void Foam::phaseSystem::readPairModels()
 {
     // Porous mobility: one model per (moving phase, rock phase) pair
@@ -120,7 +96,14 @@ void Foam::phaseSystem::readPairModels()
 
         forAllConstIters(dicts, iter)
         {
-            checkMovingInRock("relativePermeability", iter.key());
+            checkPair
+            (
+                iter.key(),
+                "relativePermeability",
+                true,
+                1,
+                "(moving phase in rock phase)"
+            );
         }
 
         forAll(movingPhaseModels_, movingi)
@@ -164,22 +147,14 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
+            checkPair
             (
-                !key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || phaseModels_[key.first()].stationary()
-             || phaseModels_[key.second()].stationary()
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "capillaryPressure entry " << key << " is not a"
-                    << " (wetting phase in non-wetting phase) pair of two"
-                    << " moving phases of " << phaseModels_.toc()
-                    << exit(FatalIOError);
-            }
+                key,
+                "capillaryPressure",
+                true,
+                0,
+                "(wetting phase in non-wetting phase) of two moving phases"
+            );
 
             if (!wettingPhases.insert(key.first()))
             {
@@ -220,19 +195,7 @@ void Foam::phaseSystem::readPairModels()
         forAllConstIters(dicts, iter)
         {
             const phasePairKey& key = iter.key();
-            if
-            (
-                key.ordered()
-             || !phaseModels_.found(key.first())
-             || !phaseModels_.found(key.second())
-             || key.first() == key.second()
-            )
-            {
-                FatalIOErrorInFunction(*this)
-                    << "heatTransfer entry " << key << " is not a pair"
-                    << " (phaseA and phaseB) of two of the phases "
-                    << phaseModels_.toc() << exit(FatalIOError);
-            }
+            checkPair(key, "heatTransfer", false, -1, "(phaseA and phaseB)");
 
             const dimensionedScalar K
             (
@@ -249,6 +212,37 @@ void Foam::phaseSystem::readPairModels()
 
             heatTransferCoefficients_.insert(key, K);
         }
+    }
+}
+
+
+void Foam::phaseSystem::checkPair
+(
+    const phasePairKey& key,
+    const word& listName,
+    const bool ordered,
+    const label nStationary,
+    const string& expected
+) const
+{
+    bool valid =
+        key.ordered() == ordered
+     && phaseModels_.found(key.first())
+     && phaseModels_.found(key.second())
+     && key.first() != key.second();
+
+    if (valid && nStationary >= 0)
+    {
+        valid =
+            !phaseModels_[key.first()].stationary()
+         && phaseModels_[key.second()].stationary() == (nStationary == 1);
+    }
+
+    if (!valid)
+    {
+        FatalIOErrorInFunction(*this)
+            << listName << " entry " << key << " is not a pair " << expected
+            << " of the phases " << phaseModels_.toc() << exit(FatalIOError);
     }
 }
 
@@ -284,7 +278,7 @@ void Foam::phaseSystem::readMassTransferModels()
     forAll(keys, pairi)
     {
         const phasePairKey& key = keys[pairi];
-        checkMovingInRock("massTransfer", key);
+        checkPair(key, "massTransfer", true, 1, "(moving phase in rock phase)");
 
         const phaseModel& fluid = phaseModels_[key.first()];
 
@@ -440,11 +434,13 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
     const phaseModel& rock
 ) const
 {
-    const surfaceScalarField& phi = phase.phi()();
+    // Direction of the upstream weighting: the phase's last flux, or the
+    // total flux where the phase did not flow (a front entering a face),
+    // or, where nothing flowed yet, the flux that gravity alone would
+    // drive by the density of the phase against that of the pore fluid
+    surfaceScalarField phi(phase.phi());
+    phi.setOriented();
 
-    // Flux that gravity alone would drive through the faces, by the
-    // density of the phase against that of the pore fluid: the upstream
-    // direction of a phase at rest
     tmp<surfaceScalarField> tbuoyancyFlux;
     if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
     {
@@ -454,38 +450,49 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
         tbuoyancyFlux =
             linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
     }
-    const labelUList& owner = mesh_.owner();
-    const labelUList& neighbour = mesh_.neighbour();
 
-    // Mobility on the faces, upstream-weighted by the phase's flux
+    forAll(phi, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            phi[facei] = phi_[facei];
+        }
+        if (phi[facei] == 0 && tbuoyancyFlux.valid())
+        {
+            phi[facei] = tbuoyancyFlux()[facei];
+        }
+    }
+    surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
+    forAll(phiBf, patchi)
+    {
+        forAll(phiBf[patchi], facei)
+        {
+            if (phiBf[patchi][facei] == 0)
+            {
+                phiBf[patchi][facei] = phi_.boundaryField()[patchi][facei];
+            }
+        }
+    }
+
+    // Mobility on the faces, upstream-weighted; the mean of the two cells
+    // where nothing flows
     const tmp<volScalarField> tlambda
     (
         lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
     );
-    const volScalarField& lambda = tlambda();
-    const surfaceScalarField lambdaMean(linearInterpolate(lambda));
-
+    const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
     tmp<surfaceScalarField> tlambdaf
     (
-        upwind<scalar>(mesh_, phi).interpolate(lambda)
+        upwind<scalar>(mesh_, phi).interpolate(tlambda())
     );
     surfaceScalarField& lambdaf = tlambdaf.ref();
-
     forAll(lambdaf, facei)
     {
         if (phi[facei] == 0)
         {
-            // From rest the phase moves the way its buoyancy drives it
-            const scalar b =
-                tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
-
-            lambdaf[facei] =
-                b > 0 ? lambda[owner[facei]]
-              : b < 0 ? lambda[neighbour[facei]]
-              : lambdaMean[facei];
+            lambdaf[facei] = lambdaMean[facei];
         }
     }
-
     surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
     forAll(lambdafBf, patchi)
     {
@@ -533,10 +540,14 @@ void Foam::phaseSystem::conductance
         // of which all but one have no pressure level. No fluid passes:
         // there is none of the phase upstream to move
         {
-            surfaceScalarField lambdaSum(0*lambdaf);
+            surfaceScalarField lambdaSum(lambdaf);
             forAll(movingPhaseModels_, movingi)
             {
-                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
+                const phaseModel& other = movingPhaseModels_[movingi];
+                if (&other != &phase)
+                {
+                    lambdaSum += faceMobility(other, rock);
+                }
             }
 
             const tmp<volScalarField> tmu(mu());
@@ -660,6 +671,45 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroSurfaceField
         mesh_,
         dimensionedScalar("zero", dims, Zero)
     );
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::zeroGradientField
+(
+    const word& name
+) const
+{
+    // A face-normal gradient: oriented with the faces, like snGrad
+    tmp<surfaceScalarField> tgrad
+    (
+        zeroSurfaceField(name, dimPressure/dimLength)
+    );
+    tgrad.ref().setOriented();
+    return tgrad;
+}
+
+
+Foam::PtrList<Foam::surfaceScalarField>
+Foam::phaseSystem::zeroMovingPhaseFields
+(
+    const word& name,
+    const dimensionSet& dims
+) const
+{
+    PtrList<surfaceScalarField> fields(phaseModels_.size());
+
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        fields.set
+        (
+            phase.index(),
+            zeroSurfaceField(IOobject::groupName(name, phase.name()), dims)
+               .ptr()
+        );
+    }
+
+    return fields;
 }
 
 
@@ -950,23 +1000,7 @@ Foam::phaseSystem::speciesTransfer() const
 
 Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::AFfs() const
 {
-    PtrList<surfaceScalarField> AFfs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        AFfs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("AFf", phase.name()),
-                dimDensity/dimTime
-            ).ptr()
-        );
-    }
-
-    return AFfs;
+    return zeroMovingPhaseFields("AFf", dimDensity/dimTime);
 }
 
 
@@ -1118,23 +1152,7 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::phaseSystem::ddtCorrFluxes
     const bool includeVirtualMass
 ) const
 {
-    PtrList<surfaceScalarField> ddtCorrs(phaseModels_.size());
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        ddtCorrs.set
-        (
-            phase.index(),
-            zeroSurfaceField
-            (
-                IOobject::groupName("ddtCorr", phase.name()),
-                dimVolume/dimTime
-            ).ptr()
-        );
-    }
-
-    return ddtCorrs;
+    return zeroMovingPhaseFields("ddtCorr", dimVolume/dimTime);
 }
 
 
@@ -1227,17 +1245,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
 {
     if (capillaryPressureModels_.empty())
     {
-        // A normal gradient, oriented like the fluxes it enters
-        tmp<surfaceScalarField> tcap
+        return zeroGradientField
         (
-            zeroSurfaceField
-            (
-                IOobject::groupName("capillarity", phase.name()),
-                dimPressure/dimLength
-            )
+            IOobject::groupName("capillarity", phase.name())
         );
-        tcap.ref().setOriented();
-        return tcap;
     }
 
     tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
@@ -1251,17 +1262,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
     const phaseModel& phase
 ) const
 {
-    // A normal gradient, oriented like the fluxes it enters
-    tmp<surfaceScalarField> tst
+    return zeroGradientField
     (
-        zeroSurfaceField
-        (
-            IOobject::groupName("surfaceTension", phase.name()),
-            dimPressure/dimLength
-        )
+        IOobject::groupName("surfaceTension", phase.name())
     );
-    tst.ref().setOriented();
-    return tst;
 }
 
 
@@ -1270,6 +1274,11 @@ void Foam::phaseSystem::solve()
     correctMassTransfer();
     correctPorosity();
     checkRockFractions();
+
+    const scalar deltaT = mesh_.time().deltaTValue();
+    const scalarField& V = mesh_.V();
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
 
     forAll(movingPhaseModels_, movingi)
     {
@@ -1304,62 +1313,116 @@ void Foam::phaseSystem::solve()
             }
         }
 
-        // Fluxes per unit fraction of the upstream cell: the fraction then
-        // moves with an implicit upwind flux, which keeps it non-negative
-        const surfaceScalarField alphaUp
+        // Phase mass at the old time and the mass sources of the step
+        const scalarField m0
         (
             max
             (
-                upwind<scalar>(mesh_, alphaRhoPhi).interpolate(alpha),
-                phase.residualAlpha()
+                alpha.oldTime().primitiveField()
+               *rho.oldTime().primitiveField()*V,
+                scalar(0)
             )
         );
-        const surfaceScalarField F(alphaRhoPhi/alphaUp);
-        const surfaceScalarField Fv(alphaPhi/alphaUp);
-
-        fvScalarMatrix alphaEqn
-        (
-            fvm::ddt(rho, alpha)
-          + fv::gaussConvectionScheme<scalar>
-            (
-                mesh_,
-                F,
-                tmp<surfaceInterpolationScheme<scalar>>
-                (
-                    new upwind<scalar>(mesh_, F)
-                )
-            ).fvmDiv(F, alpha)
-        );
-
-        // Mass sources of the phase's density field: injection explicit,
-        // production proportional to the fraction (it cannot take more
-        // than the cell holds)
-        const scalarField Sm(massSource(phase));
-        const scalarField& V = mesh_.V();
-
-        alphaEqn.source() += V*max(Sm, scalar(0));
-        alphaEqn.diag() -=
-            V*min(Sm, scalar(0))
-           /max(alpha.primitiveField(), phase.residualAlpha().value());
+        scalarField Sm(massSource(phase));
 
         // Mass gained from the rock
         forAll(massTransferPairs_, pairi)
         {
             if (&massTransferPairs_[pairi].phase1() == &phase)
             {
-                alphaEqn.source() += mesh_.V()*dmdt(pairi)().primitiveField();
+                Sm += dmdt(pairi)().primitiveField();
             }
         }
 
-        alphaEqn.solve();
+        // Mass that the fluxes and the production would take out of each
+        // cell in the step, and the mass that the fluxes and the injection
+        // would bring in
+        scalarField out(deltaT*V*max(-Sm, scalar(0)));
+        scalarField in(deltaT*V*max(Sm, scalar(0)));
+        forAll(owner, facei)
+        {
+            const scalar G = alphaRhoPhi[facei]*deltaT;
+            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
+            in[G > 0 ? neighbour[facei] : owner[facei]] += mag(G);
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            const fvsPatchScalarField& Gp =
+                alphaRhoPhi.boundaryField()[patchi];
+            const labelUList& faceCells =
+                mesh_.boundary()[patchi].faceCells();
+            forAll(Gp, facei)
+            {
+                (Gp[facei] > 0 ? out : in)[faceCells[facei]] +=
+                    mag(Gp[facei])*deltaT;
+            }
+        }
 
-        // The fluxes that moved the fraction
-        const surfaceScalarField alphaUpNew
+        // No cell gives more than it holds and receives: where the step
+        // asks for more (a step beyond the Courant limit, or a sink beyond
+        // the content) its outflows and its production are scaled down.
+        // What flows in counts: a cell that starts empty passes on what
+        // enters it in the same step (later outer iterations of a step
+        // move the mass that the first one brought in)
+        volScalarField limiter
         (
-            upwind<scalar>(mesh_, F).interpolate(alpha)
+            IOobject("limiter", mesh_.time().timeName(), mesh_),
+            mesh_,
+            dimensionedScalar("one", dimless, 1),
+            "zeroGradient"
         );
-        alphaRhoPhi = F*alphaUpNew;
-        alphaPhi = Fv*alphaUpNew;
+        forAll(limiter, celli)
+        {
+            const scalar available = m0[celli] + in[celli];
+            if (out[celli] > available)
+            {
+                limiter[celli] = available/out[celli];
+            }
+        }
+        limiter.correctBoundaryConditions();
+
+        forAll(owner, facei)
+        {
+            const label donor =
+                alphaRhoPhi[facei] > 0 ? owner[facei] : neighbour[facei];
+            const scalar l = limiter[donor];
+            alphaRhoPhi[facei] *= l;
+            alphaPhi[facei] *= l;
+        }
+        forAll(alphaRhoPhi.boundaryField(), patchi)
+        {
+            fvsPatchScalarField& Gp = alphaRhoPhi.boundaryFieldRef()[patchi];
+            fvsPatchScalarField& phip = alphaPhi.boundaryFieldRef()[patchi];
+            const fvPatchScalarField& lp = limiter.boundaryField()[patchi];
+            const scalarField lOwn(lp.patchInternalField());
+            const scalarField lNei
+            (
+                lp.coupled() ? lp.patchNeighbourField()() : lOwn
+            );
+            forAll(Gp, facei)
+            {
+                // Inflow through a boundary is the boundary's, not limited
+                const scalar l =
+                    Gp[facei] > 0 ? lOwn[facei]
+                  : lp.coupled() ? lNei[facei]
+                  : 1;
+                Gp[facei] *= l;
+                phip[facei] *= l;
+            }
+        }
+        forAll(Sm, celli)
+        {
+            if (Sm[celli] < 0)
+            {
+                Sm[celli] *= limiter[celli];
+            }
+        }
+
+        // Conservative update with the fluxes of the pressure solution
+        const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
+        alpha.primitiveFieldRef() =
+            (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
+        alpha.correctBoundaryConditions();
     }
 }
 

@@ -22,8 +22,8 @@ Description
     mf_p = max(alphaf_p, residualAlpha_p) and Lambda_p the face conductance
         Lambda_p = sum over rock phases s of w_s lambda_ps (n & K_s & n),
     with lambda_ps = kr/mu of the pair (upstream-weighted on the face by the
-    direction of the phase's last flux, the mean of the two cells where that
-    flux is zero), K_s the face permeability of rock s (the inverse of the
+    direction of the phase's last flux, or of the total flux where the phase
+    did not flow, the mean of the two cells where neither flowed), K_s the face permeability of rock s (the inverse of the
     interpolated inverse permeability, component by component) and w_s the
     share of rock s in the solid. Hence the face coefficient
         C_p = mf_p^2 Lambda_p/(mf_p^2 + Lambda_p AUf_p)
@@ -38,10 +38,14 @@ Description
     non-wetting partner minus pc. capillarity(phase) is the face-normal
     gradient of p - p_phase, which drives the phase's flux.
 
-    Phase fractions. solve() transports every moving phase's fraction
-    conservatively with its mass flux from the last pressure solution and
-    the fvModels mass sources of its density field: an implicit upwind
-    equation in the fraction, which keeps it non-negative.
+    Phase fractions. solve() moves every moving phase's fraction with its
+    mass flux from the last pressure solution and the fvModels mass sources
+    of its density field (IMPES): the phase mass changes by exactly the net
+    flux and source of the step, so mass is conserved to round-off and the
+    fractions fill the pore space as the pressure equation makes the fluxes
+    do. Where a step would take more out of a cell than it holds (beyond
+    the Courant limit that timeStepControl keeps), the cell's outflows and
+    production are scaled down to its content: fractions never go negative.
 
 Usage
     constant/phaseProperties:
@@ -226,16 +230,20 @@ private:
         //- Read the phases
         void readPhases();
 
-        //- Stop unless the key of an entry of the named pair table is an
-        //  ordered (moving phase in rock phase) pair
-        void checkMovingInRock
-        (
-            const word& table,
-            const phasePairKey& key
-        ) const;
-
         //- Read the porous and capillary models
         void readPairModels();
+
+        //- Stop unless a key of a pair-model list names two phases of the
+        //  system, ordered as asked, with nStationary (0 or 1, the second;
+        //  -1: any) rock phases
+        void checkPair
+        (
+            const phasePairKey& key,
+            const word& listName,
+            const bool ordered,
+            const label nStationary,
+            const string& expected
+        ) const;
 
         //- Read the mass transfer models
         void readMassTransferModels();
@@ -253,7 +261,7 @@ private:
         void checkRockFractions() const;
 
         //- Face mobility of a moving phase in a rock phase, upstream by
-        //  the phase's flux, or by its buoyancy where it has no flux
+        //  the phase's flux, the total flux, or its buoyancy at rest
         tmp<surfaceScalarField> faceMobility
         (
             const phaseModel& phase,
@@ -290,6 +298,16 @@ private:
             const dimensionSet& dims,
             tmp<GeometricField<Type, fvPatchField, volMesh>>
                 (phaseModel::*property)() const
+        ) const;
+
+        //- A zero face-normal pressure gradient (Pa/m), oriented
+        tmp<surfaceScalarField> zeroGradientField(const word& name) const;
+
+        //- A per-phase list with a zero face field for every moving phase
+        PtrList<surfaceScalarField> zeroMovingPhaseFields
+        (
+            const word& name,
+            const dimensionSet& dims
         ) const;
 
         //- An empty (zero) face field of the mesh
