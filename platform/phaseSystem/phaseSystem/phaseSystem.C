@@ -12,6 +12,7 @@
 #include "surfaceInterpolate.H"
 #include "linear.H"
 #include "upwind.H"
+#include "uniformDimensionedFields.H"
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
@@ -288,6 +289,81 @@ void Foam::phaseSystem::checkRockFractions() const
 }
 
 
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
+(
+    const phaseModel& phase,
+    const phaseModel& rock
+) const
+{
+    const surfaceScalarField& phi = phase.phi()();
+
+    // Flux that gravity alone would drive through the faces, by the
+    // density of the phase against that of the pore fluid: the upstream
+    // direction of a phase at rest
+    tmp<surfaceScalarField> tbuoyancyFlux;
+    if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
+    {
+        const uniformDimensionedVectorField& g =
+            mesh_.lookupObject<uniformDimensionedVectorField>("g");
+
+        tbuoyancyFlux =
+            linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
+    }
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+
+    // Mobility on the faces, upstream-weighted by the phase's flux
+    const tmp<volScalarField> tlambda
+    (
+        lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
+    );
+    const volScalarField& lambda = tlambda();
+    const surfaceScalarField lambdaMean(linearInterpolate(lambda));
+
+    tmp<surfaceScalarField> tlambdaf
+    (
+        upwind<scalar>(mesh_, phi).interpolate(lambda)
+    );
+    surfaceScalarField& lambdaf = tlambdaf.ref();
+
+    forAll(lambdaf, facei)
+    {
+        if (phi[facei] == 0)
+        {
+            // From rest the phase moves the way its buoyancy drives it;
+            // without buoyancy across the face, the way the total flux
+            // goes (a front reaching the face)
+            scalar b = tbuoyancyFlux.valid() ? tbuoyancyFlux()[facei] : 0;
+            if (b == 0)
+            {
+                b = phi_[facei];
+            }
+
+            lambdaf[facei] =
+                b > 0 ? lambda[owner[facei]]
+              : b < 0 ? lambda[neighbour[facei]]
+              : lambdaMean[facei];
+        }
+    }
+
+    surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
+    forAll(lambdafBf, patchi)
+    {
+        const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+        forAll(phip, facei)
+        {
+            if (phip[facei] == 0)
+            {
+                lambdafBf[patchi][facei] =
+                    lambdaMean.boundaryField()[patchi][facei];
+            }
+        }
+    }
+
+    return tlambdaf;
+}
+
+
 void Foam::phaseSystem::conductance
 (
     const phaseModel& phase,
@@ -296,29 +372,6 @@ void Foam::phaseSystem::conductance
 ) const
 {
     const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-
-    // Direction of the upstream weighting: the phase's last flux, or the
-    // total flux where the phase did not flow (a front entering a face)
-    surfaceScalarField phi(phase.phi());
-    phi.setOriented();
-    forAll(phi, facei)
-    {
-        if (phi[facei] == 0)
-        {
-            phi[facei] = phi_[facei];
-        }
-    }
-    surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
-    forAll(phiBf, patchi)
-    {
-        forAll(phiBf[patchi], facei)
-        {
-            if (phiBf[patchi][facei] == 0)
-            {
-                phiBf[patchi][facei] = phi_.boundaryField()[patchi][facei];
-            }
-        }
-    }
 
     // Share of each rock phase in the solid
     tmp<volScalarField> tsolid;
@@ -331,35 +384,32 @@ void Foam::phaseSystem::conductance
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // Mobility on the faces, upstream-weighted; the mean of the two
-        // cells where nothing flows
-        const tmp<volScalarField> tlambda
-        (
-            lookupSubModel<porousModel>(orderedPhasePair(phase, rock))
-           .mobility()
-        );
-        const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
-        surfaceScalarField lambdaf
-        (
-            upwind<scalar>(mesh_, phi).interpolate(tlambda())
-        );
-        forAll(lambdaf, facei)
+        surfaceScalarField lambdaf(faceMobility(phase, rock));
+
+        // Where no phase can move upstream (a stable water-oil contact
+        // under gravity, each phase's upstream cell empty of it) every
+        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
+        // coupled across the face, else the matrix falls apart into blocks
+        // of which all but one have no pressure level. No fluid passes:
+        // there is none of the phase upstream to move
         {
-            if (phi[facei] == 0)
+            surfaceScalarField lambdaSum(0*lambdaf);
+            forAll(movingPhaseModels_, movingi)
             {
-                lambdaf[facei] = lambdaMean[facei];
+                lambdaSum += faceMobility(movingPhaseModels_[movingi], rock);
             }
-        }
-        surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
-        forAll(lambdafBf, patchi)
-        {
-            const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
-            forAll(phip, facei)
+
+            const tmp<volScalarField> tmu(mu());
+            const surfaceScalarField lambdaMin
+            (
+                1e-8/linearInterpolate(tmu())
+            );
+
+            forAll(lambdaf, facei)
             {
-                if (phip[facei] == 0)
+                if (lambdaSum[facei] == 0)
                 {
-                    lambdafBf[patchi][facei] =
-                        lambdaMean.boundaryField()[patchi][facei];
+                    lambdaf[facei] = lambdaMin[facei];
                 }
             }
         }
@@ -1001,6 +1051,30 @@ void Foam::phaseSystem::solve()
 
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
+
+        // The pressure step shares the boundary flux out among the phases
+        // by their mobilities and forces, so that on a wall the phases can
+        // pass through it in opposite directions with no net flux; where
+        // the phase velocity is fixed the phase flux is that of the velocity
+        {
+            const volVectorField::Boundary& UBf = phase.URef().boundaryField();
+            surfaceScalarField::Boundary& phiBf =
+                phase.phiRef().boundaryFieldRef();
+
+            forAll(mesh_.boundary(), patchi)
+            {
+                if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
+                {
+                    phiBf[patchi] ==
+                        (mesh_.Sf().boundaryField()[patchi] & UBf[patchi]);
+                    alphaPhi.boundaryFieldRef()[patchi] ==
+                        alpha.boundaryField()[patchi]*phiBf[patchi];
+                    alphaRhoPhi.boundaryFieldRef()[patchi] ==
+                        rho.boundaryField()[patchi]
+                       *alphaPhi.boundaryField()[patchi];
+                }
+            }
+        }
 
         // Phase mass at the old time and the mass sources of the step
         const scalarField m0

@@ -1,0 +1,2 @@
+// Total flux of the phase system
+surfaceScalarField& phi = fluid.phi();

@@ -1,0 +1,156 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "outerIteration.H"
+#include "fixedFluxPressureFvPatchScalarField.H"
+#include "findRefCell.H"
+#include "fvcDiv.H"
+#include "fvmLaplacian.H"
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+template<class FinalCorrector>
+void Foam::outerIteration::correctPressure
+(
+    surfaceScalarField& phiHbyA,
+    const PtrList<surfaceScalarField>& Cs,
+    const PtrList<surfaceVectorField>& Vs,
+    const PtrList<surfaceScalarField>& alphafs,
+    const bool allPhasesInBoundaryFlux,
+    const FinalCorrector& finalCorrector
+)
+{
+    const phaseSystem::phaseModelList& phases = fluid_.phases();
+
+    volScalarField& p = f_.p;
+    volScalarField& p_rgh = f_.p_rgh;
+    volScalarField& rho = f_.rho;
+
+    const dimensionSet rAUDims(-1, 3, 1, 0, 0);
+
+    // Sums of the phase coefficients
+    surfaceScalarField rAUf
+    (
+        IOobject("rAUf", mesh_.time().timeName(), mesh_),
+        mesh_,
+        dimensionedScalar("zero", rAUDims, 0)
+    );
+
+    surfaceVectorField rAUVf
+    (
+        IOobject("rAUVf", mesh_.time().timeName(), mesh_),
+        mesh_,
+        dimensionedVector("zero", rAUDims, Zero)
+    );
+
+    forAll(phases, phasei)
+    {
+        rAUf += Cs[phasei];
+        rAUVf += Vs[phasei];
+    }
+
+    // Normal gradient of the fixed-flux pressure boundaries from the
+    // boundary flux of the phases
+    {
+        surfaceScalarField::Boundary phib
+        (
+            surfaceScalarField::Internal::null(),
+            fluid_.phi().boundaryField()
+        );
+        phib = 0;
+
+        forAll(phases, phasei)
+        {
+            const phaseModel& phase = phases[phasei];
+
+            if (allPhasesInBoundaryFlux || !phase.excludedFromBoundaryFlux())
+            {
+                phib +=
+                    alphafs[phasei].boundaryField()
+                   *phase.phi()().boundaryField();
+            }
+        }
+
+        setSnGrad<fixedFluxPressureFvPatchScalarField>
+        (
+            p_rgh.boundaryFieldRef(),
+            (phiHbyA.boundaryField() - phib)
+           /(mesh_.magSf().boundaryField()*rAUf.boundaryField())
+        );
+    }
+
+    PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
+
+    const volScalarField p_rgh_0(p_rgh);
+
+    while (pimple_.correctNonOrthogonal())
+    {
+        fvScalarMatrix pEqnIncomp
+        (
+            fvc::div(phiHbyA)
+          - fvm::laplacian(rAUVf, p_rgh)
+        );
+
+        {
+            fvScalarMatrix pEqn(pEqnIncomp);
+
+            forAll(pEqnComps, phasei)
+            {
+                if (pEqnComps.set(phasei))
+                {
+                    pEqn += pEqnComps[phasei];
+                }
+            }
+
+            if (fluid_.incompressible())
+            {
+                pEqn.setReference
+                (
+                    pressureReference_.refCell(),
+                    pressureReference_.refValue()
+                );
+            }
+
+            pEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+        }
+
+        if (pimple_.finalNonOrthogonalIter())
+        {
+            finalCorrector(pEqnIncomp, rAUf, pEqnComps);
+        }
+    }
+
+    // Pressure and densities from the new p_rgh
+    p = p_rgh + rho*f_.gh;
+    fvConstraints_.constrain(p);
+
+    if (p_rgh.needReference() && fluid_.incompressible())
+    {
+        p += dimensionedScalar
+        (
+            "p",
+            p.dimensions(),
+            pressureReference_.refValue()
+          - getRefCellValue(p, pressureReference_.refCell())
+        );
+    }
+
+    p_rgh = p - rho*f_.gh;
+
+    forAll(phases, phasei)
+    {
+        phaseModel& phase = fluid_.phases()[phasei];
+
+        phase.thermoRef().rho() +=
+            phase.thermo().psi()*(p_rgh - p_rgh_0);
+    }
+
+    rho = fluid_.rho();
+    p_rgh = p - rho*f_.gh;
+    p_rgh.correctBoundaryConditions();
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,129 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "outerIteration.H"
+#include "dynamicFvMesh.H"
+#include "dynamicMeshTools.H"
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::outerIteration::outerIteration
+(
+    fvMesh& mesh,
+    phaseSystem& fluid,
+    pimpleFlowControl& pimple,
+    fvModels& models,
+    fvConstraints& constraints,
+    const fields& flds,
+    const pressureReference& pressureReference,
+    const bool faceMomentum,
+    const bool LTS
+)
+:
+    mesh_(mesh),
+    dynamicMesh_(dynamic_cast<dynamicFvMesh*>(&mesh)),
+    fluid_(fluid),
+    pimple_(pimple),
+    fvModels_(models),
+    fvConstraints_(constraints),
+    f_(flds),
+    pressureReference_(pressureReference),
+    faceMomentum_(faceMomentum),
+    LTS_(LTS),
+    nEnergyCorrectors_(1),
+    correctPhi_(meshIsDynamic(mesh)),
+    checkMeshCourantNo_(false)
+{
+    read();
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::outerIteration::read()
+{
+    const dictionary& pimpleDict = pimple_.dict();
+
+    nEnergyCorrectors_ =
+        pimpleDict.lookupOrDefault<label>("nEnergyCorrectors", 1);
+    correctPhi_ = pimpleDict.lookupOrDefault("correctPhi", correctPhi_);
+    checkMeshCourantNo_ =
+        pimpleDict.lookupOrDefault("checkMeshCourantNo", checkMeshCourantNo_);
+}
+
+
+void Foam::outerIteration::solveOuterIteration()
+{
+    if (pimple_.flow())
+    {
+        if (pimple_.firstIter() || pimple_.moveMeshOuterCorrectors())
+        {
+            moveMesh();
+        }
+
+        if (pimple_.models())
+        {
+            fvModels_.correct();
+        }
+
+        fluid_.solve();
+        fluid_.correct();
+        fluid_.correctContinuityError();
+
+        if (pimple_.thermophysics())
+        {
+            solveSpecies();
+        }
+
+        PtrList<fvVectorMatrix> UEqns(assembleMomentum());
+
+        if (pimple_.thermophysics())
+        {
+            solveEnergy();
+        }
+
+        if (faceMomentum_)
+        {
+            solvePressureFace(UEqns);
+        }
+        else
+        {
+            solvePressure(UEqns);
+        }
+
+        fluid_.correctKinematics();
+
+        if (pimple_.turbCorr())
+        {
+            fluid_.correctTurbulence();
+        }
+    }
+    else
+    {
+        if (pimple_.models())
+        {
+            fvModels_.correct();
+        }
+
+        if (pimple_.thermophysics())
+        {
+            fluid_.solve();
+            fluid_.correct();
+            fluid_.correctContinuityError();
+
+            solveSpecies();
+            solveEnergy();
+
+            PtrList<fvScalarMatrix> compressibilityMatrices
+            (
+                assembleCompressibility()
+            );
+            updateDilatation(compressibilityMatrices);
+        }
+    }
+}
+
+
+// ************************************************************************* //

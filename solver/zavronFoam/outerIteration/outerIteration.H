@@ -1,0 +1,248 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::outerIteration
+
+Description
+    One PIMPLE outer iteration of a phase system on a mesh: the species,
+    momentum, energy and pressure steps with the sources of the mesh's
+    fvModels and the constraints of its fvConstraints.
+
+    The component holds references to everything it works on and no state
+    of its own beyond the options re-read every time step, so that it runs
+    on the reservoir mesh of the solver and, in its face form, on any other
+    mesh with its own phase system, controls and fields.
+
+SourceFiles
+    outerIteration.C
+    meshMotion.C
+    localTimeStep.C
+    solveSpecies.C
+    assembleMomentum.C
+    solveEnergy.C
+    solvePressure.C
+    solvePressureFace.C
+    compressibility.C
+    pressureCorrector.C
+    correctPressureTemplates.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef outerIteration_H
+#define outerIteration_H
+
+#include "phaseSystem.H"
+#include "pimpleFlowControl.H"
+#include "pressureReference.H"
+#include "fvModels.H"
+#include "fvConstraints.H"
+#include "uniformDimensionedFields.H"
+#include "surfaceFields.H"
+#include "fvMatrices.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class dynamicFvMesh;
+
+/*---------------------------------------------------------------------------*\
+                       Class outerIteration Declaration
+\*---------------------------------------------------------------------------*/
+
+class outerIteration
+{
+public:
+
+    //- The fields an outer iteration works on, all held by reference
+    struct fields
+    {
+        volScalarField& p;
+        volScalarField& p_rgh;
+        const volScalarField& buoyancy;
+        const uniformDimensionedVectorField& g;
+        volScalarField& gh;
+        surfaceScalarField& ghf;
+        const dimensionedScalar ghRef;
+        volScalarField& rho;
+        volScalarField& mu;
+        volVectorField& U;
+    };
+
+
+private:
+
+    // Private Data
+
+        //- The mesh
+        fvMesh& mesh_;
+
+        //- The mesh as a dynamic mesh, null when it cannot move
+        dynamicFvMesh* dynamicMesh_;
+
+        //- The phase system of the mesh
+        phaseSystem& fluid_;
+
+        //- PIMPLE control of the mesh
+        pimpleFlowControl& pimple_;
+
+        //- Source models of the mesh
+        fvModels& fvModels_;
+
+        //- Constraints of the mesh
+        fvConstraints& fvConstraints_;
+
+        //- Fields
+        fields f_;
+
+        //- Pressure reference
+        const pressureReference& pressureReference_;
+
+        //- Face form of momentum and pressure ("faceMomentum", fixed)
+        const bool faceMomentum_;
+
+        //- Local time stepping
+        const bool LTS_;
+
+
+        // Options re-read every time step
+
+            //- Energy corrector passes
+            label nEnergyCorrectors_;
+
+            //- Correct the flux after mesh motion
+            bool correctPhi_;
+
+            //- Print the mesh Courant number after mesh motion
+            bool checkMeshCourantNo_;
+
+
+    // Private Member Functions
+
+        //- Mesh update of the first (or every) outer iteration
+        void moveMesh();
+
+        //- Face interpolates of the phase fractions, one per phase
+        PtrList<surfaceScalarField> faceFractions() const;
+
+        //- From the face momentum diagonals: the phase system's C and V
+        //  lists, alpharAUf = C/mf and rAUf = C/mf^2, filled for every phase
+        void phaseCoefficients
+        (
+            PtrList<surfaceScalarField>& AUfs,
+            const PtrList<surfaceScalarField>& alphafs,
+            PtrList<surfaceScalarField>& Cs,
+            PtrList<surfaceVectorField>& Vs,
+            PtrList<surfaceScalarField>& alpharAUfs,
+            PtrList<surfaceScalarField>& rAUfs
+        );
+
+        //- Start of a pressure corrector: mixture density, p_rgh, boundary
+        //  flux and the gravity, surface-tension and capillary flux of
+        //  every phase, weighted by coeffs
+        PtrList<surfaceScalarField> forceFluxes
+        (
+            const PtrList<surfaceScalarField>& coeffs
+        );
+
+        //- Rest of a pressure corrector, shared by both forms: the sums of
+        //  the coefficients, the fixed-flux pressure gradients, the
+        //  compressibility matrices, the non-orthogonal correctors with
+        //  finalCorrector(pEqnIncomp, rAUf, compressibilityMatrices) in
+        //  the last, and the pressure and density update
+        template<class FinalCorrector>
+        void correctPressure
+        (
+            surfaceScalarField& phiHbyA,
+            const PtrList<surfaceScalarField>& Cs,
+            const PtrList<surfaceVectorField>& Vs,
+            const PtrList<surfaceScalarField>& alphafs,
+            const bool allPhasesInBoundaryFlux,
+            const FinalCorrector& finalCorrector
+        );
+
+
+public:
+
+    // Constructors
+
+        //- Construct from the objects of a mesh; mesh may be moved when it
+        //  is a dynamicFvMesh of a moving type
+        outerIteration
+        (
+            fvMesh& mesh,
+            phaseSystem& fluid,
+            pimpleFlowControl& pimple,
+            fvModels& models,
+            fvConstraints& constraints,
+            const fields& flds,
+            const pressureReference& pressureReference,
+            const bool faceMomentum,
+            const bool LTS
+        );
+
+        //- No copy construct
+        outerIteration(const outerIteration&) = delete;
+
+        //- No copy assignment
+        void operator=(const outerIteration&) = delete;
+
+
+    // Member Functions
+
+        //- Re-read the options of the time step from the PIMPLE dictionary
+        void read();
+
+        //- Set the local time step (local time stepping only)
+        void setLocalTimeStep();
+
+        //- One outer iteration
+        void solveOuterIteration();
+
+
+        // Steps
+
+            //- Species equations of every multicomponent phase
+            void solveSpecies();
+
+            //- Momentum matrices of the moving phases, one slot per phase
+            PtrList<fvVectorMatrix> assembleMomentum();
+
+            //- Energy equations of the anisothermal phases
+            void solveEnergy();
+
+            //- Pressure equation, cell-momentum form; frees UEqns
+            void solvePressure(PtrList<fvVectorMatrix>& UEqns);
+
+            //- Pressure equation, face-momentum form; frees UEqns
+            void solvePressureFace(PtrList<fvVectorMatrix>& UEqns);
+
+            //- Compressibility matrices of p_rgh, one slot per phase
+            PtrList<fvScalarMatrix> assembleCompressibility();
+
+            //- Dilatation rates of the phases with a compressibility matrix
+            void updateDilatation
+            (
+                const PtrList<fvScalarMatrix>& compressibilityMatrices
+            );
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "correctPressureTemplates.C"
+#endif
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

@@ -1,0 +1,808 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    Flow cases run through the solver program and checked against answers
+    worked out independently: Darcy's law in 1D and with an anisotropic
+    permeability in 2D, the Buckley-Leverett waterflood, gravity segregation
+    and hydrostatic rest, and the mass balance of a depleting compressible
+    fluid; in both momentum forms where the form matters, and decomposed.
+
+\*---------------------------------------------------------------------------*/
+
+#include "flowCase.H"
+#include "solverCase.H"
+#include "volFields.H"
+#include "surfaceFields.H"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <sstream>
+
+using namespace Foam::test;
+
+namespace
+{
+
+const double mu = 1e-3;
+const double k = 1e-12;
+const double porosity = 0.2;
+
+std::map<std::string, std::string> core1D()
+{
+    return
+    {
+        {"xmin", "patch"}, {"xmax", "patch"}, {"ymin", "empty"},
+        {"ymax", "empty"}, {"zmin", "empty"}, {"zmax", "empty"}
+    };
+}
+
+std::string form(bool faceMomentum)
+{
+    return faceMomentum ? "faceMomentum" : "cellMomentum";
+}
+
+
+// * * * * * * * * * * * * * * * Darcy's law  * * * * * * * * * * * * * * * //
+
+class darcyCore : public ::testing::TestWithParam<bool> {};
+
+TEST_P(darcyCore, fluxIsKADpOverMuLAndPressureIsLinear)
+{
+    rockSpec rock;
+    rock.patchTypes = core1D();
+    fluidSpec water{"water"};
+    water.UBoundary = "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+
+    const double p0 = 2e5, p1 = 1e5;
+    flowCase c
+    (
+        rock, {water}, "uniform 1.5e5",
+        "xmin { type fixedValue; value uniform 2e5; }"
+        " xmax { type fixedValue; value uniform 1e5; }"
+    );
+    c.writeControl
+    (
+        "endTime 3;\ndeltaT 1;\nwriteControl timeStep;\nwriteInterval 3;"
+    );
+    c.writeSolution("fluidStaticInitialisation no;", GetParam());
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const double A = rock.Ly*rock.Lz;
+    const double q = k*A*(p0 - p1)/(mu*rock.Lx);
+
+    for (const std::string field : {"alphaPhi.water", "phi"})
+    {
+        SCOPED_TRACE(field);
+        EXPECT_NEAR(-c.patchScalars("3", field, "xmin")[0], q, 1e-6*q);
+        EXPECT_NEAR(c.patchScalars("3", field, "xmax")[0], q, 1e-6*q);
+        for (const double flux : c.scalars("3", field))
+        {
+            EXPECT_NEAR(flux, q, 1e-6*q);
+        }
+    }
+
+    const std::vector<double> p = c.scalars("3", "p_rgh");
+    for (int i = 0; i < c.nCells(); ++i)
+    {
+        const double x = (i + 0.5)*rock.Lx/rock.nx;
+        EXPECT_NEAR(p[i], p0 + (p1 - p0)*x/rock.Lx, 1e-6*p1) << "cell " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    bothForms, darcyCore, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& i) { return form(i.param); }
+);
+
+
+// A linear pressure p = p0 + a x + b y solves div(K grad p) = 0 for any
+// constant diagonal K; held on the whole boundary it must come out in the
+// cells, with the face fluxes -(K grad p)/mu . Sf: 10 times larger along x
+// than along y for the same gradient
+TEST(anisotropicPermeability, linearPressureAndDirectionalFluxes)
+{
+    rockSpec rock;
+    rock.nx = 8;
+    rock.ny = 8;
+    rock.Lx = 1;
+    rock.Ly = 1;
+    rock.Lz = 0.1;
+    rock.invK = "(1e12 1e13 1e12)";
+    rock.patchTypes =
+    {
+        {"xmin", "patch"}, {"xmax", "patch"}, {"ymin", "patch"},
+        {"ymax", "patch"}, {"zmin", "empty"}, {"zmax", "empty"}
+    };
+    const double kx = 1e-12, ky = 1e-13;
+    const double p0 = 2e5, a = -1e5, b = -1e5;
+    const auto pExact = [&](double x, double y) { return p0 + a*x + b*y; };
+
+    fluidSpec water{"water"};
+    for (const std::string patch : {"xmin", "xmax", "ymin", "ymax"})
+    {
+        water.UBoundary += patch + " { type zeroGradient; } ";
+    }
+    flowCase c(rock, {water}, "uniform 1.5e5", "");
+
+    // The boundary pressure from the face centres, and the face areas
+    std::string pBoundary;
+    std::vector<double> Sfx, Sfy, cx, cy;
+    {
+        const Foam::fvMesh& mesh = c.mesh();
+        for (const Foam::fvPatch& patch : mesh.boundary())
+        {
+            if (patch.size() && patch.type() != "empty")
+            {
+                std::vector<double> values;
+                for (const Foam::vector& C : patch.Cf())
+                {
+                    values.push_back(pExact(C.x(), C.y()));
+                }
+                pBoundary += patch.name() + " { type fixedValue; value "
+                    + scalarList(values) + "; } ";
+            }
+        }
+        for (Foam::label facei = 0; facei < mesh.nInternalFaces(); ++facei)
+        {
+            Sfx.push_back(mesh.Sf()[facei].x());
+            Sfy.push_back(mesh.Sf()[facei].y());
+        }
+        for (const Foam::vector& C : mesh.C())
+        {
+            cx.push_back(C.x());
+            cy.push_back(C.y());
+        }
+    }
+    c.unload();
+    c.write
+    (
+        "0/p_rgh",
+        flowCase::fieldFile
+        (
+            "volScalarField", "p_rgh", "[1 -1 -2 0 0 0 0]", "uniform 1.5e5",
+            pBoundary + "\"z.*\" { type empty; }"
+        )
+    );
+    c.writeControl
+    (
+        "endTime 2;\ndeltaT 1;\nwriteControl timeStep;\nwriteInterval 2;"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> p = c.scalars("2", "p_rgh");
+    for (size_t i = 0; i < p.size(); ++i)
+    {
+        EXPECT_NEAR(p[i], pExact(cx[i], cy[i]), 1e-8*p0) << "cell " << i;
+    }
+
+    const std::vector<double> phi = c.scalars("2", "alphaPhi.water");
+    ASSERT_EQ(phi.size(), Sfx.size());
+    const double ux = -kx*a/mu, uy = -ky*b/mu;
+    for (size_t facei = 0; facei < phi.size(); ++facei)
+    {
+        const double q = ux*Sfx[facei] + uy*Sfy[facei];
+        EXPECT_NEAR(phi[facei], q, 1e-6*std::abs(q)) << "face " << facei;
+    }
+}
+
+
+// * * * * * * * * * * * * * * Buckley-Leverett  * * * * * * * * * * * * * * //
+
+// Water displaces oil at a constant Darcy velocity u: Corey kr = S^2 for
+// both, viscosity ratio M = muo/muw. The water saturation S(x, t) is the
+// rarefaction x = (u t/phi) f'(S) behind a shock at the Welge saturation
+// Sf, the tangent from S = 0: f(Sf)/Sf = f'(Sf)
+class BuckleyLeverett
+{
+    const double M_;
+
+    double f(double S) const
+    {
+        return S*S/(S*S + (1 - S)*(1 - S)/M_);
+    }
+
+    double dfdS(double S) const
+    {
+        const double w = (1 - S)*(1 - S)/M_;
+        const double d = S*S + w;
+        return 2*S*w/(d*d) + 2*S*S*(1 - S)/M_/(d*d);
+    }
+
+    static double bisect(std::function<double(double)> g, double a, double b)
+    {
+        for (int i = 0; i < 200; ++i)
+        {
+            const double m = 0.5*(a + b);
+            ((g(a) < 0) == (g(m) < 0) ? a : b) = m;
+        }
+        return 0.5*(a + b);
+    }
+
+public:
+
+    const double Sf;
+
+    explicit BuckleyLeverett(double M)
+    :
+        M_(M),
+        Sf(bisect([this](double S) { return dfdS(S) - f(S)/S; }, 1e-3, 1))
+    {}
+
+    //- Saturation at xD = x phi/(u t)
+    double S(double xD) const
+    {
+        if (xD >= dfdS(Sf))
+        {
+            return 0;
+        }
+        // f' falls monotonically from Sf to 1
+        return bisect([&](double S) { return dfdS(S) - xD; }, Sf, 1);
+    }
+};
+
+
+struct waterflood
+{
+    static constexpr double u = 1e-5;
+    static constexpr double muOil = 5e-3;
+
+    //- Mean |S - S_exact| over the core at the given times
+    static std::vector<double> errors
+    (
+        int nx,
+        bool faceMomentum,
+        const std::vector<double>& times
+    )
+    {
+        rockSpec rock;
+        rock.nx = nx;
+        rock.patchTypes = core1D();
+
+        std::ostringstream Uin;
+        Uin << "xmin { type fixedValue; value uniform (" << u/porosity
+            << " 0 0); } xmax { type zeroGradient; }";
+
+        fluidSpec water{"water"};
+        water.alpha = "uniform 0";
+        water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
+        water.UBoundary = Uin.str();
+
+        fluidSpec oil{"oil", 800, muOil};
+        oil.alpha = "uniform 0.2";
+        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
+        oil.UBoundary =
+            "xmin { type fixedValue; value uniform (0 0 0); }"
+            " xmax { type zeroGradient; }";
+
+        flowCase c
+        (
+            rock, {water, oil}, "uniform 1e5",
+            "xmin { type fixedFluxPressure; value uniform 1e5; }"
+            " xmax { type fixedValue; value uniform 1e5; }"
+        );
+
+        // Wave Courant number below 0.2 at 200 cells
+        const double deltaT = 2000.0/nx;
+        std::ostringstream control;
+        control
+            << "endTime " << times.back() << ";\ndeltaT " << deltaT
+            << ";\nwriteControl timeStep;\nwriteInterval "
+            << std::lround(times[0]/deltaT) << ";";
+        c.writeControl(control.str());
+        c.writeSolution("fluidStaticInitialisation no;", faceMomentum);
+
+        const runResult r = c.runSolver();
+        EXPECT_EQ(r.status, 0) << r.output;
+
+        const BuckleyLeverett exact(muOil/mu);
+        std::vector<double> errs;
+        for (const double t : times)
+        {
+            std::ostringstream name;
+            name << t;
+            const std::vector<double> alpha = c.scalars(name.str(), "alpha.water");
+            const double dx = rock.Lx/nx;
+            double err = 0;
+            for (int i = 0; i < nx; ++i)
+            {
+                const double xD = (i + 0.5)*dx*porosity/(u*t);
+                err += std::abs(alpha[i]/porosity - exact.S(xD))*dx;
+            }
+            errs.push_back(err/rock.Lx);
+        }
+        return errs;
+    }
+};
+
+
+TEST(BuckleyLeverettSolution, WelgeShockSaturation)
+{
+    // For kr = S^2 the tangent point is Sf = 1/sqrt(1 + M)
+    for (const double M : {1.0, 5.0, 20.0})
+    {
+        EXPECT_NEAR(BuckleyLeverett(M).Sf, 1/std::sqrt(1 + M), 1e-10);
+    }
+}
+
+
+class waterfloodCore : public ::testing::TestWithParam<bool> {};
+
+TEST_P(waterfloodCore, saturationMatchesFractionalFlowAndConverges)
+{
+    // The front at 35% and 69% of the core
+    const std::vector<double> times{4000, 8000};
+
+    const std::vector<double> fine = waterflood::errors(200, GetParam(), times);
+    const std::vector<double> coarse =
+        waterflood::errors(100, GetParam(), times);
+
+    for (size_t i = 0; i < times.size(); ++i)
+    {
+        SCOPED_TRACE(times[i]);
+        EXPECT_LT(fine[i], 0.03);
+        EXPECT_LT(fine[i], 0.8*coarse[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    bothForms, waterfloodCore, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& i) { return form(i.param); }
+);
+
+} // End anonymous namespace
+
+
+// * * * * * * * * * * * * * * * * Gravity * * * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- A closed vertical column of 20 cells, 10 m high, of water and oil
+struct column
+:
+    public flowCase
+{
+    static rockSpec rock()
+    {
+        rockSpec r;
+        r.nx = 1;
+        r.nz = 20;
+        r.Lx = 1;
+        r.Ly = 1;
+        r.Lz = 10;
+        r.invK = "(1e10 1e10 1e10)";
+        r.g = "(0 0 -9.81)";
+        r.patchTypes =
+        {
+            {"xmin", "empty"}, {"xmax", "empty"}, {"ymin", "empty"},
+            {"ymax", "empty"}
+        };
+        return r;
+    }
+
+    column
+    (
+        const std::string& water,
+        const std::string& oil,
+        double hRef,
+        bool faceMomentum,
+        const std::string& control
+    )
+    :
+        flowCase
+        (
+            rock(),
+            {waterPhase(water), fluidSpec("oil", 800, 2e-3)},
+            "uniform 1e7",
+            ""
+        )
+    {
+        // The oil fraction
+        fluidSpec o("oil", 800, 2e-3);
+        o.alpha = oil;
+        write
+        (
+            "0/alpha.oil",
+            fieldFile
+            (
+                "volScalarField", "alpha.oil", "[0 0 0 0 0 0 0]", oil,
+                "\".*\" { type zeroGradient; } \"(x|y).*\" { type empty; }"
+            )
+        );
+
+        std::ostringstream h;
+        h   << header("uniformDimensionedScalarField", "hRef", "constant")
+            << "dimensions [0 1 0 0 0 0 0];\nvalue " << hRef << ";\n";
+        write("constant/hRef", h.str());
+
+        writeControl(control);
+        writeSolution("fluidStaticInitialisation no;", faceMomentum);
+    }
+
+    static fluidSpec waterPhase(const std::string& alpha)
+    {
+        fluidSpec w("water");
+        w.alpha = alpha;
+        return w;
+    }
+
+    //- Fraction field with water below height zi and oil above
+    static std::string layered(double zi, bool water)
+    {
+        std::vector<double> values;
+        for (int k = 0; k < 20; ++k)
+        {
+            const bool below = (k + 0.5)*0.5 < zi;
+            values.push_back(below == water ? porosity : 0);
+        }
+        return scalarList(values);
+    }
+};
+
+double sum(const std::vector<double>& v)
+{
+    return std::accumulate(v.begin(), v.end(), 0.0);
+}
+
+} // End anonymous namespace
+
+
+class gravityColumn : public ::testing::TestWithParam<bool> {};
+
+TEST_P(gravityColumn, mixedColumnSegregatesKeepingEachVolume)
+{
+    column c
+    (
+        "uniform 0.1", "uniform 0.1", 10, GetParam(),
+        "endTime 400000;\ndeltaT 1000;\nwriteControl timeStep;\n"
+        "writeInterval 400;"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> water = c.scalars("400000", "alpha.water");
+    const std::vector<double> oil = c.scalars("400000", "alpha.oil");
+
+    // Closed column: each fluid keeps its volume
+    EXPECT_NEAR(sum(water), 20*0.1, 1e-10);
+    EXPECT_NEAR(sum(oil), 20*0.1, 1e-10);
+
+    // Water, the heavier, settles below the oil
+    double zWater = 0, zOil = 0;
+    for (int k = 0; k < 20; ++k)
+    {
+        zWater += (k + 0.5)*water[k];
+        zOil += (k + 0.5)*oil[k];
+    }
+    EXPECT_LT(zWater/sum(water), zOil/sum(oil) - 5);
+    EXPECT_GT(water.front()/porosity, 0.9);
+    EXPECT_LT(water.back()/porosity, 0.1);
+}
+
+
+TEST_P(gravityColumn, columnAtHydrostaticEquilibriumStaysAtRest)
+{
+    // Water below oil, the interface at the reference height: p_rgh is
+    // uniform at equilibrium
+    column c
+    (
+        column::layered(5, true), column::layered(5, false), 5, GetParam(),
+        "endTime 100;\ndeltaT 1;\nwriteControl timeStep;\nwriteInterval 100;"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The speed of each phase where it is (a velocity of a phase in a cell
+    // without it is its face flux over the residual fraction, not a speed)
+    for (const std::string phase : {"water", "oil"})
+    {
+        const std::vector<std::vector<double>> U =
+            c.vectors("100", "U." + phase);
+        const std::vector<double> alpha = c.scalars("100", "alpha." + phase);
+        for (size_t i = 0; i < U.size(); ++i)
+        {
+            if (alpha[i] > 1e-6)
+            {
+                EXPECT_LT(std::hypot(U[i][0], U[i][1], U[i][2]), 1e-10)
+                    << phase << " in cell " << i;
+            }
+        }
+    }
+
+    // Uniform to within 1e-7 of its value (a few mPa), against a pressure
+    // that changes by 1e5 Pa over the column
+    const std::vector<double> p = c.scalars("100", "p_rgh");
+    for (const double pi : p)
+    {
+        EXPECT_NEAR(pi, p.front(), 1e-7*std::abs(p.front()));
+    }
+    // and the contact stays where it was
+    const std::vector<double> alpha0 = c.scalars("0", "alpha.water");
+    const std::vector<double> alpha = c.scalars("100", "alpha.water");
+    for (size_t i = 0; i < alpha.size(); ++i)
+    {
+        EXPECT_NEAR(alpha[i], alpha0[i], 1e-12) << "cell " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    bothForms, gravityColumn, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& i) { return form(i.param); }
+);
+
+
+// * * * * * * * * * * * * * * * Mass balance  * * * * * * * * * * * * * * //
+
+// A compressible fluid (rho = rho0 + p/(R T)) drains from a core through a
+// fixed-pressure end: the mass in the core falls by the mass that left
+// through that end, step by step
+TEST(depletion, massChangeEqualsBoundaryMassFlux)
+{
+    rockSpec rock;
+    rock.patchTypes = core1D();
+    rock.patchTypes["xmin"] = "wall";
+    const double R = 6000, T = 350, rho0 = 1000;
+
+    fluidSpec water("water", rho0);
+    water.R = R;
+    water.UBoundary = "xmax { type zeroGradient; }";
+
+    flowCase c
+    (
+        rock, {water}, "uniform 2e7",
+        "xmax { type fixedValue; value uniform 1e7; }"
+    );
+    const int nSteps = 10;
+    const double deltaT = 0.02;
+    c.writeControl
+    (
+        "endTime 0.2;\ndeltaT 0.02;\nwriteControl timeStep;\nwriteInterval 1;"
+    );
+    c.writeSolution("fluidStaticInitialisation no; nOuterCorrectors 30;");
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
+    const auto mass = [&](const std::string& time)
+    {
+        const std::vector<double> p = c.scalars(time, "p");
+        const std::vector<double> alpha = c.scalars(time, "alpha.water");
+        double m = 0;
+        for (size_t i = 0; i < p.size(); ++i)
+        {
+            m += alpha[i]*(rho0 + p[i]/(R*T))*V;
+        }
+        return m;
+    };
+
+    const double m0 = mass("0");
+    double outflow = 0;
+    for (int n = 1; n <= nSteps; ++n)
+    {
+        std::ostringstream t;
+        t << n*deltaT;
+        outflow += deltaT*c.patchScalars(t.str(), "alphaRhoPhi.water", "xmax")[0];
+    }
+    std::ostringstream tEnd;
+    tEnd << nSteps*deltaT;
+    const double m1 = mass(tEnd.str());
+
+    ASSERT_GT(outflow, 1e-3*m0);
+    EXPECT_NEAR(m0 - m1, outflow, 1e-8*(m0 - m1));
+}
+
+
+// * * * * * * * * * * * * * * * * Parallel * * * * * * * * * * * * * * * * //
+
+TEST(decomposedWaterflood, equalsSerialRun)
+{
+    std::vector<std::vector<double>> results;
+    for (const int nProcs : {1, 2})
+    {
+        rockSpec rock;
+        rock.nx = 60;
+        rock.patchTypes = core1D();
+        fluidSpec water("water");
+        water.alpha = "uniform 0";
+        water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
+        water.UBoundary =
+            "xmin { type fixedValue; value uniform (5e-5 0 0); }"
+            " xmax { type zeroGradient; }";
+        fluidSpec oil("oil", 800, 5e-3);
+        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
+        oil.UBoundary =
+            "xmin { type fixedValue; value uniform (0 0 0); }"
+            " xmax { type zeroGradient; }";
+
+        flowCase c
+        (
+            rock, {water, oil}, "uniform 1e5",
+            "xmin { type fixedFluxPressure; value uniform 1e5; }"
+            " xmax { type fixedValue; value uniform 1e5; }"
+        );
+        c.writeControl
+        (
+            "endTime 3000;\ndeltaT 30;\nwriteControl timeStep;\n"
+            "writeInterval 100;"
+        );
+        const runResult r = c.runSolver(nProcs);
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        results.push_back(c.scalars("3000", "alpha.water"));
+        results.push_back(c.scalars("3000", "p_rgh"));
+    }
+
+    for (size_t i = 0; i < results[0].size(); ++i)
+    {
+        EXPECT_NEAR(results[2][i], results[0][i], 1e-10) << "cell " << i;
+        EXPECT_NEAR(results[3][i], results[1][i], 1e-6) << "cell " << i;
+    }
+    // The front has passed cell 10
+    EXPECT_GT(results[0][10], 0.05);
+}
+
+
+// * * * * * * * * * * * * * * * Orchestration * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- The steady Darcy core of 20 cells: Courant number 0.01 deltaT
+struct steadyCore
+:
+    public flowCase
+{
+    static fluidSpec water()
+    {
+        fluidSpec w("water");
+        w.isothermal = false;
+        w.UBoundary = "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+        return w;
+    }
+
+    static rockSpec rock()
+    {
+        rockSpec r;
+        r.patchTypes = core1D();
+        return r;
+    }
+
+    steadyCore(const std::string& control, const std::string& pimple)
+    :
+        flowCase
+        (
+            rock(), {water()}, "uniform 1.5e5",
+            "xmin { type fixedValue; value uniform 2e5; }"
+            " xmax { type fixedValue; value uniform 1e5; }"
+        )
+    {
+        writeControl(control);
+        writeSolution("fluidStaticInitialisation no; " + pimple);
+    }
+};
+
+std::vector<double> printedTimeSteps(const std::string& output)
+{
+    std::vector<double> steps;
+    for (const std::string& line : linesWith(output, "deltaT = "))
+    {
+        steps.push_back(std::stod(line.substr(line.find('=') + 1)));
+    }
+    return steps;
+}
+
+} // End anonymous namespace
+
+
+// The growth factor of the time-step control is maxCo/Co with the Courant
+// number Co = 0.5 sum|phi|/(porosity V) deltaT = 0.01 deltaT of the core
+// (1e-6 m3/s through 5e-4 m3 cells of porosity 0.2); before the first step
+// there is no flux and the factor is unbounded
+struct growthCase
+{
+    double maxCo;
+    double maxDeltaT;
+};
+
+class timeLoopStep : public ::testing::TestWithParam<growthCase> {};
+
+TEST_P(timeLoopStep, followsTheGrowthRuleBoundedByMaxDeltaT)
+{
+    const growthCase g = GetParam();
+    std::ostringstream control;
+    control
+        << "endTime 20;\ndeltaT 1;\nwriteControl timeStep;\n"
+        << "writeInterval 1000;\nadjustTimeStep yes;\nmaxDeltaT "
+        << g.maxDeltaT << ";";
+    steadyCore c(control.str(), "");
+    c.write
+    (
+        "constant/phaseProperties",
+        c.read("constant/phaseProperties")
+      + "timeStepControl { maxCo " + std::to_string(g.maxCo) + "; }\n"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> steps = printedTimeSteps(r.output);
+    ASSERT_GE(steps.size(), 5u);
+
+    double deltaT = 1;
+    for (size_t n = 0; n < steps.size(); ++n)
+    {
+        const double f = n == 0 ? 1e300 : g.maxCo/(0.01*deltaT);
+        deltaT = std::min
+        (
+            std::min(std::min(f, 1 + 0.1*f), 1.2)*deltaT,
+            g.maxDeltaT
+        );
+        // Printed with six significant digits
+        EXPECT_NEAR(steps[n], deltaT, 1e-5*deltaT) << "step " << n + 1;
+        deltaT = steps[n];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    factors, timeLoopStep,
+    ::testing::Values
+    (
+        growthCase{0.005, 1e300},   // f < 1: shrinks to 0.5
+        growthCase{0.0105, 1e300},  // f just below 1/0.9
+        growthCase{0.03, 1e300},    // f from 2.5 down through 1.5
+        growthCase{0.03, 2}         // capped by maxDeltaT
+    )
+);
+
+
+TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
+{
+    steadyCore c
+    (
+        "endTime 3;\ndeltaT 1;\nwriteControl timeStep;\n"
+        "writeInterval 10;\nadjustTimeStep no;",
+        ""
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "deltaT = ").empty()) << r.output;
+    int nSteps = 0;
+    for (const std::string& line : linesWith(r.output, "Time = "))
+    {
+        nSteps += line.rfind("Time = ", 0) == 0;
+    }
+    EXPECT_EQ(nSteps, 3);
+}
+
+
+TEST(energyReport, printedWithoutEnergyCorrectors)
+{
+    steadyCore c
+    (
+        "endTime 3;\ndeltaT 1;\nwriteControl timeStep;\n"
+        "writeInterval 10;",
+        "nEnergyCorrectors 0;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The non-isothermal water only, once per step, its temperature as set
+    EXPECT_EQ(linesWith(r.output, "min/max T").size(), 3u) << r.output;
+    EXPECT_EQ(linesWith(r.output, "water min/max T 350 - 350").size(), 3u);
+}

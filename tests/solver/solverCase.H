@@ -1,0 +1,152 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    Test fixture: a reservoir case for the solver program on a box mesh of
+    wall patches: phases with constant-density or linearly compressible
+    (perfectFluid: rho = rho0 + p/(R T)) thermophysical models, gravity,
+    p, p_rgh, buoyancy and the PIMPLE dictionary, with helpers to change
+    them and to read back the written fields.
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef solverCase_H
+#define solverCase_H
+
+#include "foamTestCase.H"
+
+#include <string>
+#include <vector>
+
+namespace Foam
+{
+namespace test
+{
+
+//- One phase of the case
+struct phaseSpec
+{
+    std::string name;
+
+    //- A rock phase
+    bool stationary = false;
+
+    //- Density (kg/m3), at zero pressure when compressible
+    double rho0 = 1000;
+
+    //- Gas constant of the perfectFluid law (J/kg/K); 0: constant density
+    double R = 0;
+
+    //- Temperature (K)
+    double T = 350;
+
+    //- Internal field of the fraction: "uniform 0.2" or a nonuniform list
+    std::string alpha = "uniform 0";
+
+    //- Density at pressure p
+    double rho(double p) const
+    {
+        return R > 0 ? rho0 + p/(R*T) : rho0;
+    }
+};
+
+
+class solverCase
+:
+    public foamTestCase
+{
+    boxSpec box_;
+
+public:
+
+    //- A box of wall patches holding the phases, gravity (0 0 -g), p_rgh
+    //  and p uniform; PIMPLE with "fluidStaticInitialisation" on
+    solverCase
+    (
+        const boxSpec& box,
+        const std::vector<phaseSpec>& phases,
+        double pRgh = 1e7,
+        double g = 9.81
+    );
+
+    //- Number of cells
+    int nCells() const
+    {
+        return box_.nx*box_.ny*box_.nz;
+    }
+
+    //- Height of the centre of cell i (blockMesh order: x fastest)
+    double zCentre(int celli) const;
+
+    //- Write the reference height hRef (m)
+    void writeHRef(double hRef) const;
+
+    //- Replace the text of a case file from the first occurrence of begin
+    //  up to the next occurrence of end (kept)
+    void replaceText
+    (
+        const std::string& relPath,
+        const std::string& begin,
+        const std::string& end,
+        const std::string& text
+    ) const;
+
+    //- Replace the PIMPLE dictionary's own entries (the correctors and
+    //  the pressure reference stay)
+    void writePimple(const std::string& entries) const;
+
+    //- Write a scalar field with the given internal field text into the
+    //  time directory (zeroGradient walls)
+    void writeScalarField
+    (
+        const std::string& time,
+        const std::string& name,
+        const std::string& dims,
+        const std::string& internalField
+    ) const;
+
+    //- Write the fraction of a phase
+    void writeAlpha
+    (
+        const std::string& time,
+        const std::string& phase,
+        const std::string& internalField
+    ) const;
+
+    //- Write every field of the phases and the pressures into a time
+    //  directory
+    void writeFields
+    (
+        const std::string& time,
+        const std::vector<phaseSpec>& phases,
+        double pRgh,
+        double p
+    ) const;
+
+    //- Run the solver program with arguments
+    runResult runSolver(const std::string& args = "") const;
+
+    //- The internal values of a written scalar field
+    std::vector<double> readScalars(const std::string& relPath) const;
+
+    //- A nonuniform internal field text from values
+    static std::string nonuniform(const std::vector<double>& values);
+};
+
+
+//- Water filling the pores of a rock of porosity 0.75; compressible
+//  with the gas constant R > 0
+std::vector<phaseSpec> waterInRock(double R = 0);
+
+//- The lines of an output holding a text, in order
+std::vector<std::string> linesWith
+(
+    const std::string& output,
+    const std::string& text
+);
+
+} // End namespace test
+} // End namespace Foam
+
+#endif
