@@ -22,10 +22,13 @@ Description
     mf_p = max(alphaf_p, residualAlpha_p) and Lambda_p the face conductance
         Lambda_p = sum over rock phases s of w_s lambda_ps (n & K_s & n),
     with lambda_ps = kr/mu of the pair (upstream-weighted on the face by the
-    direction of the phase's last flux, or of the total flux where the phase
-    did not flow, the mean of the two cells where neither flowed), K_s the face permeability of rock s (the inverse of the
-    interpolated inverse permeability, component by component) and w_s the
-    share of rock s in the solid. Hence the face coefficient
+    direction of the phase's last flux; where the phase did not flow, by
+    the direction its buoyancy drives it, else by the total flux, else the
+    mean of the two cells; where no phase can move upstream, 1e-8 of the
+    pore fluid's mobility keeps the pressure coupled), K_s the face
+    permeability of rock s (the inverse of the interpolated inverse
+    permeability, component by component) and w_s the share of rock s in
+    the solid. Hence the face coefficient
         C_p = mf_p^2 Lambda_p/(mf_p^2 + Lambda_p AUf_p)
     (Darcy's lambda K in the limit of negligible inertia) and the vector
     coefficient V_p = C_p Kvec_p/(n & K & n) carrying the anisotropy of the
