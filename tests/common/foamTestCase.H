@@ -133,7 +133,7 @@ public:
         const std::string& name,
         const std::string& dims,
         double value,
-        const std::string& boundary = ".* { type zeroGradient; }"
+        const std::string& boundary = "\".*\" { type zeroGradient; }"
     );
 };
 

@@ -1,0 +1,238 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::fv::bhpProd
+
+Description
+    Producing well at an imposed bottom-hole pressure Pbh(t), on the mesh of
+    its own fvModels entry (the reservoir), without a well region.
+
+    Once per outer iteration, for every connection cell c of the well
+    description (wellModel) and every moving phase k, the mass rate is
+
+        q_k = -max(p_rgh - Pbh, 1 Pa) rho_k sum_s WI_s lambda_ks
+
+    over the rock (stationary) phases s, with WI_s the well index of the
+    rock's fraction-weighted permeability and lambda_ks = kr/mu the porous
+    mobility of the pair (k in s). A connection where Pbh exceeds p_rgh
+    still produces at a drive of 1 Pa: the well never injects.
+
+    The rate enters the equation of the phase's density field
+    semi-implicitly, S (pw rho/rho0 - Pbh)/dp with pw = p_rgh at the start
+    of the outer iteration and dp = max(pw - Pbh, 1 Pa), which follows the
+    cell pressure in the pressure equation; every other field of the phase
+    listed in "fieldValues" loses the rate times its prescribed value.
+
+    The rates are registered (not written) as "<model name>.<phase>" in
+    kg/s, negative for production.
+
+Usage
+    Example of an fvModels entry:
+    \verbatim
+    producer
+    {
+        type            bhpProd;
+
+        // Well description: connection cells and well index
+        selectionMode   points;
+        points          ((50 50 5));
+        wellRadius      0.1;
+        skin            0;
+        wellAxis        z;
+
+        Pbh             table ((0 9e6) (86400 8e6));
+
+        fieldValues
+        {
+            T.water     350;
+        }
+    }
+    \endverbatim
+
+    \table
+        Property    | Description                           | Required | Default
+        Pbh         | bottom-hole pressure [Pa], Function1 of time | yes |
+        fieldValues | values carried out by the produced mass | yes     |
+    \endtable
+    and the keywords of the well description (wellModel).
+
+SourceFiles
+    bhpProd.C
+    bhpProdTemplates.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef bhpProd_H
+#define bhpProd_H
+
+#include "fvModel.H"
+#include "nearWellSource.H"
+#include "phaseSystem.H"
+#include "wellModel.H"
+#include "Function1.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fv
+{
+
+/*---------------------------------------------------------------------------*\
+                           Class bhpProd Declaration
+\*---------------------------------------------------------------------------*/
+
+class bhpProd
+:
+    public fvModel
+{
+    // Private Data
+
+        //- The phase system of the mesh
+        const phaseSystem& fluid_;
+
+        //- Bottom-hole pressure [Pa] in time
+        autoPtr<Function1<scalar>> Pbh_;
+
+        //- Prescribed values of fields by field name
+        nearWellSource::fieldValueTable fieldValues_;
+
+        //- Density field of each moving phase, by phase name
+        HashPtrTable<word> sourceFieldNames_;
+
+        //- The well description
+        autoPtr<wellModel> well_;
+
+        //- Pressure difference of each connection: max(p_rgh - Pbh, 1)
+        scalarField dp_;
+
+        //- p_rgh of each connection cell
+        scalarField pw_;
+
+        //- Bottom-hole pressure of each connection
+        scalarField pwRef_;
+
+        //- Mass rate of each moving phase [kg/s], by phase name
+        HashPtrTable<volScalarField> massRateFields_;
+
+
+    // Private Member Functions
+
+        //- Read the coefficients
+        void readCoeffs();
+
+        //- Rates of the phase at the connections
+        tmp<scalarField> connectionRates(const word& phaseName) const;
+
+        //- Source of a scalar equation
+        void addSupType(fvMatrix<scalar>& eqn, const word& fieldName) const;
+
+        //- Rate times the field's prescribed value
+        template<class Type>
+        void addGeneralSupType
+        (
+            fvMatrix<Type>& eqn,
+            const word& fieldName
+        ) const;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("bhpProd");
+
+
+    // Constructors
+
+        //- Construct from components
+        bhpProd
+        (
+            const word& name,
+            const word& modelType,
+            const dictionary& dict,
+            const fvMesh& mesh
+        );
+
+        //- No copy construct
+        bhpProd(const bhpProd&) = delete;
+
+        //- No copy assignment
+        void operator=(const bhpProd&) = delete;
+
+
+    //- Destructor
+    virtual ~bhpProd() = default;
+
+
+    // Member Functions
+
+        // Access
+
+            //- The well description
+            const wellModel& well() const
+            {
+                return well_();
+            }
+
+            //- Mass rate field of a moving phase [kg/s]
+            const volScalarField& massRate(const word& phaseName) const
+            {
+                return *massRateFields_[phaseName];
+            }
+
+
+        // Checks
+
+            //- The fields listed in "fieldValues"
+            virtual wordList addSupFields() const;
+
+            //- Whether the model adds a source to the field
+            virtual bool addsSupToField(const word& fieldName) const;
+
+
+        // Sources
+
+            declareNearWellAddSup(scalar)
+            declareNearWellAddSup(vector)
+            declareNearWellAddSup(sphericalTensor)
+            declareNearWellAddSup(symmTensor)
+            declareNearWellAddSup(tensor)
+
+
+        // Mesh changes
+
+            //- Nothing to update: the connections are fixed for the run
+            virtual void updateMesh(const mapPolyMesh&);
+
+
+        // Evaluation
+
+            //- Compute the pressure differences and the rates
+            virtual void correct();
+
+
+        // IO
+
+            //- Read a new dictionary entry: Pbh and fieldValues
+            virtual bool read(const dictionary& dict);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace fv
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "bhpProdTemplates.C"
+#endif
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //
