@@ -343,6 +343,53 @@ struct waterflood
 };
 
 
+//- Largest |sum of the fluid fractions - porosity| of the waterflood after
+//  4000 s in steps of 20 s with the given outer correctors
+double poreFillingError(int nOuterCorrectors)
+{
+    waterflood c(200);
+    c.writeControl
+    (
+        "endTime 4000;\ndeltaT 20;\nwriteControl timeStep;\nwriteInterval 200;"
+    );
+    c.writeSolution
+    (
+        "fluidStaticInitialisation no; nOuterCorrectors "
+      + std::to_string(nOuterCorrectors) + ";"
+    );
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> water = c.scalars("4000", "alpha.water");
+    const std::vector<double> oil = c.scalars("4000", "alpha.oil");
+    double err = 0;
+    for (size_t i = 0; i < water.size(); ++i)
+    {
+        err = std::max(err, std::abs(water[i] + oil[i] - porosity));
+    }
+    return err;
+}
+
+
+// Incompressible fluids fill the pore space in every cell once the outer
+// iterations of a step have converged
+TEST(waterfloodVolume, fluidsFillThePoreSpaceWithConvergedOuterIterations)
+{
+    EXPECT_LT(poreFillingError(10), 1e-6);
+}
+
+
+// Disabled: with one outer iteration per step the phase system moves each
+// fraction with its own flux per unit upstream fraction, frozen from the
+// last pressure solution, so the fractions next to the inlet drift from
+// the porosity (by 10% here, 20% in the corner cell of the five-spot
+// benchmark) and nothing removes the error in later steps
+TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpaceWithOneOuterIteration)
+{
+    EXPECT_LT(poreFillingError(1), 1e-6);
+}
+
+
 TEST(BuckleyLeverettSolution, WelgeShockSaturation)
 {
     // For kr = S^2 the tangent point is Sf = 1/sqrt(1 + M)
@@ -803,4 +850,64 @@ TEST(energyReport, printedWithoutEnergyCorrectors)
     // The non-isothermal water only, once per step, its temperature as set
     EXPECT_EQ(linesWith(r.output, "min/max T").size(), 3u) << r.output;
     EXPECT_EQ(linesWith(r.output, "water min/max T 350 - 350").size(), 3u);
+}
+
+
+// With local time stepping the time scale of a cell is 2 maxCo V over the
+// sum of its largest face fluxes: in the core the water moves 1e-6/0.2 m3/s
+// through each face of a 5e-4 m3 cell, 20 s at maxCo 0.2; before the first
+// solution there is no flux and the scale is maxDeltaT. The steady Darcy
+// flux is the same as with a global time step.
+TEST(localTimeStepping, timeScaleFromTheFluxesAndDarcyFlux)
+{
+    steadyCore c
+    (
+        "endTime 3;\ndeltaT 1;\nwriteControl timeStep;\nwriteInterval 3;",
+        "maxCo 0.2; maxDeltaT 100;"
+    );
+    c.write
+    (
+        "system/fvSchemes",
+        c.read("system/fvSchemes").replace
+        (
+            c.read("system/fvSchemes").find("default Euler;"),
+            14,
+            "default localEuler;"
+        )
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "deltaT = ").empty());
+
+    const std::vector<std::string> scales =
+        linesWith(r.output, "Flow time scale min/max = ");
+    ASSERT_EQ(scales.size(), 3u) << r.output;
+
+    const std::vector<double> expected{100, 20, 20};
+    for (size_t n = 0; n < scales.size(); ++n)
+    {
+        std::istringstream is
+        (
+            scales[n].substr(scales[n].find('=') + 1)
+        );
+        double tMin, tMax;
+        char comma;
+        is >> tMin >> comma >> tMax;
+        EXPECT_NEAR(tMin, expected[n], 1e-5*expected[n]) << scales[n];
+        EXPECT_NEAR(tMax, expected[n], 1e-5*expected[n]) << scales[n];
+    }
+
+    // Each scale line comes before its "Time = " line
+    EXPECT_LT
+    (
+        r.output.find("Flow time scale"),
+        r.output.find("\nTime = ")
+    );
+
+    const double q = 1e-12*0.01*1e5/1e-3;
+    for (const double flux : c.scalars("3", "alphaPhi.water"))
+    {
+        EXPECT_NEAR(flux, q, 1e-6*q);
+    }
 }
