@@ -1070,6 +1070,19 @@ void Foam::phaseSystem::solve()
             }
         }
 
+        // A single moving phase fills the pore space; its mass balance is
+        // the pressure equation's. Its fraction equation would add nothing
+        // but would keep any imbalance between the start fields and the
+        // boundary fluxes (a fluid at rest against a fixed inflow): with
+        // no rock the phase flux does not depend on the fraction, so the
+        // excess would never be carried away
+        if (movingPhaseModels_.size() == 1)
+        {
+            alpha.primitiveFieldRef() = porosity_.primitiveField();
+            alpha.correctBoundaryConditions();
+            continue;
+        }
+
         // Fluxes per unit fraction of the upstream cell: the fraction then
         // moves with an implicit upwind flux, which keeps it non-negative
         const surfaceScalarField alphaUp

@@ -41,7 +41,8 @@ Description
     Phase fractions. solve() transports every moving phase's fraction
     conservatively with its mass flux from the last pressure solution and
     the fvModels mass sources of its density field: an implicit upwind
-    equation in the fraction, which keeps it non-negative.
+    equation in the fraction, which keeps it non-negative. A single moving
+    phase fills the pore space: its fraction is the porosity.
 
 Usage
     constant/phaseProperties:
