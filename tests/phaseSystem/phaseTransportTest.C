@@ -272,3 +272,39 @@ TEST(phaseTransport, boundaryFluxAndFluxCorrection)
     }
     EXPECT_LT(gMax(mag(sum.primitiveField() - fluid.phi().primitiveField())), 1e-12);
 }
+
+
+TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
+{
+    // Water alone in rock of porosity 0.2, started short of filling the
+    // pores and moved by fluxes that do not balance: its fraction is the
+    // porosity whatever the fluxes
+    waterOilRockCase c(row());
+    c.write
+    (
+        "constant/phaseProperties",
+        Foam::test::foamTestCase::header
+        (
+            "dictionary", "phaseProperties", "constant"
+        )
+      + "phases (water rock);\n"
+        "water { type moving; residualAlpha 1e-6; }\n"
+        "rock { type stationary; residualAlpha 1e-6;"
+        " invK { type constant; } }\n"
+        "relativePermeability ( (water in rock)"
+        " { type Corey; Smin 0; Smax 1; krMax 1; n 1; } );\n"
+    );
+    c.edit("0/alpha.water", "uniform 0.06", "uniform 0.15");
+    phaseSystem& fluid = c.fluid();
+    advance(c, fluid);
+
+    phaseModel& water = fluid.phases()["water"];
+    setFlux(water, scalarList({600, -5, 20}));
+
+    fluid.solve();
+
+    forAll(water, celli)
+    {
+        EXPECT_NEAR(water[celli], 0.2, 1e-15) << celli;
+    }
+}

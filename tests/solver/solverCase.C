@@ -274,39 +274,7 @@ runResult solverCase::runSolver(const std::string& args) const
 
 std::vector<double> solverCase::readScalars(const std::string& relPath) const
 {
-    const std::string text = read(relPath);
-
-    const size_t key = text.find("internalField");
-    if (key == std::string::npos)
-    {
-        throw std::runtime_error("no internalField in " + relPath);
-    }
-    std::istringstream is(text.substr(key + 13));
-
-    std::string kind;
-    is >> kind;
-    if (kind == "uniform")
-    {
-        double value;
-        is >> value;
-        return std::vector<double>(nCells(), value);
-    }
-
-    // nonuniform List<scalar> N ( v0 v1 ... )
-    std::string type;
-    size_t n = 0;
-    char paren;
-    is >> type >> n >> paren;
-    std::vector<double> values(n);
-    for (double& value : values)
-    {
-        is >> value;
-    }
-    if (!is || paren != '(')
-    {
-        throw std::runtime_error("cannot parse internalField of " + relPath);
-    }
-    return values;
+    return internalScalars(read(relPath), nCells(), relPath);
 }
 
 
@@ -339,6 +307,47 @@ std::vector<phaseSpec> waterInRock(double R)
     rock.alpha = "uniform 0.25";
 
     return {water, rock};
+}
+
+
+std::vector<double> internalScalars
+(
+    const std::string& text,
+    const int nCells,
+    const std::string& fileName
+)
+{
+    const size_t key = text.find("internalField");
+    if (key == std::string::npos)
+    {
+        throw std::runtime_error("no internalField in " + fileName);
+    }
+    std::istringstream is(text.substr(key + 13));
+
+    std::string kind;
+    is >> kind;
+    if (kind == "uniform")
+    {
+        double value;
+        is >> value;
+        return std::vector<double>(nCells, value);
+    }
+
+    // nonuniform List<scalar> N ( v0 v1 ... )
+    std::string type;
+    size_t n = 0;
+    char paren;
+    is >> type >> n >> paren;
+    std::vector<double> values(n);
+    for (double& value : values)
+    {
+        is >> value;
+    }
+    if (!is || paren != '(')
+    {
+        throw std::runtime_error("cannot parse internalField of " + fileName);
+    }
+    return values;
 }
 
 

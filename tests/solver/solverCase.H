@@ -139,6 +139,15 @@ public:
 //  with the gas constant R > 0
 std::vector<phaseSpec> waterInRock(double R = 0);
 
+//- The internal values of the text of a written scalar field of nCells
+//  cells; fileName names it in the error of a text that does not parse
+std::vector<double> internalScalars
+(
+    const std::string& text,
+    const int nCells,
+    const std::string& fileName
+);
+
 //- The lines of an output holding a text, in order
 std::vector<std::string> linesWith
 (

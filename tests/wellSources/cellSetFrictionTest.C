@@ -498,7 +498,7 @@ TEST(cellSetFriction, missingInputsStopWithTheirNames)
         {"type Blasius; selectionMode all; rho rho; mu nu; U U;", true,
             "nu"},
         {"type SwameeJainTab; selectionMode all; rho rho; mu mu; U U;"
-            " roughness 0;", true, "invD"},
+            " roughness 0;", false, "invD"},
         {"type Blasius; selectionMode all; rho rho; mu mu; U U;", true,
             "phi"}
     };

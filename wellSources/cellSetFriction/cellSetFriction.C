@@ -208,7 +208,11 @@ Foam::fv::cellSetFriction::cellSetFriction
     muName_(),
     UName_(),
     Sp_(set_.cells().size(), 0)
-{}
+{
+    // The case provides invD in its start time directory: read it now,
+    // before the time loop moves on
+    invD();
+}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //

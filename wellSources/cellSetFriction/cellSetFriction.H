@@ -9,7 +9,8 @@ Description
     Base of the pipe-friction models that act on a set of cells: an implicit
     momentum sink -Sp*U per selected cell, with Sp (cell volume included,
     kg/s) recomputed by each model's correct() from fields registered on
-    the mesh: the inverse hydraulic diameter "invD" and the density,
+    the mesh: the inverse hydraulic diameter "invD" (read from the start
+    time directory when the model is constructed) and the density,
     viscosity and velocity fields named in the coefficients.
 
     The sink goes to the momentum equations named by "UNames" (default: the

@@ -1313,6 +1313,19 @@ void Foam::phaseSystem::solve()
             }
         }
 
+        // A single moving phase fills the pore space; its mass balance is
+        // the pressure equation's. Its fraction equation would add nothing
+        // but would keep any imbalance between the start fields and the
+        // boundary fluxes (a fluid at rest against a fixed inflow): with
+        // no rock the phase flux does not depend on the fraction, so the
+        // excess would never be carried away
+        if (movingPhaseModels_.size() == 1)
+        {
+            alpha.primitiveFieldRef() = porosity_.primitiveField();
+            alpha.correctBoundaryConditions();
+            continue;
+        }
+
         // Phase mass at the old time and the mass sources of the step
         const scalarField m0
         (

@@ -49,6 +49,8 @@ Description
     do. Where a step would take more out of a cell than it holds (beyond
     the Courant limit that timeStepControl keeps), the cell's outflows and
     production are scaled down to its content: fractions never go negative.
+    A single moving phase fills the pore space: its fraction is the
+    porosity.
 
 Usage
     constant/phaseProperties:
