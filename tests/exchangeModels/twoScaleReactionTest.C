@@ -342,8 +342,7 @@ TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
 
     const phaseModel& acid = fluid.phases()["acid"];
     const phaseModel& rock = fluid.phases()["rock"];
-    const double rhoAcid = 1000, rhoRock = 2650;
-    const scalar mass0 = rhoAcid*acid[0] + rhoRock*rock[0];
+    const double rhoRock = 2650;
 
     const double kc = kcHCl(0, 1e-5);
     const double R =
@@ -355,12 +354,13 @@ TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
     fluid.solve();
     fluid.correct();
 
-    // The rock loses what the acid gains; the porosity rises
-    // (the characteristic length carries 2^-52 m: 2e-11 relative)
+    // The rock loses the dissolved mass and the porosity rises; the acid,
+    // the only fluid, fills the pores, and the mass it gains beyond that
+    // volume reaches the pressure equation through the transfer rates
+    // below (the characteristic length carries 2^-52 m: 2e-11 relative)
     EXPECT_NEAR(rock[0], spec.rock - dt*R/rhoRock, 1e-10*dt*R/rhoRock);
-    EXPECT_NEAR(acid[0], spec.acid + dt*R/rhoAcid, 1e-10*dt*R/rhoAcid);
-    EXPECT_NEAR(rhoAcid*acid[0] + rhoRock*rock[0], mass0, 1e-12*mass0);
     EXPECT_NEAR(fluid.porosity()[0], 1 - rock[0], 1e-15);
+    EXPECT_NEAR(acid[0], fluid.porosity()[0], 1e-15);
     EXPECT_GT(fluid.porosity()[0], 1 - spec.rock);
 
     // The rates of the pressure equation: gain of the acid, loss of the rock
