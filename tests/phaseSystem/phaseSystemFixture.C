@@ -193,6 +193,9 @@ void pressureStep(phaseSystem& fluid, volScalarField& p_rgh)
         phase.alphaRhoPhiRef() =
             fvc::interpolate(phase.rho())*phase.alphaPhi();
     }
+
+    // As the solver's outer iteration: the kinematics after the pressure
+    fluid.correctKinematics();
 }
 
 

@@ -102,7 +102,7 @@ double mass(const phaseModel& phase)
     );
 }
 
-//- Set the internal mass fluxes of a phase
+//- Set the internal mass fluxes of a phase, as a pressure step would
 void setFlux(phaseModel& phase, const scalarList& F)
 {
     surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
@@ -113,6 +113,7 @@ void setFlux(phaseModel& phase, const scalarList& F)
         alphaRhoPhi[facei] = F[facei];
         alphaPhi[facei] = F[facei]/rho;
     }
+    const_cast<phaseSystem&>(phase.fluid()).correctKinematics();
 }
 
 void advance(waterOilRockCase& c, phaseSystem& fluid)

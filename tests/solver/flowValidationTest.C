@@ -379,14 +379,11 @@ TEST(waterfloodVolume, fluidsFillThePoreSpaceWithConvergedOuterIterations)
 }
 
 
-// Disabled: with one outer iteration per step the fractions of the cell
-// next to the inlet exceed the porosity (by 1.2% here, 2% in the injector
-// cell of the five-spot benchmark). The first step moves the fractions with
-// the start-up fluxes of the phase velocities, before any pressure
-// solution: the injected water enters, nothing leaves. A second outer
-// iteration redoes the step with the fluxes of the pressure solution; with
-// one, nothing removes the excess in later steps
-TEST(waterfloodVolume, DISABLED_fluidsFillThePoreSpaceWithOneOuterIteration)
+// With one outer iteration per step the fractions move with the fluxes of
+// the previous step's pressure solution; at the inlet they must not pour in
+// what the start fields' boundary velocity brings before any pressure
+// solution
+TEST(waterfloodVolume, fluidsFillThePoreSpaceWithOneOuterIteration)
 {
     EXPECT_LT(poreFillingError(1), 1e-6);
 }

@@ -761,7 +761,8 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
         dimensionedScalar("one", dimless, 1)
     ),
     MRF_(mesh),
-    finalOuterIteration_(false)
+    finalOuterIteration_(false),
+    fluxesSolved_(false)
 {
     readPhases();
 
@@ -1289,10 +1290,24 @@ void Foam::phaseSystem::solve()
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
 
+        // Before the first pressure solution the fluxes are those of the
+        // start fields: zero inside, the boundary velocities on the
+        // boundary. Moving the fractions with them would pour what a fixed
+        // inflow brings into the boundary cells with nothing leaving, an
+        // excess that no later step removes; the fractions move with the
+        // fluxes of the pressure solution, one step later
+        if (!fluxesSolved_)
+        {
+            alphaPhi == dimensionedScalar("zero", alphaPhi.dimensions(), 0);
+            alphaRhoPhi ==
+                dimensionedScalar("zero", alphaRhoPhi.dimensions(), 0);
+        }
+
         // The pressure step shares the boundary flux out among the phases
         // by their mobilities and forces, so that on a wall the phases can
         // pass through it in opposite directions with no net flux; where
         // the phase velocity is fixed the phase flux is that of the velocity
+        else
         {
             const volVectorField::Boundary& UBf = phase.URef().boundaryField();
             surfaceScalarField::Boundary& phiBf =
@@ -1486,6 +1501,9 @@ void Foam::phaseSystem::correctContinuityError()
 
 void Foam::phaseSystem::correctKinematics()
 {
+    // Called after the pressure step: the phase fluxes are its solution
+    fluxesSolved_ = true;
+
     forAll(movingPhaseModels_, movingi)
     {
         movingPhaseModels_[movingi].correctKinematics();

@@ -201,6 +201,10 @@ private:
         //- Whether the current outer iteration is the final one
         bool finalOuterIteration_;
 
+        //- Whether the phase fluxes come from a pressure solution; until
+        //  then the fractions are not moved by them
+        bool fluxesSolved_;
+
         //- Porous mobility models by (moving in rock) pair
         porousModelTable porousModels_;
 
