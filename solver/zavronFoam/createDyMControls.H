@@ -1,5 +1,6 @@
-// PIMPLE control, time-step controls and dynamic-mesh controls. The PIMPLE
-// control reads "moveMeshOuterCorrectors" itself.
+// PIMPLE control and time-step controls. The PIMPLE control reads
+// "moveMeshOuterCorrectors" itself; the outer iteration reads "correctPhi"
+// (default: whether the mesh can move) and "checkMeshCourantNo".
 
 pimpleFlowControl pimple(mesh);
 
@@ -8,8 +9,3 @@ scalar maxCo = 1;
 scalar maxDeltaT = timeStepLimits::great;
 
 #include "readTimeControls.H"
-
-bool correctPhi = meshIsDynamic(mesh);
-bool checkMeshCourantNo = false;
-
-#include "readDyMControls.H"

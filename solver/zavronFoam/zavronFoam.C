@@ -23,7 +23,6 @@ Description
 #include "localEulerDdtScheme.H"
 #include "pimpleFlowControl.H"
 #include "pressureReference.H"
-#include "dynamicMeshTools.H"
 #include "beginTime.H"
 #include "maxMin.H"
 #include "fvModels.H"
