@@ -33,16 +33,23 @@ void Foam::fv::Difusivity::readCoeffs()
     alphaName_ = dict.get<word>("alpha");
     UName_ = dict.get<word>("U");
 
-    UNames_ = readUNames(dict);
+    UNames_ = fv::readUNames(dict);
 }
 
 
-void Foam::fv::Difusivity::addStress
+void Foam::fv::Difusivity::addSink
 (
-    const volScalarField& alpha,
-    fvMatrix<vector>& eqn
+    const volScalarField* alphaPtr,
+    fvMatrix<vector>& eqn,
+    const word&,
+    const sourceForm
 ) const
 {
+    const volScalarField& alpha =
+        alphaPtr
+      ? *alphaPtr
+      : mesh().lookupObject<volScalarField>(alphaName_);
+
     const volScalarField& mu = mesh().lookupObject<volScalarField>(muName_);
     const volVectorField& U = mesh().lookupObject<volVectorField>(UName_);
 
@@ -62,8 +69,7 @@ Foam::fv::Difusivity::Difusivity
     const fvMesh& mesh
 )
 :
-    fvModel(name, modelType, dict, mesh),
-    UNames_(),
+    momentumSink(name, modelType, dict, mesh),
     muName_(),
     alphaName_(),
     UName_()
@@ -73,45 +79,6 @@ Foam::fv::Difusivity::Difusivity
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
-
-Foam::wordList Foam::fv::Difusivity::addSupFields() const
-{
-    return UNames_;
-}
-
-
-void Foam::fv::Difusivity::addSup
-(
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addStress(mesh().lookupObject<volScalarField>(alphaName_), eqn);
-}
-
-
-void Foam::fv::Difusivity::addSup
-(
-    const volScalarField& rho,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addStress(mesh().lookupObject<volScalarField>(alphaName_), eqn);
-}
-
-
-void Foam::fv::Difusivity::addSup
-(
-    const volScalarField& alpha,
-    const volScalarField& rho,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addStress(alpha, eqn);
-}
-
 
 void Foam::fv::Difusivity::updateMesh(const mapPolyMesh&)
 {}

@@ -36,7 +36,7 @@ SourceFiles
 #ifndef Difusivity_H
 #define Difusivity_H
 
-#include "fvModel.H"
+#include "momentumSink.H"
 #include "volFields.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -52,12 +52,9 @@ namespace fv
 
 class Difusivity
 :
-    public fvModel
+    public momentumSink
 {
     // Private Data
-
-        //- Momentum fields that receive the term
-        wordList UNames_;
 
         //- Name of the dynamic-viscosity field
         word muName_;
@@ -74,11 +71,14 @@ class Difusivity
         //- Read the coefficients
         void readCoeffs();
 
-        //- Add the term with the phase fraction alpha to eqn
-        void addStress
+        //- Add the term to eqn, with the phase fraction of the phase form
+        //  or else the field named by "alpha"
+        virtual void addSink
         (
-            const volScalarField& alpha,
-            fvMatrix<vector>& eqn
+            const volScalarField* alpha,
+            fvMatrix<vector>& eqn,
+            const word& fieldName,
+            const sourceForm form
         ) const;
 
 
@@ -108,32 +108,12 @@ public:
 
         // Checks
 
-            //- The momentum fields that receive the term
-            virtual wordList addSupFields() const;
 
 
         // Sources
 
-            virtual void addSup
-            (
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            virtual void addSup
-            (
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            virtual void addSup
-            (
-                const volScalarField& alpha,
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
 
         // Mesh changes

@@ -34,7 +34,9 @@ void Foam::fv::SwameeJainTab::mapCells(const labelList& oldPositions)
 void Foam::fv::SwameeJainTab::addSink
 (
     const volScalarField* alpha,
-    fvMatrix<vector>& eqn
+    fvMatrix<vector>& eqn,
+    const word&,
+    const sourceForm
 ) const
 {
     const labelList& cells = set_.cells();

@@ -76,7 +76,9 @@ class SwameeJainTab
         virtual void addSink
         (
             const volScalarField* alpha,
-            fvMatrix<vector>& eqn
+            fvMatrix<vector>& eqn,
+            const word& fieldName,
+            const sourceForm form
         ) const;
 
 

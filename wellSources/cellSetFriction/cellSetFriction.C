@@ -71,7 +71,7 @@ void Foam::fv::cellSetFriction::readCoeffs()
 
     readModelCoeffs();
 
-    UNames_ = readUNames(dict);
+    UNames_ = fv::readUNames(dict);
 }
 
 
@@ -88,7 +88,9 @@ void Foam::fv::cellSetFriction::mapCells(const labelList& oldPositions)
 void Foam::fv::cellSetFriction::addSink
 (
     const volScalarField* alpha,
-    fvMatrix<vector>& eqn
+    fvMatrix<vector>& eqn,
+    const word&,
+    const sourceForm
 ) const
 {
     const labelList& cells = set_.cells();
@@ -201,9 +203,8 @@ Foam::fv::cellSetFriction::cellSetFriction
     const fvMesh& mesh
 )
 :
-    fvModel(name, modelType, dict, mesh),
+    momentumSink(name, modelType, dict, mesh),
     set_(mesh, coeffs()),
-    UNames_(),
     rhoName_(),
     muName_(),
     UName_(),
@@ -216,45 +217,6 @@ Foam::fv::cellSetFriction::cellSetFriction
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
-
-Foam::wordList Foam::fv::cellSetFriction::addSupFields() const
-{
-    return UNames_;
-}
-
-
-void Foam::fv::cellSetFriction::addSup
-(
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addSink(nullptr, eqn);
-}
-
-
-void Foam::fv::cellSetFriction::addSup
-(
-    const volScalarField& rho,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addSink(nullptr, eqn);
-}
-
-
-void Foam::fv::cellSetFriction::addSup
-(
-    const volScalarField& alpha,
-    const volScalarField& rho,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addSink(&alpha, eqn);
-}
-
 
 void Foam::fv::cellSetFriction::updateMesh(const mapPolyMesh& map)
 {

@@ -36,7 +36,7 @@ SourceFiles
 #ifndef cellSetFriction_H
 #define cellSetFriction_H
 
-#include "fvModel.H"
+#include "momentumSink.H"
 #include "fvCellSet.H"
 #include "volFields.H"
 #include "surfaceFields.H"
@@ -54,7 +54,7 @@ namespace fv
 
 class cellSetFriction
 :
-    public fvModel
+    public momentumSink
 {
 protected:
 
@@ -62,9 +62,6 @@ protected:
 
         //- The selected cells
         fvCellSet set_;
-
-        //- Momentum fields that receive the sink
-        wordList UNames_;
 
         //- Name of the density field
         word rhoName_;
@@ -106,7 +103,9 @@ protected:
         virtual void addSink
         (
             const volScalarField* alpha,
-            fvMatrix<vector>& eqn
+            fvMatrix<vector>& eqn,
+            const word& fieldName,
+            const sourceForm form
         ) const;
 
         //- Registered fields read by the models
@@ -190,32 +189,12 @@ public:
 
         // Checks
 
-            //- The momentum fields that receive the sink
-            virtual wordList addSupFields() const;
 
 
         // Sources
 
-            virtual void addSup
-            (
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            virtual void addSup
-            (
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            virtual void addSup
-            (
-                const volScalarField& alpha,
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
 
         // Mesh changes

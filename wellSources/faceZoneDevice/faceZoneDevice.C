@@ -4,7 +4,6 @@
 \*---------------------------------------------------------------------------*/
 
 #include "faceZoneDevice.H"
-#include "UNames.H"
 #include "fvMesh.H"
 #include "fvMatrices.H"
 #include "volFields.H"
@@ -62,12 +61,6 @@ const Foam::faceZone& Foam::fv::faceZoneDevice::lookupFaceZone
     }
 
     return zone;
-}
-
-
-void Foam::fv::faceZoneDevice::readUNames()
-{
-    UNames_ = fv::readUNames(coeffs());
 }
 
 
@@ -161,7 +154,7 @@ void Foam::fv::faceZoneDevice::addDeviceTerms
 {}
 
 
-void Foam::fv::faceZoneDevice::addDeviceSup
+void Foam::fv::faceZoneDevice::addSink
 (
     const volScalarField* alpha,
     fvMatrix<vector>& eqn,
@@ -220,54 +213,14 @@ Foam::fv::faceZoneDevice::faceZoneDevice
     const labelUList& cells
 )
 :
-    fvModel(name, modelType, dict, mesh),
+    momentumSink(name, modelType, dict, mesh),
     faceZone_(lookupFaceZone(mesh, name)),
-    UNames_(),
     cells_(cells),
     Sp_(cells.size(), Zero)
 {}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
-
-Foam::wordList Foam::fv::faceZoneDevice::addSupFields() const
-{
-    return UNames_;
-}
-
-
-void Foam::fv::faceZoneDevice::addSup
-(
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addDeviceSup(nullptr, eqn, fieldName, sourceForm::plain);
-}
-
-
-void Foam::fv::faceZoneDevice::addSup
-(
-    const volScalarField&,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addDeviceSup(nullptr, eqn, fieldName, sourceForm::density);
-}
-
-
-void Foam::fv::faceZoneDevice::addSup
-(
-    const volScalarField& alpha,
-    const volScalarField&,
-    fvMatrix<vector>& eqn,
-    const word& fieldName
-) const
-{
-    addDeviceSup(&alpha, eqn, fieldName, sourceForm::phase);
-}
-
 
 void Foam::fv::faceZoneDevice::updateMesh(const mapPolyMesh&)
 {}

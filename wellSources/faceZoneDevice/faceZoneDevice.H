@@ -34,7 +34,7 @@ SourceFiles
 #ifndef faceZoneDevice_H
 #define faceZoneDevice_H
 
-#include "fvModel.H"
+#include "momentumSink.H"
 #include "faceZone.H"
 #include "ZoneMesh.H"
 #include "volFieldsFwd.H"
@@ -53,28 +53,14 @@ namespace fv
 
 class faceZoneDevice
 :
-    public fvModel
+    public momentumSink
 {
-public:
-
-    //- The addSup form that is being applied
-    enum class sourceForm
-    {
-        plain,      //!< (eqn, fieldName)
-        density,    //!< (rho, eqn, fieldName)
-        phase       //!< (alpha, rho, eqn, fieldName)
-    };
-
-
 protected:
 
     // Protected Data
 
         //- The face zone named like the model
         const faceZone& faceZone_;
-
-        //- Names of the momentum fields that receive the sink
-        wordList UNames_;
 
         //- Cells that receive the sink, one per entry of Sp_
         labelList cells_;
@@ -117,10 +103,6 @@ protected:
             const word& modelName
         );
 
-        //- Read the target fields: "UNames", otherwise the single field
-        //  named by "U"
-        void readUNames();
-
         //- Twice the mean distance from master-cell centre to zone-face
         //  centre over the whole zone (all processors); 0 for an empty zone
         scalar deviceLength() const;
@@ -152,7 +134,7 @@ protected:
         ) const;
 
         //- Implicit sink and the model's terms
-        void addDeviceSup
+        virtual void addSink
         (
             const volScalarField* alpha,
             fvMatrix<vector>& eqn,
@@ -218,36 +200,12 @@ public:
 
         // Checks
 
-            //- The target momentum fields
-            virtual wordList addSupFields() const;
 
 
         // Sources
 
-            //- Implicit sink on a vector equation
-            virtual void addSup
-            (
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            //- Implicit sink on a vector equation with a density
-            virtual void addSup
-            (
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
-            //- Implicit sink on a phase vector equation, weighted by the
-            //  phase fraction of the cell
-            virtual void addSup
-            (
-                const volScalarField& alpha,
-                const volScalarField& rho,
-                fvMatrix<vector>& eqn,
-                const word& fieldName
-            ) const;
 
 
         // Mesh changes
