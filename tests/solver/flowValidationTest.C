@@ -740,6 +740,20 @@ struct steadyCore
     }
 };
 
+//- The times of the "Time = " lines of a run, in order
+std::vector<double> printedTimes(const std::string& output)
+{
+    std::vector<double> times;
+    for (const std::string& line : linesWith(output, "Time = "))
+    {
+        if (line.rfind("Time = ", 0) == 0)
+        {
+            times.push_back(std::stod(line.substr(7)));
+        }
+    }
+    return times;
+}
+
 std::vector<double> printedTimeSteps(const std::string& output)
 {
     std::vector<double> steps;
@@ -787,7 +801,8 @@ TEST_P(timeLoopStep, followsTheGrowthRuleBoundedByMaxDeltaT)
     const std::vector<double> steps = printedTimeSteps(r.output);
     ASSERT_GE(steps.size(), 5u);
 
-    double deltaT = 1;
+    // The last steps share what is left of the 20 s so as to end there
+    double deltaT = 1, t = 0;
     for (size_t n = 0; n < steps.size(); ++n)
     {
         const double f = n == 0 ? 1e300 : g.maxCo/(0.01*deltaT);
@@ -796,10 +811,14 @@ TEST_P(timeLoopStep, followsTheGrowthRuleBoundedByMaxDeltaT)
             std::min(std::min(f, 1 + 0.1*f), 1.2)*deltaT,
             g.maxDeltaT
         );
+        const double rest = 20 - t;
+        deltaT = deltaT >= rest ? rest : 2*deltaT > rest ? rest/2 : deltaT;
+        t += deltaT;
+
         // Printed with six significant digits
         EXPECT_NEAR(steps[n], deltaT, 1e-5*deltaT) << "step " << n + 1;
-        deltaT = steps[n];
     }
+    EXPECT_NEAR(t, 20, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P
@@ -815,6 +834,35 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+// Steps growing by 1.2 from 1 s (1.2, 1.44, ...) add up to 19.79 s after
+// eight steps, with 5.2 s to go; the run must still end at endTime, with
+// no step longer than the growth rule gives, and write the fields there
+TEST(timeLoopStep, lastStepsEndExactlyAtEndTime)
+{
+    steadyCore c
+    (
+        "endTime 20;\ndeltaT 1;\nwriteControl runTime;\nwriteInterval 20;\n"
+        "adjustTimeStep yes;",
+        ""
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> times(printedTimes(r.output));
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(times.back(), 20, 1e-12) << r.output;
+    EXPECT_TRUE(c.exists("20/alpha.water")) << r.output;
+
+    double t = 0, deltaT = 1;
+    for (const double ti : times)
+    {
+        EXPECT_LE(ti - t, 1.2*deltaT*(1 + 1e-9)) << "step to " << ti;
+        deltaT = ti - t;
+        t = ti;
+    }
+}
+
+
 TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
 {
     steadyCore c
@@ -826,12 +874,7 @@ TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(linesWith(r.output, "deltaT = ").empty()) << r.output;
-    int nSteps = 0;
-    for (const std::string& line : linesWith(r.output, "Time = "))
-    {
-        nSteps += line.rfind("Time = ", 0) == 0;
-    }
-    EXPECT_EQ(nSteps, 3);
+    EXPECT_EQ(printedTimes(r.output), std::vector<double>({1, 2, 3}));
 }
 
 
