@@ -16,6 +16,7 @@
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
+#include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -274,6 +275,7 @@ void Foam::phaseSystem::readMassTransferModels()
     massTransferPairs_.setSize(keys.size());
     massTransferModels_.setSize(keys.size());
     dmidts_.setSize(keys.size());
+    massTransferLimiters_.setSize(keys.size());
 
     forAll(keys, pairi)
     {
@@ -326,36 +328,106 @@ void Foam::phaseSystem::correctMassTransfer()
                 massTransferModels_[pairi].dmidtf()
             )
         );
+        massTransferLimiters_.set
+        (
+            pairi,
+            new scalarField(mesh_.nCells(), scalar(1))
+        );
     }
 
     // Each rock phase loses what its pairs dissolve, from its fraction at
-    // the start of the time step
+    // the start of the time step. No species is dissolved beyond what the
+    // rock holds of it: in a cell where the step would take more, the
+    // rates of its pairs there are scaled down to what there is, so that
+    // the fluid gains exactly the mass the rock loses
+    const tmp<scalarField> tdeltaT(deltaT());
+    const scalarField& dt = tdeltaT();
+
     forAll(stationaryPhaseModels_, stationaryi)
     {
         phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        scalarField dissolved(mesh_.nCells(), Zero);
-        bool dissolves = false;
+        labelList pairs;
         forAll(massTransferPairs_, pairi)
         {
             if (&massTransferPairs_[pairi].phase2() == &rock)
             {
-                dissolved += dmdt(pairi)().primitiveField();
-                dissolves = true;
+                pairs.append(pairi);
+            }
+        }
+        if (pairs.empty())
+        {
+            continue;
+        }
+
+        const scalarField& rho = rock.thermo().rho()().primitiveField();
+        const scalarField alpha0(rock.oldTime().primitiveField());
+
+        // The rate of each species over the pairs, and the scale that
+        // keeps every species within what the rock holds
+        HashTable<scalarField> rates;
+        for (const label pairi : pairs)
+        {
+            forAllConstIters(dmidts_[pairi], iter)
+            {
+                if (!rates.found(iter.key()))
+                {
+                    rates.insert(iter.key(), scalarField(dt.size(), Zero));
+                }
+                rates[iter.key()] += iter()->primitiveField();
             }
         }
 
-        if (dissolves)
+        scalarField limiter(dt.size(), scalar(1));
+        forAllConstIters(rates, iter)
         {
-            const scalar dt = mesh_.time().deltaTValue();
-            const volScalarField& rho = rock.thermo().rho();
-            const scalarField alpha0(rock.oldTime().primitiveField());
-
-            rock.primitiveFieldRef() =
-                max(alpha0 - dt*dissolved/rho.primitiveField(), scalar(0));
-            rock.correctBoundaryConditions();
+            const scalarField held
+            (
+                rock.pure()
+              ? alpha0*rho
+              : alpha0*rho*rock.Y(iter.key()).primitiveField()
+            );
+            forAll(limiter, celli)
+            {
+                const scalar dissolved = dt[celli]*iter()[celli];
+                if (dissolved > held[celli])
+                {
+                    limiter[celli] =
+                        min(limiter[celli], held[celli]/dissolved);
+                }
+            }
         }
+
+        scalarField dissolved(dt.size(), Zero);
+        for (const label pairi : pairs)
+        {
+            massTransferLimiters_[pairi] = limiter;
+            forAllIters(dmidts_[pairi], iter)
+            {
+                iter()->primitiveFieldRef() *= limiter;
+                dissolved += iter()->primitiveField();
+            }
+        }
+
+        // Floored against round-off only
+        rock.primitiveFieldRef() =
+            max(alpha0 - dt*dissolved/rho, scalar(0));
+        rock.correctBoundaryConditions();
     }
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::deltaT() const
+{
+    if (fv::localEulerDdt::enabled(mesh_))
+    {
+        return 1/fv::localEulerDdt::localRDeltaT(mesh_).primitiveField();
+    }
+
+    return tmp<scalarField>
+    (
+        new scalarField(mesh_.nCells(), mesh_.time().deltaTValue())
+    );
 }
 
 
@@ -990,7 +1062,10 @@ Foam::phaseSystem::speciesTransfer() const
             );
             if (tableP->found(fluidName))
             {
-                *(*tableP)[fluidName] -= iter()->internalField();
+                fvScalarMatrix& eqn = *(*tableP)[fluidName];
+                eqn.source() +=
+                    massTransferLimiters_[pairi]
+                   *iter()->primitiveField()*mesh_.V();
             }
         }
     }

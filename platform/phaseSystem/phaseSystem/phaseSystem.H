@@ -230,8 +230,13 @@ private:
         //- Mass transfer models, one per pair
         PtrList<massTransferModel> massTransferModels_;
 
-        //- Species rates of each model at the last evaluation
+        //- Species rates of each model at the last evaluation, limited to
+        //  what the rock holds
         PtrList<HashPtrTable<volScalarField>> dmidts_;
+
+        //- Per pair, the factor on the model's rates in each cell that
+        //  keeps the dissolution within what the rock holds (1: none)
+        PtrList<scalarField> massTransferLimiters_;
 
 
     // Private Member Functions
@@ -262,6 +267,10 @@ private:
 
         //- Total mass rate of each pair's rock to its fluid, kg/m3/s
         tmp<volScalarField> dmdt(const label pairi) const;
+
+        //- Time step of each cell: the global one, or the local one with
+        //  local time stepping
+        tmp<scalarField> deltaT() const;
 
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
