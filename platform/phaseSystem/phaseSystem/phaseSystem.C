@@ -583,63 +583,30 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
 }
 
 
-void Foam::phaseSystem::conductance
-(
-    const phaseModel& phase,
-    surfaceScalarField& Lambda,
-    surfaceVectorField& LambdaVec
-) const
+void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
 {
-    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+    const tmp<surfaceVectorField> tinvKTf
+    (
+        stationaryPhaseModels_[stationaryi].invKModelRef().invKTf()
+    );
 
-    // Share of each rock phase in the solid
-    tmp<volScalarField> tsolid;
-    if (stationaryPhaseModels_.size() > 1)
+    if
+    (
+        faceKs_.set(stationaryi)
+     && faceKEvents_[stationaryi] == tinvKTf().eventNo()
+     && !mesh_.moving()
+    )
     {
-        tsolid = volScalarField::New("solid", 1 - porosity());
+        return;
     }
+    faceKEvents_[stationaryi] = tinvKTf().eventNo();
 
-    forAll(stationaryPhaseModels_, stationaryi)
-    {
-        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
-
-        surfaceScalarField lambdaf(faceMobility(phase, rock));
-
-        // Where no phase can move upstream (a stable water-oil contact
-        // under gravity, each phase's upstream cell empty of it) every
-        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
-        // coupled across the face, else the matrix falls apart into blocks
-        // of which all but one have no pressure level. No fluid passes:
-        // there is none of the phase upstream to move
-        {
-            surfaceScalarField lambdaSum(lambdaf);
-            forAll(movingPhaseModels_, movingi)
-            {
-                const phaseModel& other = movingPhaseModels_[movingi];
-                if (&other != &phase)
-                {
-                    lambdaSum += faceMobility(other, rock);
-                }
-            }
-
-            const tmp<volScalarField> tmu(mu());
-            const surfaceScalarField lambdaMin
-            (
-                1e-8/linearInterpolate(tmu())
-            );
-
-            forAll(lambdaf, facei)
-            {
-                if (lambdaSum[facei] == 0)
-                {
-                    lambdaf[facei] = lambdaMin[facei];
-                }
-            }
-        }
-
-        // Face permeability, the diagonal
-        const surfaceVectorField Kf
+    faceKs_.set
+    (
+        stationaryi,
+        new surfaceVectorField
         (
+            "faceK",
             cmptDivide
             (
                 surfaceVectorField::New
@@ -648,21 +615,120 @@ void Foam::phaseSystem::conductance
                     mesh_,
                     dimensionedVector("one", dimless, vector::one)
                 ),
-                rock.invKModelRef().invKTf()
+                tinvKTf()
             )
-        );
+        )
+    );
 
-        surfaceScalarField weightedLambda(lambdaf);
-        if (tsolid.valid())
-        {
-            weightedLambda *= linearInterpolate
+    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+    faceKns_.set
+    (
+        stationaryi,
+        new surfaceScalarField
+        (
+            "faceKn",
+            cmptMultiply(n, faceKs_[stationaryi]) & n
+        )
+    );
+}
+
+
+void Foam::phaseSystem::conductances
+(
+    PtrList<surfaceScalarField>& Lambdas,
+    PtrList<surfaceVectorField>& LambdaVecs
+) const
+{
+    const dimensionSet dimC(dimTime/dimDensity);
+
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+        Lambdas.set
+        (
+            phase.index(),
+            surfaceScalarField::New
             (
-                rock/max(tsolid(), dimensionedScalar("small", dimless, SMALL))
+                IOobject::groupName("Lambda", phase.name()),
+                mesh_,
+                dimensionedScalar("zero", dimC, Zero)
+            ).ptr()
+        );
+        LambdaVecs.set
+        (
+            phase.index(),
+            surfaceVectorField::New
+            (
+                IOobject::groupName("LambdaVec", phase.name()),
+                mesh_,
+                dimensionedVector("zero", dimC, Zero)
+            ).ptr()
+        );
+    }
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        // The face mobility of every moving phase in the rock
+        PtrList<surfaceScalarField> lambdafs(movingPhaseModels_.size());
+        forAll(movingPhaseModels_, movingi)
+        {
+            lambdafs.set
+            (
+                movingi,
+                faceMobility(movingPhaseModels_[movingi], rock).ptr()
             );
         }
 
-        Lambda += weightedLambda*(cmptMultiply(n, Kf) & n);
-        LambdaVec += weightedLambda*Kf;
+        // Where (next to) no phase can move upstream (a stable water-oil
+        // contact under gravity, each phase's upstream cell empty of it)
+        // every phase gets 1e-8 of the pore fluid's mobility in the
+        // pressure equation: the pressure stays coupled across the face,
+        // else the matrix falls apart into blocks of which all but one
+        // have no pressure level. The transport of the fractions takes
+        // its own mobilities: it moves no phase that cannot move
+        {
+            surfaceScalarField lambdaSum(lambdafs[0]);
+            for (label movingi = 1; movingi < lambdafs.size(); ++movingi)
+            {
+                lambdaSum += lambdafs[movingi];
+            }
+
+            const surfaceScalarField lambdaMin(1e-8/linearInterpolate(mu()));
+
+            forAll(lambdafs, movingi)
+            {
+                surfaceScalarField& lambdaf = lambdafs[movingi];
+                forAll(lambdaf, facei)
+                {
+                    if (lambdaSum[facei] < lambdaMin[facei])
+                    {
+                        lambdaf[facei] = lambdaMin[facei];
+                    }
+                }
+            }
+        }
+
+        const tmp<surfaceScalarField> tshare(faceRockShare(stationaryi));
+        const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
+        const surfaceVectorField& K = facePermeability(stationaryi);
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            const label phasei = movingPhaseModels_[movingi].index();
+            const surfaceScalarField weightedLambda(tshare()*lambdafs[movingi]);
+
+            Lambdas[phasei] += weightedLambda*Kn;
+            LambdaVecs[phasei] += weightedLambda*K;
+        }
+    }
+
+    // Keep the ratios finite where a phase cannot flow at all
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+
+        Lambdas[phase.index()] =
+            max(Lambdas[phase.index()], dimensionedScalar("vSmall", dimC, VSMALL));
     }
 }
 
@@ -834,7 +900,8 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     ),
     MRF_(mesh),
     finalOuterIteration_(false),
-    fluxesSolved_(false)
+    fluxesSolved_(false),
+    faceKEvents_()
 {
     readPhases();
 
@@ -869,6 +936,7 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     if (phiHeader.typeHeaderOk<surfaceScalarField>(true))
     {
         phi_ = surfaceScalarField(phiHeader, mesh);
+        fluxesSolved_ = true;
     }
     else
     {
@@ -880,6 +948,15 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
 
     readPairModels();
     readMassTransferModels();
+
+    faceKs_.setSize(stationaryPhaseModels_.size());
+    faceKns_.setSize(stationaryPhaseModels_.size());
+    faceKEvents_.setSize(stationaryPhaseModels_.size(), -1);
+
+    if (stationaryPhaseModels_.size() && movingPhaseModels_.size() > 1)
+    {
+        transport_.reset(new porousTransport(*this));
+    }
 }
 
 
@@ -927,6 +1004,49 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
 Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
 {
     return poreAverage("U", dimVelocity, &phaseModel::U);
+}
+
+
+const Foam::surfaceVectorField& Foam::phaseSystem::facePermeability
+(
+    const label stationaryi
+) const
+{
+    updateFacePermeability(stationaryi);
+    return faceKs_[stationaryi];
+}
+
+
+const Foam::surfaceScalarField& Foam::phaseSystem::faceNormalPermeability
+(
+    const label stationaryi
+) const
+{
+    updateFacePermeability(stationaryi);
+    return faceKns_[stationaryi];
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceRockShare
+(
+    const label stationaryi
+) const
+{
+    if (stationaryPhaseModels_.size() == 1)
+    {
+        return surfaceScalarField::New
+        (
+            "rockShare",
+            mesh_,
+            dimensionedScalar("one", dimless, 1)
+        );
+    }
+
+    return linearInterpolate
+    (
+        stationaryPhaseModels_[stationaryi]
+       /max(1 - porosity(), dimensionedScalar("small", dimless, SMALL))
+    );
 }
 
 
@@ -1093,6 +1213,15 @@ void Foam::phaseSystem::setAUfs
     rAUfs_.setSize(phaseModels_.size());
     rAUVfs_.setSize(phaseModels_.size());
 
+    // The Darcy conductances of the moving phases through the rock,
+    // normal (Lambda) and the diagonal vector (LambdaVec)
+    PtrList<surfaceScalarField> Lambdas(phaseModels_.size());
+    PtrList<surfaceVectorField> LambdaVecs(phaseModels_.size());
+    if (stationaryPhaseModels_.size())
+    {
+        conductances(Lambdas, LambdaVecs);
+    }
+
     forAll(phaseModels_, phasei)
     {
         const phaseModel& phase = phaseModels_[phasei];
@@ -1163,22 +1292,7 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
-        surfaceScalarField Lambda
-        (
-            IOobject("Lambda", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedScalar("zero", dimC, Zero)
-        );
-        surfaceVectorField LambdaVec
-        (
-            IOobject("LambdaVec", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedVector("zero", dimC, Zero)
-        );
-        conductance(phase, Lambda, LambdaVec);
-
-        // Keep the ratios finite where the phase cannot flow at all
-        Lambda = max(Lambda, dimensionedScalar("vSmall", dimC, VSMALL));
+        const surfaceScalarField& Lambda = Lambdas[phasei];
 
         rAUfs_.set
         (
@@ -1192,7 +1306,11 @@ void Foam::phaseSystem::setAUfs
         rAUVfs_.set
         (
             phasei,
-            new surfaceVectorField(VIo, rAUfs_[phasei]*LambdaVec/Lambda)
+            new surfaceVectorField
+            (
+                VIo,
+                rAUfs_[phasei]*LambdaVecs[phasei]/Lambda
+            )
         );
     }
 }
@@ -1345,13 +1463,12 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
 }
 
 
-void Foam::phaseSystem::solve()
+void Foam::phaseSystem::explicitTransport
+(
+    List<scalarField>& Sm,
+    const scalarField& deltaT
+)
 {
-    correctMassTransfer();
-    correctPorosity();
-    checkRockFractions();
-
-    const scalar deltaT = mesh_.time().deltaTValue();
     const scalarField& V = mesh_.V();
     const labelUList& owner = mesh_.owner();
     const labelUList& neighbour = mesh_.neighbour();
@@ -1365,24 +1482,9 @@ void Foam::phaseSystem::solve()
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
 
-        // Before the first pressure solution the fluxes are those of the
-        // start fields: zero inside, the boundary velocities on the
-        // boundary. Moving the fractions with them would pour what a fixed
-        // inflow brings into the boundary cells with nothing leaving, an
-        // excess that no later step removes; the fractions move with the
-        // fluxes of the pressure solution, one step later
-        if (!fluxesSolved_)
-        {
-            alphaPhi == dimensionedScalar("zero", alphaPhi.dimensions(), 0);
-            alphaRhoPhi ==
-                dimensionedScalar("zero", alphaRhoPhi.dimensions(), 0);
-        }
-
         // The pressure step shares the boundary flux out among the phases
-        // by their mobilities and forces, so that on a wall the phases can
-        // pass through it in opposite directions with no net flux; where
-        // the phase velocity is fixed the phase flux is that of the velocity
-        else
+        // by their momentum balances; where the phase velocity is fixed
+        // the phase flux is that of the velocity
         {
             const volVectorField::Boundary& UBf = phase.URef().boundaryField();
             surfaceScalarField::Boundary& phiBf =
@@ -1403,19 +1505,6 @@ void Foam::phaseSystem::solve()
             }
         }
 
-        // A single moving phase fills the pore space; its mass balance is
-        // the pressure equation's. Its fraction equation would add nothing
-        // but would keep any imbalance between the start fields and the
-        // boundary fluxes (a fluid at rest against a fixed inflow): with
-        // no rock the phase flux does not depend on the fraction, so the
-        // excess would never be carried away
-        if (movingPhaseModels_.size() == 1)
-        {
-            alpha.primitiveFieldRef() = porosity_.primitiveField();
-            alpha.correctBoundaryConditions();
-            continue;
-        }
-
         // Phase mass at the old time and the mass sources of the step
         const scalarField m0
         (
@@ -1426,27 +1515,20 @@ void Foam::phaseSystem::solve()
                 scalar(0)
             )
         );
-        scalarField Sm(massSource(phase));
-
-        // Mass gained from the rock
-        forAll(massTransferPairs_, pairi)
-        {
-            if (&massTransferPairs_[pairi].phase1() == &phase)
-            {
-                Sm += dmdt(pairi)().primitiveField();
-            }
-        }
+        scalarField& S = Sm[movingi];
 
         // Mass that the fluxes and the production would take out of each
         // cell in the step, and the mass that the fluxes and the injection
         // would bring in
-        scalarField out(deltaT*V*max(-Sm, scalar(0)));
-        scalarField in(deltaT*V*max(Sm, scalar(0)));
+        scalarField out(deltaT*V*max(-S, scalar(0)));
+        scalarField in(deltaT*V*max(S, scalar(0)));
         forAll(owner, facei)
         {
-            const scalar G = alphaRhoPhi[facei]*deltaT;
-            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
-            in[G > 0 ? neighbour[facei] : owner[facei]] += mag(G);
+            const scalar G = alphaRhoPhi[facei];
+            const label from = G > 0 ? owner[facei] : neighbour[facei];
+            const label to = G > 0 ? neighbour[facei] : owner[facei];
+            out[from] += mag(G)*deltaT[from];
+            in[to] += mag(G)*deltaT[to];
         }
         forAll(alphaRhoPhi.boundaryField(), patchi)
         {
@@ -1456,17 +1538,16 @@ void Foam::phaseSystem::solve()
                 mesh_.boundary()[patchi].faceCells();
             forAll(Gp, facei)
             {
-                (Gp[facei] > 0 ? out : in)[faceCells[facei]] +=
-                    mag(Gp[facei])*deltaT;
+                const label celli = faceCells[facei];
+                (Gp[facei] > 0 ? out : in)[celli] +=
+                    mag(Gp[facei])*deltaT[celli];
             }
         }
 
         // No cell gives more than it holds and receives: where the step
-        // asks for more (a step beyond the Courant limit, or a sink beyond
-        // the content) its outflows and its production are scaled down.
+        // asks for more its outflows and its production are scaled down.
         // What flows in counts: a cell that starts empty passes on what
-        // enters it in the same step (later outer iterations of a step
-        // move the mass that the first one brought in)
+        // enters it in the same step
         volScalarField limiter
         (
             IOobject("limiter", mesh_.time().timeName(), mesh_),
@@ -1513,19 +1594,90 @@ void Foam::phaseSystem::solve()
                 phip[facei] *= l;
             }
         }
-        forAll(Sm, celli)
+        forAll(S, celli)
         {
-            if (Sm[celli] < 0)
+            if (S[celli] < 0)
             {
-                Sm[celli] *= limiter[celli];
+                S[celli] *= limiter[celli];
             }
         }
 
         // Conservative update with the fluxes of the pressure solution
         const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
         alpha.primitiveFieldRef() =
-            (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
+            (m0/V + deltaT*(S - divG))/rho.primitiveField();
         alpha.correctBoundaryConditions();
+    }
+}
+
+
+void Foam::phaseSystem::solve()
+{
+    correctMassTransfer();
+    correctPorosity();
+    checkRockFractions();
+
+    // A single moving phase fills the pore space; its mass balance is the
+    // pressure equation's. Its fraction equation would add nothing but
+    // would keep any imbalance between the start fields and the boundary
+    // fluxes (a fluid at rest against a fixed inflow): with no rock the
+    // phase flux does not depend on the fraction, so the excess would
+    // never be carried away
+    if (movingPhaseModels_.size() == 1)
+    {
+        volScalarField& alpha = movingPhaseModels_[0];
+        alpha.primitiveFieldRef() = porosity_.primitiveField();
+        alpha.correctBoundaryConditions();
+        return;
+    }
+
+    // The mass sources of each moving phase: those of the fvModels on its
+    // density field and the mass it gains from the rock
+    List<scalarField> Sm(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        Sm[movingi] = massSource(phase);
+
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase1() == &phase)
+            {
+                Sm[movingi] += dmdt(pairi)().primitiveField();
+            }
+        }
+    }
+
+    const tmp<scalarField> tdeltaT(deltaT());
+
+    if (!transport_.valid())
+    {
+        explicitTransport(Sm, tdeltaT());
+        return;
+    }
+
+    transport_->solve(Sm, tdeltaT());
+
+    Info<< "Phase transport: " << transport_->nIterations()
+        << " Newton iterations"
+        << (transport_->converged() ? "" : ", not converged") << endl;
+
+    // The fluxes that moved the phases are the phase fluxes of the step
+    transportAlphaPhis_.setSize(movingPhaseModels_.size());
+    transportAlphaRhoPhis_.setSize(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        transportAlphaPhis_.set
+        (
+            movingi,
+            new surfaceScalarField("transportAlphaPhi", phase.alphaPhi())
+        );
+        transportAlphaRhoPhis_.set
+        (
+            movingi,
+            new surfaceScalarField("transportAlphaRhoPhi", phase.alphaRhoPhi())
+        );
     }
 }
 
@@ -1576,12 +1728,27 @@ void Foam::phaseSystem::correctContinuityError()
 
 void Foam::phaseSystem::correctKinematics()
 {
-    // Called after the pressure step: the phase fluxes are its solution
+    // Called after the pressure step: the total flux is its solution
     fluxesSolved_ = true;
 
     forAll(movingPhaseModels_, movingi)
     {
-        movingPhaseModels_[movingi].correctKinematics();
+        phaseModel& phase = movingPhaseModels_[movingi];
+
+        // The phase fluxes of the step are those that moved the phases,
+        // not those of the pressure solution that the next step's
+        // transport starts from
+        if
+        (
+            movingi < transportAlphaPhis_.size()
+         && transportAlphaPhis_.set(movingi)
+        )
+        {
+            phase.alphaPhiRef() = transportAlphaPhis_[movingi];
+            phase.alphaRhoPhiRef() = transportAlphaRhoPhis_[movingi];
+        }
+
+        phase.correctKinematics();
     }
 }
 
@@ -1598,8 +1765,29 @@ void Foam::phaseSystem::correctThermo()
 {
     forAll(phaseModels_, phasei)
     {
-        phaseModels_[phasei].correctThermo();
+        phaseModel& phase = phaseModels_[phasei];
+        const volScalarField rho0(phase.thermo().rho());
+        phase.correctThermo();
+        keepMass(phase, rho0);
     }
+}
+
+
+void Foam::phaseSystem::keepMass
+(
+    phaseModel& phase,
+    const volScalarField& rho0
+)
+{
+    if (phase.stationary() || movingPhaseModels_.size() == 1)
+    {
+        return;
+    }
+
+    volScalarField& alpha = phase;
+    alpha.primitiveFieldRef() *=
+        rho0.primitiveField()/phase.thermo().rho()().primitiveField();
+    alpha.correctBoundaryConditions();
 }
 
 

@@ -8,6 +8,7 @@
 #include "findRefCell.H"
 #include "fvcDiv.H"
 #include "fvmLaplacian.H"
+#include "byDt.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -83,6 +84,28 @@ void Foam::outerIteration::correctPressure
 
     PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
 
+    // The volume the fluid fractions leave over or short of the pores,
+    // given back within the step: the transport conserves each phase's
+    // mass, and the fluxes of this pressure correct the volume it leaves
+    tmp<volScalarField> tvolumeBalance;
+    if (fluid_.movingPhases().size() > 1)
+    {
+        tmp<volScalarField> tporeVolume(fluid_.porosity()*1);
+        for (const phaseModel& phase : fluid_.movingPhases())
+        {
+            tporeVolume.ref() -= phase;
+        }
+        tvolumeBalance = byDt(tporeVolume);
+
+        // A closed incompressible system cannot change its volume: the
+        // balance moves volume within it only
+        if (p_rgh.needReference() && fluid_.incompressible())
+        {
+            tvolumeBalance.ref() -=
+                tvolumeBalance().weightedAverage(mesh_.V());
+        }
+    }
+
     const volScalarField p_rgh_0(p_rgh);
 
     while (pimple_.correctNonOrthogonal())
@@ -102,6 +125,11 @@ void Foam::outerIteration::correctPressure
                 {
                     pEqn += pEqnComps[phasei];
                 }
+            }
+
+            if (tvolumeBalance.valid())
+            {
+                pEqn += tvolumeBalance();
             }
 
             if (fluid_.incompressible())
@@ -147,12 +175,17 @@ void Foam::outerIteration::correctPressure
 
     p_rgh = p - rho*f_.gh;
 
+    // The densities follow the pressure; the moving phases keep their
+    // masses
     forAll(phases, phasei)
     {
         phaseModel& phase = fluid_.phases()[phasei];
+        volScalarField& rho = phase.thermoRef().rho();
+        const volScalarField rho0(rho);
 
-        phase.thermoRef().rho() +=
-            phase.thermo().psi()*(p_rgh - p_rgh_0);
+        rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
+
+        fluid_.keepMass(phase, rho0);
     }
 
     rho = fluid_.rho();

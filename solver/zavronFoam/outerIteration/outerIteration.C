@@ -68,6 +68,13 @@ void Foam::outerIteration::solveOuterIteration()
             fvModels_.correct();
         }
 
+        // A fresh start: the pressure and the fluxes of the start fields
+        // first, so that the first transport moves the phases with them
+        if (!fluid_.fluxesSolved())
+        {
+            solveFlow();
+        }
+
         fluid_.solve();
         fluid_.correct();
         fluid_.correctContinuityError();
@@ -77,23 +84,7 @@ void Foam::outerIteration::solveOuterIteration()
             solveSpecies();
         }
 
-        PtrList<fvVectorMatrix> UEqns(assembleMomentum());
-
-        if (pimple_.thermophysics())
-        {
-            solveEnergy();
-        }
-
-        if (faceMomentum_)
-        {
-            solvePressureFace(UEqns);
-        }
-        else
-        {
-            solvePressure(UEqns);
-        }
-
-        fluid_.correctKinematics();
+        solveFlow();
 
         if (pimple_.turbCorr())
         {
@@ -123,6 +114,28 @@ void Foam::outerIteration::solveOuterIteration()
             updateDilatation(compressibilityMatrices);
         }
     }
+}
+
+
+void Foam::outerIteration::solveFlow()
+{
+    PtrList<fvVectorMatrix> UEqns(assembleMomentum());
+
+    if (pimple_.thermophysics() && fluid_.fluxesSolved())
+    {
+        solveEnergy();
+    }
+
+    if (faceMomentum_)
+    {
+        solvePressureFace(UEqns);
+    }
+    else
+    {
+        solvePressure(UEqns);
+    }
+
+    fluid_.correctKinematics();
 }
 
 

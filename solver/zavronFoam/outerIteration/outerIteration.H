@@ -125,6 +125,10 @@ private:
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
 
+        //- Momentum, energy (once the fluxes are known) and pressure, and
+        //  the kinematics after them
+        void solveFlow();
+
         //- Face interpolates of the phase fractions, one per phase
         PtrList<surfaceScalarField> faceFractions() const;
 
