@@ -5,6 +5,7 @@
 
 #include "flowCase.H"
 
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,12 +73,43 @@ std::map<std::string, std::string> entries(const std::string& text)
 }
 
 
-//- Numbers of a field value text from its start: uniform or nonuniform
-std::vector<double> parseValues(const std::string& text, size_t n)
+//- Numbers of a field value text from its start: uniform or nonuniform,
+//  the list in ascii or, for a binary file, as raw doubles
+std::vector<double> parseValues
+(
+    const std::string& text,
+    size_t n,
+    bool binary = false
+)
 {
     std::istringstream is(text);
     std::string kind;
     is >> kind;
+
+    if (binary && kind == "nonuniform")
+    {
+        std::string type;
+        size_t count;
+        is >> type >> count;
+        const size_t width = type.find("vector") != std::string::npos ? 3 : 1;
+        const size_t start = text.find('(', is.tellg());
+        std::vector<double> values(count*width);
+        if
+        (
+            start == std::string::npos
+         || start + 1 + values.size()*sizeof(double) > text.size()
+        )
+        {
+            throw std::runtime_error("cannot parse binary field values");
+        }
+        std::memcpy
+        (
+            values.data(),
+            text.data() + start + 1,
+            values.size()*sizeof(double)
+        );
+        return values;
+    }
 
     std::string rest;
     std::getline(is, rest, ';');
@@ -210,10 +242,11 @@ flowCase::flowCase
         << " invK { type constant; } }\nrelativePermeability\n(\n";
     for (const fluidSpec& f : fluids)
     {
-        pp  << "    (" << f.name << " in rock) { type Corey; Smin 0; Smax 1;"
-            << " krMax 1; n " << rock.coreyN << "; }\n";
+        pp  << "    (" << f.name << " in rock) { type Corey; Smin " << f.Smin
+            << "; Smax " << f.Smax << "; krMax 1; n " << rock.coreyN
+            << "; }\n";
     }
-    pp  << ");\ncapillaryPressure ();\n";
+    pp  << ");\ncapillaryPressure (" << rock.capillaryPressure << ");\n";
     write("constant/phaseProperties", pp.str());
 
     std::vector<fluidSpec> all(fluids);
@@ -412,7 +445,9 @@ std::vector<double> flowCase::scalars
     {
         throw std::runtime_error("no internalField in " + field);
     }
-    return parseValues(text.substr(key + 13), nCells());
+    const bool binary =
+        text.substr(0, key).find("binary") != std::string::npos;
+    return parseValues(text.substr(key + 13), nCells(), binary);
 }
 
 
@@ -431,7 +466,9 @@ std::vector<double> flowCase::patchScalars
     {
         throw std::runtime_error("no patch " + patch + " in " + field);
     }
-    return parseValues(text.substr(value + 5), 1);
+    const bool binary =
+        text.substr(0, bf).find("binary") != std::string::npos;
+    return parseValues(text.substr(value + 5), 1, binary);
 }
 
 
