@@ -785,24 +785,64 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         }
     }
 
-    // The fractions from the mass balances; a sink takes no more than the
-    // cell holds after its fluxes
-    forAll(alpha, k)
+    // The fractions from the mass balances. A sink takes no more than the
+    // cell holds after its fluxes; the volume it cannot take comes from
+    // the other phases that the source takes, so that the cell gives the
+    // volume the pressure equation took out of it
+    scalarList q(n), room(n);
+    boolList emptied(n);
+    forAll(V, celli)
     {
-        scalarField& a = alpha[k];
-        scalarField& S = Sm[k];
-        forAll(a, celli)
+        const scalar dt = deltaT[celli];
+
+        scalar missing = 0;
+        for (label k = 0; k < n; ++k)
         {
-            const scalar dt = deltaT[celli];
-            const scalar m = m0[k][celli] - dt*div[k][celli]/V[celli];
-
-            S[celli] = Sm0[k][celli];
-            if (S[celli] < 0 && m + dt*S[celli] < 0)
+            const scalar rhok = rho[k]()[celli];
+            const scalar mk =
+                max(m0[k][celli] - dt*div[k][celli]/V[celli], scalar(0));
+            q[k] = max(-Sm0[k][celli], scalar(0))/rhok;
+            room[k] = mk/(rhok*dt) - q[k];
+            emptied[k] = room[k] <= 0 && q[k] > 0;
+            if (room[k] < 0)
             {
-                S[celli] = -max(m, scalar(0))/dt;
+                missing -= room[k];
+                q[k] += room[k];
+                room[k] = 0;
             }
+        }
 
-            a[celli] = (m + dt*S[celli])/rho[k]()[celli];
+        // Shared by the phases the source takes that have more to give,
+        // by their rates
+        if (missing > 0)
+        {
+            scalar W = 0;
+            for (label k = 0; k < n; ++k)
+            {
+                W += room[k] > 0 ? q[k] : 0;
+            }
+            for (label k = 0; k < n && W > 0; ++k)
+            {
+                if (room[k] > 0)
+                {
+                    q[k] += min(missing*q[k]/W, room[k]);
+                }
+            }
+        }
+
+        for (label k = 0; k < n; ++k)
+        {
+            const scalar rhok = rho[k]()[celli];
+            Sm[k][celli] =
+                Sm0[k][celli] < 0 ? -q[k]*rhok : Sm0[k][celli];
+
+            alpha[k][celli] =
+                emptied[k]
+              ? 0
+              : (
+                    m0[k][celli] - dt*div[k][celli]/V[celli]
+                  + dt*Sm[k][celli]
+                )/rhok;
         }
     }
 

@@ -8,7 +8,6 @@
 #include "findRefCell.H"
 #include "fvcDiv.H"
 #include "fvmLaplacian.H"
-#include "byDt.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -84,27 +83,8 @@ void Foam::outerIteration::correctPressure
 
     PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
 
-    // The volume the fluid fractions leave over or short of the pores,
-    // given back within the step: the transport conserves each phase's
-    // mass, and the fluxes of this pressure correct the volume it leaves
-    tmp<volScalarField> tvolumeBalance;
-    if (fluid_.movingPhases().size() > 1)
-    {
-        tmp<volScalarField> tporeVolume(fluid_.porosity()*1);
-        for (const phaseModel& phase : fluid_.movingPhases())
-        {
-            tporeVolume.ref() -= phase;
-        }
-        tvolumeBalance = byDt(tporeVolume);
-
-        // A closed incompressible system cannot change its volume: the
-        // balance moves volume within it only
-        if (p_rgh.needReference() && fluid_.incompressible())
-        {
-            tvolumeBalance.ref() -=
-                tvolumeBalance().weightedAverage(mesh_.V());
-        }
-    }
+    // The volume the next transport would leave over or short of the pores
+    const tmp<volScalarField> tvolumeBalance(volumeBalance());
 
     const volScalarField p_rgh_0(p_rgh);
 

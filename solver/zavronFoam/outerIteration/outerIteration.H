@@ -152,6 +152,10 @@ private:
             const PtrList<surfaceScalarField>& coeffs
         );
 
+        //- The volume per time that the fluxes of the pressure are to give
+        //  back to the pores (more than one moving phase; else invalid)
+        tmp<volScalarField> volumeBalance() const;
+
         //- The predicted fluxes of the phases without one get zero fluxes;
         //  all are oriented
         void completePhaseFluxes(PtrList<surfaceScalarField>& phiHbyAs);
