@@ -1025,8 +1025,13 @@ INSTANTIATE_TEST_SUITE_P
     cases, finalOuterIteration,
     ::testing::Values
     (
-        finalIterationCase{"oneOuterCorrector", 1, true, {1, 1}},
-        finalIterationCase{"threeOuterCorrectors", 3, true, {0, 0, 1, 0, 0, 1}},
+        // The first correction, of the start-up pressure solution, is not
+        // the step's final one
+        finalIterationCase{"oneOuterCorrector", 1, true, {0, 1, 1}},
+        finalIterationCase
+        {
+            "threeOuterCorrectors", 3, true, {0, 0, 0, 1, 0, 0, 1}
+        },
         finalIterationCase{"modelsOff", 3, false, {}}
     ),
     [](const ::testing::TestParamInfo<finalIterationCase>& i)
@@ -1336,4 +1341,111 @@ TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
             EXPECT_NEAR(end[k], start[k], 1e-11) << phase << " in cell " << k;
         }
     }
+}
+
+
+// * * * * * * * * * * * * * * * Pore filling * * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- The waterflood of the core whose injection starts at 1000 s (half the
+//  rate at 1000 s): the step to 1000 s brings water in with the fluxes of
+//  a pressure that knew none, and would overfill the inlet cell by 5%
+struct delayedWaterflood
+:
+    public waterflood
+{
+    delayedWaterflood(bool adjustTimeStep)
+    :
+        waterflood(20)
+    {
+        std::ostringstream U;
+        U   << "type uniformFixedValue; uniformValue table ((0 (0 0 0))"
+            << " (999 (0 0 0)) (1001 (" << u/porosity << " 0 0)));";
+        write
+        (
+            "0/U.water",
+            std::regex_replace
+            (
+                read("0/U.water"),
+                std::regex("xmin \\{[^}]*\\}"),
+                "xmin { " + U.str() + " }"
+            )
+        );
+        writeControl
+        (
+            std::string("endTime 2000;\ndeltaT 100;\nwriteControl timeStep;\n")
+          + "writeInterval 1;\nadjustTimeStep "
+          + (adjustTimeStep ? "yes" : "no") + ";\nmaxDeltaT 100;"
+        );
+    }
+};
+
+} // End anonymous namespace
+
+
+// The step is repeated from its start with a shorter step: nothing written
+// overfills a cell, and the water in place is what was injected
+TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
+{
+    delayedWaterflood c(true);
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    const rockSpec& rock = c.flowCase::rock();
+    const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
+    const double rate = waterflood::u*rock.Ly*rock.Lz;
+    for (const double t : printedTimes(r.output))
+    {
+        const std::string time(timeName(t));
+        if (!c.exists(time + "/alpha.water"))
+        {
+            continue;
+        }
+        const std::vector<double> water(c.scalars(time, "alpha.water"));
+        const std::vector<double> oil(c.scalars(time, "alpha.oil"));
+        for (size_t i = 0; i < water.size(); ++i)
+        {
+            EXPECT_LE(water[i] + oil[i], porosity*(1 + 1e-3))
+                << "cell " << i << " at " << time;
+        }
+    }
+    // The steps that stood (a repeated step replaces the one it cut), each
+    // injecting the rate of its end
+    std::vector<double> steps{0};
+    for (const double t : printedTimes(r.output))
+    {
+        while (steps.back() >= t)
+        {
+            steps.pop_back();
+        }
+        steps.push_back(t);
+    }
+    double injected = 0;
+    for (size_t n = 1; n < steps.size(); ++n)
+    {
+        const double f = std::min(std::max((steps[n] - 999)/2, 0.0), 1.0);
+        injected += f*rate*(steps[n] - steps[n - 1]);
+    }
+    ASSERT_NEAR(steps.back(), 2000, 1e-9);
+
+    const std::vector<double> water(c.scalars("2000", "alpha.water"));
+    EXPECT_NEAR(V*sum(water), injected, 1e-12*injected);
+}
+
+
+// With a fixed time step the run stops instead, naming where and when, and
+// writes nothing of that step
+TEST(poreFilling, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
+{
+    delayedWaterflood c(false);
+    const runResult r = c.runSolver();
+    EXPECT_NE(r.status, 0) << r.output;
+    // The inlet cell, in the step to 1000 s that brings half the rate in
+    EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
+    EXPECT_TRUE(c.exists("900/alpha.water"));
+    EXPECT_FALSE(c.exists("1000"));
 }

@@ -213,8 +213,9 @@ TEST_P(outerIterationSwitches, correctModelsAndSolveAsSwitched)
     ASSERT_EQ(nOuter, 3*nSteps);
 
     // With the flow solved, the first outer iteration of the fresh start
-    // also solves the pressure of the start fields before the transport
-    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*nOuter);
+    // also corrects the models and solves the pressure of the start fields
+    // before the transport
+    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*(nOuter + s.flow));
     EXPECT_EQ
     (
         fv::countingModel::nMomentumSources,

@@ -1631,6 +1631,14 @@ void Foam::phaseSystem::solve()
         return;
     }
 
+    // The boundary conditions of the new time: what a boundary brings in
+    // over the step is what it holds at its end
+    for (phaseModel& phase : movingPhaseModels_)
+    {
+        phase.correctBoundaryConditions();
+        phase.URef().correctBoundaryConditions();
+    }
+
     // The mass sources of each moving phase: those of the fvModels on its
     // density field and the mass it gains from the rock
     List<scalarField> Sm(movingPhaseModels_.size());

@@ -63,16 +63,26 @@ void Foam::outerIteration::solveOuterIteration()
             moveMesh();
         }
 
+        // A fresh start: the pressure and the fluxes of the start fields
+        // first, with the models corrected to them (a correction that is
+        // not the final one of the step), so that the first transport moves
+        // the phases with the fluxes and sources of a pressure solution
+        if (!fluid_.fluxesSolved())
+        {
+            if (pimple_.models())
+            {
+                const bool final = fluid_.finalOuterIteration();
+                fluid_.finalOuterIteration() = false;
+                fvModels_.correct();
+                fluid_.finalOuterIteration() = final;
+            }
+
+            solveFlow();
+        }
+
         if (pimple_.models())
         {
             fvModels_.correct();
-        }
-
-        // A fresh start: the pressure and the fluxes of the start fields
-        // first, so that the first transport moves the phases with them
-        if (!fluid_.fluxesSolved())
-        {
-            solveFlow();
         }
 
         fluid_.solve();
