@@ -433,21 +433,45 @@ runResult flowCase::runSolver(int nProcs) const
 }
 
 
+std::vector<double> internalValues(const std::string& text, size_t n)
+{
+    const size_t key = text.find("internalField");
+    if (key == std::string::npos)
+    {
+        throw std::runtime_error("no internalField");
+    }
+    const bool binary =
+        text.substr(0, key).find("binary") != std::string::npos;
+    return parseValues(text.substr(key + 13), n, binary);
+}
+
+
+std::vector<double> patchValues
+(
+    const std::string& text,
+    const std::string& patch
+)
+{
+    const size_t bf = text.find("boundaryField");
+    const size_t at = text.find("\n    " + patch + "\n", bf);
+    const size_t value = text.find("value", at);
+    if (bf == std::string::npos || at == std::string::npos)
+    {
+        throw std::runtime_error("no patch " + patch);
+    }
+    const bool binary =
+        text.substr(0, bf).find("binary") != std::string::npos;
+    return parseValues(text.substr(value + 5), 1, binary);
+}
+
+
 std::vector<double> flowCase::scalars
 (
     const std::string& time,
     const std::string& field
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t key = text.find("internalField");
-    if (key == std::string::npos)
-    {
-        throw std::runtime_error("no internalField in " + field);
-    }
-    const bool binary =
-        text.substr(0, key).find("binary") != std::string::npos;
-    return parseValues(text.substr(key + 13), nCells(), binary);
+    return internalValues(read(time + "/" + field), nCells());
 }
 
 
@@ -458,17 +482,7 @@ std::vector<double> flowCase::patchScalars
     const std::string& patch
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t bf = text.find("boundaryField");
-    const size_t at = text.find("\n    " + patch + "\n", bf);
-    const size_t value = text.find("value", at);
-    if (bf == std::string::npos || at == std::string::npos)
-    {
-        throw std::runtime_error("no patch " + patch + " in " + field);
-    }
-    const bool binary =
-        text.substr(0, bf).find("binary") != std::string::npos;
-    return parseValues(text.substr(value + 5), 1, binary);
+    return patchValues(read(time + "/" + field), patch);
 }
 
 
@@ -478,10 +492,8 @@ std::vector<std::vector<double>> flowCase::vectors
     const std::string& field
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t key = text.find("internalField");
     const std::vector<double> flat =
-        parseValues(text.substr(key + 13), nCells());
+        internalValues(read(time + "/" + field), nCells());
     std::vector<std::vector<double>> result;
     for (size_t i = 0; i + 2 < flat.size(); i += 3)
     {

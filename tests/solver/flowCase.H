@@ -160,6 +160,17 @@ public:
 //- Text of a uniform or nonuniform scalar list
 std::string scalarList(const std::vector<double>& values);
 
+//- The internal values of the text of a field file (ascii or binary; n
+//  values of a uniform field)
+std::vector<double> internalValues(const std::string& text, size_t n);
+
+//- The values of a patch of the text of a field file (ascii or binary)
+std::vector<double> patchValues
+(
+    const std::string& text,
+    const std::string& patch
+);
+
 } // End namespace test
 } // End namespace Foam
 

@@ -1449,3 +1449,141 @@ TEST(poreFilling, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
     EXPECT_TRUE(c.exists("900/alpha.water"));
     EXPECT_FALSE(c.exists("1000"));
 }
+
+
+// The quarter five-spot of the benchmark on 20 x 20 cells, 800 days, with
+// the step allowed a Courant number of 5 on the total flux: no written
+// field overfills a cell's pores, and the producer's water cut rises
+// smoothly after breakthrough, without jumps from one step to the next
+TEST(poreFilling, fiveSpotFillsThePoresAndItsWaterCutRisesSmoothly)
+{
+    foamTestCase c;
+    ASSERT_EQ
+    (
+        c.run
+        (
+            "python3 '" ZAVRON_SOURCE_DIR "/bench/makeFiveSpot' . 20 800"
+            " && blockMesh"
+        ).status,
+        0
+    );
+    c.write
+    (
+        "constant/phaseProperties",
+        std::regex_replace
+        (
+            c.read("constant/phaseProperties"),
+            std::regex("timeStepControl \\{[^}]*\\}"),
+            "timeStepControl { maxDeltaAlpha 0.2; maxCo 5; }"
+        )
+    );
+    c.write
+    (
+        "system/controlDict",
+        std::regex_replace
+        (
+            c.read("system/controlDict"),
+            std::regex("writeInterval [0-9]+"),
+            "writeInterval 1"
+        )
+    );
+
+    const runResult r = c.run("zavronFoam");
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The written times in order
+    std::vector<std::pair<double, std::string>> times;
+    {
+        std::istringstream is(c.run("ls -d [0-9]*").output);
+        std::string name;
+        while (is >> name)
+        {
+            if (name != "0")
+            {
+                times.push_back({std::stod(name), name});
+            }
+        }
+        std::sort(times.begin(), times.end());
+    }
+    ASSERT_GT(times.size(), 50u);
+
+    double wc0 = 0;
+    for (const auto& time : times)
+    {
+        const std::string& t = time.second;
+        const std::vector<double> w
+        (
+            internalValues(c.read(t + "/alpha.water"), 400)
+        );
+        const std::vector<double> o
+        (
+            internalValues(c.read(t + "/alpha.oil"), 400)
+        );
+        for (size_t i = 0; i < w.size(); ++i)
+        {
+            EXPECT_LE(w[i] + o[i], 0.2*(1 + 1e-3))
+                << "cell " << i << " at " << t;
+        }
+
+        const double qw =
+            patchValues(c.read(t + "/alphaPhi.water"), "producer")[0];
+        const double qo =
+            patchValues(c.read(t + "/alphaPhi.oil"), "producer")[0];
+        const double wc = qw/(qw + qo);
+        if (wc0 > 0.01)
+        {
+            EXPECT_LT(std::abs(wc - wc0), 0.1) << "water cut at " << t;
+        }
+        wc0 = wc;
+    }
+    // Water broke through
+    EXPECT_GT(wc0, 0.5);
+}
+
+
+// Water imbibes into an oil-filled core under a strong capillary pressure
+// (Brooks-Corey, pd 1e4 Pa): the explicit diffusive limit of the step is
+// about 150 s here. At 2000 s steps the saturation stays within [0, 1], the
+// fluids fill the pores, and the profile is that of 20 s steps to within
+// the time discretisation
+TEST(capillaryWaterflood, stepsFarAboveTheDiffusiveLimitStayBounded)
+{
+    const std::string pc =
+        "(water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0;"
+        " Smax 1; }";
+
+    std::vector<std::vector<double>> profiles;
+    for (const double deltaT : {20.0, 2000.0})
+    {
+        waterflood c(20, 0, pc);
+        std::ostringstream control;
+        control
+            << "endTime 8000;\ndeltaT " << deltaT
+            << ";\nwriteControl runTime;\nwriteInterval 2000;";
+        c.writeControl(control.str());
+        const runResult r = c.runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        for (const std::string t : {"2000", "4000", "6000", "8000"})
+        {
+            const std::vector<double> w(c.scalars(t, "alpha.water"));
+            const std::vector<double> o(c.scalars(t, "alpha.oil"));
+            for (size_t i = 0; i < w.size(); ++i)
+            {
+                EXPECT_GE(w[i], 0) << "cell " << i << " at " << t;
+                EXPECT_LE(w[i], porosity*(1 + 1e-12)) << i << " at " << t;
+                EXPECT_NEAR(w[i] + o[i], porosity, 1e-3*porosity)
+                    << "cell " << i << " at " << t;
+            }
+        }
+        profiles.push_back(c.scalars("8000", "alpha.water"));
+    }
+
+    // A mean difference of 0.03 in saturation
+    double diff = 0;
+    for (size_t i = 0; i < profiles[0].size(); ++i)
+    {
+        diff += std::abs(profiles[1][i] - profiles[0][i])/porosity;
+    }
+    EXPECT_LT(diff/profiles[0].size(), 0.05);
+}
