@@ -52,6 +52,8 @@ int main(int argc, char *argv[])
     #include "createDyMControls.H"
     #include "createFields.H"
     #include "createFieldRefs.H"
+
+    fluid.checkInitialState(startsAtBeginTime(runTime));
     #include "createFvModels.H"
 
     if (!LTS)

@@ -71,12 +71,19 @@ Foam::inputRange Foam::inputRange::finite()
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-bool Foam::inputRange::contains(const scalar value) const
+bool Foam::inputRange::contains
+(
+    const scalar value,
+    const scalar tolerance
+) const
 {
+    const scalar min = min_ - tolerance;
+    const scalar max = max_ + tolerance;
+
     return
         std::isfinite(value)
-     && (minOpen_ ? value > min_ : value >= min_)
-     && (maxOpen_ ? value < max_ : value <= max_);
+     && (minOpen_ ? value > min : value >= min)
+     && (maxOpen_ ? value < max : value <= max);
 }
 
 

@@ -97,8 +97,10 @@ public:
 
     // Member Functions
 
-        //- Whether the value is a finite number within the range
-        bool contains(const scalar value) const;
+        //- Whether the value is a finite number within the range, its
+        //  bounds widened by the tolerance (e.g. the round-off of the
+        //  arithmetic that gave the value)
+        bool contains(const scalar value, const scalar tolerance = 0) const;
 
         //- Stop with a fatal input error at the entry keyword of dict when
         //  the value is not in the range. The message starts with the
