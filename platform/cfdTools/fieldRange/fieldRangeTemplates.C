@@ -85,6 +85,37 @@ void badValue
     FatalError << exit(FatalError);
 }
 
+
+//- Check the cell values, of the listed cells or of all
+template<class Type, template<class> class PatchField, class GeoMesh>
+void checkCells
+(
+    const GeometricField<Type, PatchField, GeoMesh>& field,
+    const labelUList* cells,
+    const inputRange& range,
+    const scalar tolerance,
+    const string& owner
+)
+{
+    direction cmpt = 0;
+
+    const label celli =
+        firstOutside(field.primitiveField(), cells, range, tolerance, cmpt);
+
+    if (celli >= 0)
+    {
+        badValue
+        (
+            field,
+            component(field.primitiveField()[celli], cmpt),
+            cmpt,
+            "in cell " + Foam::name(celli),
+            range,
+            owner
+        );
+    }
+}
+
 } // End namespace fieldRangeDetail
 } // End namespace Foam
 
@@ -101,23 +132,9 @@ void Foam::checkFieldRange
 {
     using namespace fieldRangeDetail;
 
+    checkCells(field, nullptr, range, tolerance, string::null);
+
     direction cmpt = 0;
-
-    const label celli =
-        firstOutside(field.primitiveField(), nullptr, range, tolerance, cmpt);
-
-    if (celli >= 0)
-    {
-        badValue
-        (
-            field,
-            component(field.primitiveField()[celli], cmpt),
-            cmpt,
-            "in cell " + Foam::name(celli),
-            range,
-            string::null
-        );
-    }
 
     forAll(field.boundaryField(), patchi)
     {
@@ -151,25 +168,7 @@ void Foam::checkFieldRange
     const string& owner
 )
 {
-    using namespace fieldRangeDetail;
-
-    direction cmpt = 0;
-
-    const label celli =
-        firstOutside(field.primitiveField(), &cells, range, 0, cmpt);
-
-    if (celli >= 0)
-    {
-        badValue
-        (
-            field,
-            component(field.primitiveField()[celli], cmpt),
-            cmpt,
-            "in cell " + Foam::name(celli),
-            range,
-            owner
-        );
-    }
+    fieldRangeDetail::checkCells(field, &cells, range, 0, owner);
 }
 
 
