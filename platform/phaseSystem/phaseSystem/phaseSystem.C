@@ -827,6 +827,28 @@ Foam::phaseSystem::~phaseSystem()
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::porosity
+(
+    const labelUList& cells
+) const
+{
+    tmp<scalarField> tporosity(new scalarField(cells.size(), 1));
+    scalarField& porosity = tporosity.ref();
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        forAll(cells, i)
+        {
+            porosity[i] -= rock[cells[i]];
+        }
+    }
+
+    return tporosity;
+}
+
+
 bool Foam::phaseSystem::incompressible() const
 {
     forAll(phaseModels_, phasei)

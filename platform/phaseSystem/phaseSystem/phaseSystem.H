@@ -448,6 +448,10 @@ public:
                 return porosity_;
             }
 
+            //- Porosity in the listed cells, from the current rock
+            //  fractions, without updating the field
+            tmp<scalarField> porosity(const labelUList& cells) const;
+
             //- Rotating zones
             const IOMRFZoneList& MRF() const
             {
