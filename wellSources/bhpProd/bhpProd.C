@@ -4,10 +4,10 @@
 \*---------------------------------------------------------------------------*/
 
 #include "bhpProd.H"
+#include "connectionCoefficients.H"
 #include "fvMatrices.H"
 #include "addToRunTimeSelectionTable.H"
 
-#include <limits>
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -183,64 +183,29 @@ void Foam::fv::bhpProd::correct()
         pw_[i] = p[cells[i]];
     }
 
-    for (const phaseModel& phase : fluid_.movingPhases())
+    // Rates of the phases: the drive times the density and the well
+    // coefficient summed over the rocks; only the connection cells hold
+    // rates
+    const PtrList<scalarField> coeffs(connectionCoefficients(fluid_, well_()));
+
+    forAll(fluid_.movingPhases(), movingi)
     {
+        const phaseModel& phase = fluid_.movingPhases()[movingi];
+        const tmp<volScalarField> trho(phase.thermo().rho());
+        const volScalarField& rho = trho();
+
         volScalarField& rate = *massRateFields_[phase.name()];
 
-        for (const label celli : cells)
+        forAll(cells, i)
         {
-            rate[celli] = 0;
+            rate[cells[i]] = 0;
         }
-    }
-
-    const volScalarField& porosity = fluid_.porosity();
-    const scalar minSolid = std::numeric_limits<scalar>::epsilon();
-
-    for (const phaseModel& rock : fluid_.stationaryPhases())
-    {
-        const tmp<volVectorField> tinvK(rock.invK());
-        const volVectorField& invK = tinvK();
-
-        // Fraction-weighted inverse permeability of the rock at the
-        // connections; the solid fraction is floored at the machine
-        // epsilon, which also replaces one that is not a number
-        vectorField invKw(cells.size());
 
         forAll(cells, i)
         {
             const label celli = cells[i];
-            const scalar solid = 1 - porosity[celli];
 
-            invKw[i] =
-                invK[celli]*rock[celli]
-               /(solid > minSolid ? solid : minSolid);
-        }
-
-        const tmp<scalarField> tWI(well_->wellIndex(invKw));
-        const scalarField& WI = tWI();
-
-        for (const phaseModel& phase : fluid_.movingPhases())
-        {
-            const porousModel& porous =
-                fluid_.lookupSubModel<porousModel>
-                (
-                    orderedPhasePair(phase, rock)
-                );
-
-            const scalarField m(porous.mobility(cells, 0.0));
-            const scalarField F(WI*m);
-
-            const tmp<volScalarField> trho(phase.thermo().rho());
-            const volScalarField& rho = trho();
-
-            volScalarField& rate = *massRateFields_[phase.name()];
-
-            forAll(cells, i)
-            {
-                const label celli = cells[i];
-
-                rate[celli] += -dp_[i]*rho[celli]*F[i];
-            }
+            rate[celli] += -dp_[i]*rho[celli]*coeffs[movingi][i];
         }
     }
 }

@@ -15,8 +15,8 @@ Description
         q_k = -max(p_rgh - Pbh, 1 Pa) rho_k sum_s WI_s lambda_ks
 
     over the rock (stationary) phases s, with WI_s the well index of the
-    rock's fraction-weighted permeability and lambda_ks = kr/mu the porous
-    mobility of the pair (k in s). A connection where Pbh exceeds p_rgh
+    rock's permeability at its share of the solid and lambda_ks = kr/mu the
+    porous mobility of the pair (k in s) (connectionCoefficients). A connection where Pbh exceeds p_rgh
     still produces at a drive of 1 Pa: the well never injects.
 
     The rate enters the equation of the phase's density field
