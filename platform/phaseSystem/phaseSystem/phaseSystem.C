@@ -16,6 +16,7 @@
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
+#include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -1298,7 +1299,13 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
-    const scalar deltaT = mesh_.time().deltaTValue();
+    // The time step of every cell: the local one with local time stepping
+    const scalarField deltaT
+    (
+        fv::localEulerDdt::enabled(mesh_)
+      ? scalarField(1/fv::localEulerDdt::localRDeltaT(mesh_).primitiveField())
+      : scalarField(mesh_.nCells(), mesh_.time().deltaTValue())
+    );
     const scalarField& V = mesh_.V();
     const labelUList& owner = mesh_.owner();
     const labelUList& neighbour = mesh_.neighbour();
@@ -1391,9 +1398,11 @@ void Foam::phaseSystem::solve()
         scalarField in(deltaT*V*max(Sm, scalar(0)));
         forAll(owner, facei)
         {
-            const scalar G = alphaRhoPhi[facei]*deltaT;
-            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
-            in[G > 0 ? neighbour[facei] : owner[facei]] += mag(G);
+            const scalar G = alphaRhoPhi[facei];
+            const label donor = G > 0 ? owner[facei] : neighbour[facei];
+            const label receiver = G > 0 ? neighbour[facei] : owner[facei];
+            out[donor] += mag(G)*deltaT[donor];
+            in[receiver] += mag(G)*deltaT[receiver];
         }
         forAll(alphaRhoPhi.boundaryField(), patchi)
         {
@@ -1403,8 +1412,9 @@ void Foam::phaseSystem::solve()
                 mesh_.boundary()[patchi].faceCells();
             forAll(Gp, facei)
             {
-                (Gp[facei] > 0 ? out : in)[faceCells[facei]] +=
-                    mag(Gp[facei])*deltaT;
+                const label celli = faceCells[facei];
+                (Gp[facei] > 0 ? out : in)[celli] +=
+                    mag(Gp[facei])*deltaT[celli];
             }
         }
 
