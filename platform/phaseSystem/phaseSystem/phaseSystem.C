@@ -1036,6 +1036,23 @@ void Foam::phaseSystem::setAUfs
 {
     const dimensionSet dimC(dimTime/dimDensity);
 
+    // Without rock the moving phases move together: the mixture's face
+    // momentum diagonal is the sum of the phases'
+    tmp<surfaceScalarField> tsumAUf;
+    if (stationaryPhaseModels_.empty())
+    {
+        tsumAUf = surfaceScalarField::New
+        (
+            "sumAUf",
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        );
+        forAll(movingPhaseModels_, movingi)
+        {
+            tsumAUf.ref() += AUfs[movingPhaseModels_[movingi].index()];
+        }
+    }
+
     rAUfs_.clear();
     rAUVfs_.clear();
     rAUfs_.setSize(phaseModels_.size());
@@ -1089,15 +1106,18 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
-        const surfaceScalarField mf2
-        (
-            sqr(max(alphafs[phasei], phase.residualAlpha()))
-        );
-
-        if (stationaryPhaseModels_.empty())
+        if (tsumAUf.valid())
         {
-            // No rock: the face momentum balance alone
-            rAUfs_.set(phasei, new surfaceScalarField(CIo, mf2/AUfs[phasei]));
+            // No rock: the phase's share of the mixture's coefficient
+            rAUfs_.set
+            (
+                phasei,
+                new surfaceScalarField
+                (
+                    CIo,
+                    max(alphafs[phasei], scalar(0))/tsumAUf()
+                )
+            );
             rAUVfs_.set
             (
                 phasei,
@@ -1110,6 +1130,11 @@ void Foam::phaseSystem::setAUfs
             );
             continue;
         }
+
+        const surfaceScalarField mf2
+        (
+            sqr(max(alphafs[phasei], phase.residualAlpha()))
+        );
 
         surfaceScalarField Lambda
         (
@@ -1484,6 +1509,34 @@ void Foam::phaseSystem::solve()
             (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
         alpha.correctBoundaryConditions();
     }
+
+    // Without rock several moving phases fill the pore space together, as
+    // a single one does: their flux does not depend on their fractions, so
+    // a volume that a step leaves in excess or short would never be carried
+    // away; the phases share it in proportion to their fractions
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        scalarField sumAlpha(mesh_.nCells(), Zero);
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            alpha.primitiveFieldRef() = max(alpha.primitiveField(), scalar(0));
+            sumAlpha += alpha.primitiveField();
+        }
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            forAll(alpha, celli)
+            {
+                if (sumAlpha[celli] > 0)
+                {
+                    alpha[celli] *= porosity_[celli]/sumAlpha[celli];
+                }
+            }
+            alpha.correctBoundaryConditions();
+        }
+    }
 }
 
 
@@ -1535,6 +1588,26 @@ void Foam::phaseSystem::correctKinematics()
 {
     // Called after the pressure step: the phase fluxes are its solution
     fluxesSolved_ = true;
+
+    // Without rock several moving phases move with the mixture: its flux
+    // carries every phase, each upwind of its fraction and density
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        const tmp<volVectorField> tU(fvc::reconstruct(phi_));
+        const upwind<scalar> upwindScheme(mesh_, phi_);
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            phaseModel& phase = movingPhaseModels_[movingi];
+
+            phase.phiRef() = phi_;
+            phase.alphaPhiRef() = upwindScheme.interpolate(phase)*phi_;
+            phase.alphaRhoPhiRef() =
+                upwindScheme.interpolate(phase.rho())*phase.alphaPhi();
+            phase.URef() = tU();
+            phase.URef().correctBoundaryConditions();
+        }
+    }
 
     forAll(movingPhaseModels_, movingi)
     {
