@@ -199,6 +199,10 @@ void Foam::wellModel::connectWellRegion
     // reservoir
     DynamicList<label> unplaced;
 
+    // The first search of a mesh decomposes its cells into tetrahedra
+    // with all processors: every one takes part, with or without points
+    (void)mesh_.tetBasePtIs();
+
     forAll(wellCells_, j)
     {
         const label wellCelli = wellCells_[j];
