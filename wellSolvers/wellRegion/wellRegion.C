@@ -40,6 +40,17 @@ Foam::IOobject Foam::wellRegion::meshIO
 }
 
 
+Foam::IOobject Foam::wellRegion::fieldIO
+(
+    const word& name,
+    const IOobject::readOption r,
+    const IOobject::writeOption w
+) const
+{
+    return IOobject(name, mesh_.time().timeName(), mesh_, r, w);
+}
+
+
 Foam::volScalarField& Foam::wellRegion::p()
 {
     return fluid_->phases()[0].thermoRef().p();
@@ -82,26 +93,12 @@ Foam::wellRegion::wellRegion
     ),
     wellGeom_
     (
-        IOobject
-        (
-            "wellGeom",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::MUST_READ,
-            IOobject::AUTO_WRITE
-        ),
+        fieldIO("wellGeom", IOobject::MUST_READ, IOobject::AUTO_WRITE),
         mesh_
     ),
     skin_
     (
-        IOobject
-        (
-            "Skin",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::READ_IF_PRESENT,
-            IOobject::AUTO_WRITE
-        ),
+        fieldIO("Skin", IOobject::READ_IF_PRESENT, IOobject::AUTO_WRITE),
         mesh_,
         dimensionedScalar("Skin", dimless, 0),
         calculatedFvPatchScalarField::typeName
@@ -109,11 +106,9 @@ Foam::wellRegion::wellRegion
     LTS_(fv::localEulerDdt::enabled(mesh_)),
     rDeltaT_
     (
-        IOobject
+        fieldIO
         (
             fv::localEulerDdt::rDeltaTName,
-            mesh_.time().timeName(),
-            mesh_,
             IOobject::READ_IF_PRESENT,
             IOobject::AUTO_WRITE
         ),
@@ -123,11 +118,9 @@ Foam::wellRegion::wellRegion
     ),
     rDeltaTf_
     (
-        IOobject
+        fieldIO
         (
             fv::localEulerDdt::rDeltaTfName,
-            mesh_.time().timeName(),
-            mesh_,
             IOobject::READ_IF_PRESENT,
             IOobject::AUTO_WRITE
         ),
@@ -137,62 +130,27 @@ Foam::wellRegion::wellRegion
     fluid_(phaseSystem::New(mesh_)),
     p_rgh_
     (
-        IOobject
-        (
-            "p_rgh",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::MUST_READ,
-            IOobject::AUTO_WRITE
-        ),
+        fieldIO("p_rgh", IOobject::MUST_READ, IOobject::AUTO_WRITE),
         mesh_
     ),
     buoyancy_
     (
-        IOobject
-        (
-            "buoyancy",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::MUST_READ,
-            IOobject::AUTO_WRITE
-        ),
+        fieldIO("buoyancy", IOobject::MUST_READ, IOobject::AUTO_WRITE),
         mesh_
     ),
     mu_
     (
-        IOobject
-        (
-            "mu",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
-        ),
+        fieldIO("mu"),
         fluid_->mu()
     ),
     rho_
     (
-        IOobject
-        (
-            "rho",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
-        ),
+        fieldIO("rho"),
         fluid_->rho()
     ),
     U_
     (
-        IOobject
-        (
-            "U",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
-        ),
+        fieldIO("U"),
         fluid_->U()
     ),
     pimple_(mesh_),
@@ -206,26 +164,12 @@ Foam::wellRegion::wellRegion
     ghRef_(-mag(g_)*hRef_),
     gh_
     (
-        IOobject
-        (
-            "gh",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
-        ),
+        fieldIO("gh"),
         (g_ & mesh_.C()) - ghRef_
     ),
     ghf_
     (
-        IOobject
-        (
-            "ghf",
-            mesh_.time().timeName(),
-            mesh_,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
-        ),
+        fieldIO("ghf"),
         (g_ & mesh_.Cf()) - ghRef_
     ),
     fvModels_(fvModels::New(mesh_)),

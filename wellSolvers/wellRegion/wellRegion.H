@@ -129,6 +129,14 @@ class wellRegion
             const dictionary& dict
         );
 
+        //- A field of the region at the current time
+        IOobject fieldIO
+        (
+            const word& name,
+            const IOobject::readOption r = IOobject::NO_READ,
+            const IOobject::writeOption w = IOobject::NO_WRITE
+        ) const;
+
         //- The pressure of the first phase's thermophysical model
         volScalarField& p();
 

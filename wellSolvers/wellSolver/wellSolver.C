@@ -267,7 +267,7 @@ void Foam::fv::wellSolver::correct()
 
     forAll(phases, phasei)
     {
-        scalarField q(-sectorFraction_*dpLimited_*rhoC[phasei]);
+        scalarField q(-sectorFraction_*sources_.dp()*rhoC[phasei]);
 
         caps[phasei] =
             capFactor(gSum(q), maxMassFlowRate_*sectorFraction_);
@@ -287,9 +287,9 @@ void Foam::fv::wellSolver::correct()
     forAll(phases, phasei)
     {
         const phaseModel& phase = phases[phasei];
-        const scalarField rates(-caps[phasei]*dpLimited_*rhoC[phasei]);
+        const scalarField rates(-caps[phasei]*sources_.dp()*rhoC[phasei]);
 
-        setRates(phase, rates);
+        sources_.setRates(phase.name(), rates);
 
         // An injector's phases carry the region's species
         if (!producer())
@@ -298,7 +298,7 @@ void Foam::fv::wellSolver::correct()
 
             for (const volScalarField& Yi : phase.Y())
             {
-                *speciesMassRates_[Yi.name()] =
+                sources_.speciesRates(Yi.name()) =
                     rates
                    *connectionMean
                     (

@@ -4,7 +4,6 @@
 \*---------------------------------------------------------------------------*/
 
 #include "wellSolverBase.H"
-#include "fvMatrices.H"
 #include "basicSpecieMixture.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -125,83 +124,6 @@ void Foam::fv::wellSolverBase::writeRateEntry
 }
 
 
-void Foam::fv::wellSolverBase::setRates
-(
-    const phaseModel& phase,
-    const UList<scalar>& q
-)
-{
-    volScalarField& rate = *massRateFields_[phase.name()];
-    const labelList& cells = well_->connectionCells();
-
-    forAll(cells, i)
-    {
-        rate[cells[i]] = q[i];
-    }
-}
-
-
-Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::connectionRates
-(
-    const word& phaseName
-) const
-{
-    return tmp<scalarField>
-    (
-        new scalarField
-        (
-            massRateFields_[phaseName]->primitiveField(),
-            well_->connectionCells()
-        )
-    );
-}
-
-
-void Foam::fv::wellSolverBase::warnNoValue(const word& fieldName) const
-{
-    WarningInFunction
-        << "No value supplied for field " << fieldName << " in "
-        << type() << " fvModel " << name() << endl;
-}
-
-
-void Foam::fv::wellSolverBase::addSupType
-(
-    fvMatrix<scalar>& eqn,
-    const word& fieldName
-) const
-{
-    const word phaseName(IOobject::group(fieldName));
-
-    if (fieldName == *sourceFieldNames_[phaseName])
-    {
-        nearWellSource::addDensitySource
-        (
-            eqn,
-            well_->connectionCells(),
-            connectionRates(phaseName)(),
-            pReservoir_,
-            pWellEffective_,
-            dpLimited_
-        );
-    }
-    else if (speciesMassRates_.found(fieldName))
-    {
-        nearWellSource::addValueSource
-        (
-            eqn,
-            well_->connectionCells(),
-            *speciesMassRates_[fieldName],
-            scalar(1)
-        );
-    }
-    else
-    {
-        addGeneralSupType<scalar>(eqn, fieldName);
-    }
-}
-
-
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::fv::wellSolverBase::wellSolverBase
@@ -219,19 +141,13 @@ Foam::fv::wellSolverBase::wellSolverBase
     (
         mesh.lookupObject<phaseSystem>(phaseSystem::propertiesName)
     ),
-    fieldValues_(),
-    sourceFieldNames_(),
     region_(coeffs(), mesh, steps),
     well_(wellModel::New(coeffs(), mesh, region_.mesh())),
     sectorFraction_(::sectorFraction(coeffs())),
     nearWellSource_(regionSource(sourceType, "nearWellZone")),
     weights_(well_->connectionCells().size()),
     entryWeights_(well_->wellCells().size(), Zero),
-    dpLimited_(well_->connectionCells().size(), Zero),
-    pReservoir_(well_->connectionCells().size(), Zero),
-    pWellEffective_(well_->connectionCells().size(), Zero),
-    massRateFields_(),
-    speciesMassRates_()
+    sources_(*this, reservoirFluid_, well_(), true)
 {
     // Entry s of the source model's table belongs to its cell s and to
     // the well cell s of the description: they must be the same cells
@@ -265,9 +181,6 @@ Foam::fv::wellSolverBase::wellSolverBase
             entryWeights_[indices[i][k]] += rawWeights[i][k];
         }
     }
-
-    nearWellSource::readFieldValues(coeffs(), fieldValues_);
-    nearWellSource::densityFieldNames(reservoirFluid_, sourceFieldNames_);
 
     // The region holds, for every reservoir moving phase, a moving phase
     // of its name with the species of the reservoir phase
@@ -304,78 +217,14 @@ Foam::fv::wellSolverBase::wellSolverBase
                     << " of the reservoir's phase " << phase.name()
                     << exit(FatalIOError);
             }
-
-            speciesMassRates_.insert
-            (
-                Yi.name(),
-                autoPtr<scalarField>
-                (
-                    new scalarField(well_->connectionCells().size(), Zero)
-                )
-            );
         }
-
-        massRateFields_.insert
-        (
-            phase.name(),
-            autoPtr<volScalarField>
-            (
-                new volScalarField
-                (
-                    IOobject
-                    (
-                        IOobject::groupName(this->name(), phase.name()),
-                        mesh.time().timeName(),
-                        mesh,
-                        IOobject::NO_READ,
-                        IOobject::NO_WRITE
-                    ),
-                    mesh,
-                    dimensionedScalar("zero", dimMass/dimTime, Zero)
-                )
-            )
-        );
     }
 }
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-Foam::wordList Foam::fv::wellSolverBase::addSupFields() const
-{
-    return fieldValues_.toc();
-}
-
-
-bool Foam::fv::wellSolverBase::addsSupToField(const word& fieldName) const
-{
-    switch
-    (
-        nearWellSource::classify(fieldName, sourceFieldNames_, fieldValues_)
-    )
-    {
-        case nearWellSource::fieldKind::noPhase:
-            return false;
-
-        case nearWellSource::fieldKind::unlisted:
-            if (speciesMassRates_.found(fieldName))
-            {
-                return true;
-            }
-            warnNoValue(fieldName);
-            return false;
-
-        default:
-            return true;
-    }
-}
-
-
-defineNearWellAddSup(wellSolverBase, scalar, addSupType)
-defineNearWellAddSup(wellSolverBase, vector, addGeneralSupType)
-defineNearWellAddSup(wellSolverBase, sphericalTensor, addGeneralSupType)
-defineNearWellAddSup(wellSolverBase, symmTensor, addGeneralSupType)
-defineNearWellAddSup(wellSolverBase, tensor, addGeneralSupType)
+defineConnectionSourcesOperations(wellSolverBase, sources_)
 
 
 void Foam::fv::wellSolverBase::updateMesh(const mapPolyMesh&)
@@ -386,7 +235,7 @@ bool Foam::fv::wellSolverBase::read(const dictionary& dict)
 {
     if (fvModel::read(dict))
     {
-        nearWellSource::readFieldValues(coeffs(), fieldValues_);
+        sources_.readFieldValues(coeffs());
         return true;
     }
 

@@ -67,7 +67,7 @@ SourceFiles
 #include "wellRegion.H"
 #include "wellModel.H"
 #include "wellMassSource.H"
-#include "nearWellSource.H"
+#include "connectionSources.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -91,12 +91,6 @@ protected:
         //- The reservoir's phase system
         const phaseSystem& reservoirFluid_;
 
-        //- Prescribed values of fields by field name
-        nearWellSource::fieldValueTable fieldValues_;
-
-        //- Density field of each reservoir moving phase, by phase name
-        HashPtrTable<word> sourceFieldNames_;
-
         //- The well region
         wellRegion region_;
 
@@ -116,21 +110,11 @@ protected:
         //  where no connection reaches it
         scalarField entryWeights_;
 
-        //- Limited reservoir-minus-well pressure difference [Pa]
-        scalarField dpLimited_;
-
-        //- Reservoir p_rgh in the connection cells [Pa]
-        scalarField pReservoir_;
-
-        //- Reservoir pressure minus the limited difference [Pa]
-        scalarField pWellEffective_;
-
-        //- Rate of each reservoir moving phase [kg/s], by phase name
-        HashPtrTable<volScalarField> massRateFields_;
-
-        //- Mass rate of each species field of a reservoir moving phase
-        //  that is not pure, per connection [kg/s], by field name
-        HashPtrTable<scalarField> speciesMassRates_;
+        //- The reservoir-side rates and their sources: per connection pw
+        //  the reservoir's p_rgh, dp the limited difference to the well's
+        //  and pwRef the reservoir's minus that difference (the effective
+        //  well pressure); species mass rates per connection
+        connectionSources sources_;
 
 
     // Protected Member Functions
@@ -168,27 +152,6 @@ protected:
             scalarField& entry,
             const UList<scalar>& q,
             const UList<scalar>* factor = nullptr
-        ) const;
-
-        //- The rate field of a reservoir phase, set in the connection
-        //  cells
-        void setRates(const phaseModel& phase, const UList<scalar>& q);
-
-        //- The rates of a reservoir phase in the connection cells
-        tmp<scalarField> connectionRates(const word& phaseName) const;
-
-        //- Warn that a field of a moving phase gets no source
-        void warnNoValue(const word& fieldName) const;
-
-        //- Source of a scalar equation
-        void addSupType(fvMatrix<scalar>& eqn, const word& fieldName) const;
-
-        //- Rate times the field's prescribed value
-        template<class Type>
-        void addGeneralSupType
-        (
-            fvMatrix<Type>& eqn,
-            const word& fieldName
         ) const;
 
 
@@ -242,26 +205,13 @@ public:
             //- Rate field of a reservoir moving phase [kg/s]
             const volScalarField& massRate(const word& phaseName) const
             {
-                return *massRateFields_[phaseName];
+                return sources_.rate(phaseName);
             }
-
-
-        // Checks
-
-            //- The fields listed in "fieldValues"
-            virtual wordList addSupFields() const;
-
-            //- Whether the model adds a source to the field
-            virtual bool addsSupToField(const word& fieldName) const;
 
 
         // Sources
 
-            declareNearWellAddSup(scalar)
-            declareNearWellAddSup(vector)
-            declareNearWellAddSup(sphericalTensor)
-            declareNearWellAddSup(symmTensor)
-            declareNearWellAddSup(tensor)
+            declareConnectionSourcesOperations
 
 
         // Mesh changes

@@ -14,13 +14,15 @@ void Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
     const labelList& cells = well_->connectionCells();
     const tmp<scalarField> tpw(connectionMean(region_.p_rgh()));
 
+    scalarField& pReservoir = sources_.pw();
+    scalarField& dpLimited = sources_.dp();
+    scalarField& pWellEffective = sources_.pwRef();
+
     forAll(cells, i)
     {
-        const scalar pRes = p[cells[i]];
-
-        dpLimited_[i] = limit(pRes - tpw()[i]);
-        pWellEffective_[i] = pRes - dpLimited_[i];
-        pReservoir_[i] = pRes;
+        pReservoir[i] = p[cells[i]];
+        dpLimited[i] = limit(pReservoir[i] - tpw()[i]);
+        pWellEffective[i] = pReservoir[i] - dpLimited[i];
     }
 }
 
@@ -37,6 +39,7 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
     const labelListList& indices = well_->connectionSourceIndices();
     const List<scalarList>& rawWeights = well_->connectionWeights();
     const volScalarField& p_rgh = region_.p_rgh();
+    const scalarField& pReservoir = sources_.pw();
 
     // An entry that no connection reaches has no rate; its dp only keeps
     // the density source finite
@@ -48,7 +51,7 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
     {
         forAll(indices[i], k)
         {
-            pwRef[indices[i][k]] += rawWeights[i][k]*pReservoir_[i];
+            pwRef[indices[i][k]] += rawWeights[i][k]*pReservoir[i];
         }
     }
 
@@ -65,26 +68,6 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
             pwRef[s] = pw[s] + d;
         }
     }
-}
-
-
-template<class Type>
-void Foam::fv::wellSolverBase::addGeneralSupType
-(
-    fvMatrix<Type>& eqn,
-    const word& fieldName
-) const
-{
-    const Type v =
-        fieldValues_[fieldName]->value<Type>(mesh().time().value());
-
-    nearWellSource::addValueSource
-    (
-        eqn,
-        well_->connectionCells(),
-        connectionRates(IOobject::group(fieldName))(),
-        v
-    );
 }
 
 
