@@ -479,9 +479,9 @@ INSTANTIATE_TEST_SUITE_P
             "alpha.oil"},
         badInput{"missingInvK", "0/invK.rock", "", "<remove>", "invK.rock"},
         badInput{"rockFraction", "0/alpha.rock", "uniform 0.8",
-            "uniform 1.5", "rock phase rock is 1.5"},
+            "uniform 1.5", "alpha.rock = 1.5 in cell 0"},
         badInput{"negativeRockFraction", "0/alpha.rock", "uniform 0.8",
-            "uniform -0.1", "rock phase rock is -0.1"},
+            "uniform -0.1", "alpha.rock = -0.1 in cell 0"},
         badInput{"residualAlpha", "constant/phaseProperties",
             "residualAlpha   1e-6;\n}\n\noil",
             "residualAlpha   0;\n}\n\noil", "residualAlpha = 0"},
@@ -655,7 +655,7 @@ TEST(phaseSystem, zeroCapillarityJoinsTheOrientedForceFlux)
 }
 
 
-TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
+TEST(phaseSystem, withoutRockThePhasesShareTheMixturesMomentumBalance)
 {
     // A well region: fluids only, porosity 1, no Darcy drag
     waterOilRockCase c(row());
@@ -673,8 +673,9 @@ TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
     const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
     const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
 
-    // C = mf^2/AUf, isotropic
-    EXPECT_NEAR(C[0][1], sqr(0.3)/50, 1e-15);
-    EXPECT_NEAR(C[1][1], sqr(0.7)/50, 1e-15);
-    EXPECT_NEAR(V[1][1].z(), sqr(0.7)/50, 1e-15);
+    // The phases move together: each has its fraction's share of the
+    // mixture's coefficient 1/(sum of the diagonals), isotropic
+    EXPECT_NEAR(C[0][1], 0.3/100, 1e-15);
+    EXPECT_NEAR(C[1][1], 0.7/100, 1e-15);
+    EXPECT_NEAR(V[1][1].z(), 0.7/100, 1e-15);
 }

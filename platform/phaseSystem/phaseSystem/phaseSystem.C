@@ -16,6 +16,7 @@
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
+#include "fieldRange.H"
 #include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -33,6 +34,19 @@ const Foam::word Foam::phaseSystem::propertiesName("phaseProperties");
 void Foam::phaseSystem::readPhases()
 {
     const wordList phaseNames(get<wordList>("phases"));
+
+    wordHashSet listed;
+    for (const word& phaseName : phaseNames)
+    {
+        if (!listed.insert(phaseName))
+        {
+            FatalIOErrorInFunction
+            (
+                lookupEntry("phases", keyType::LITERAL).stream()
+            )   << "The phase " << phaseName << " is listed more than once"
+                << " in phases " << phaseNames << exit(FatalIOError);
+        }
+    }
 
     phaseModels_.setSize(phaseNames.size());
     forAll(phaseNames, phasei)
@@ -143,7 +157,8 @@ void Foam::phaseSystem::readPairModels()
             lookup("capillaryPressure")
         );
 
-        HashSet<word> wettingPhases;
+        // The non-wetting partner of each wetting phase
+        HashTable<word> nonWettingPartner;
 
         forAllConstIters(dicts, iter)
         {
@@ -157,7 +172,7 @@ void Foam::phaseSystem::readPairModels()
                 "(wetting phase in non-wetting phase) of two moving phases"
             );
 
-            if (!wettingPhases.insert(key.first()))
+            if (!nonWettingPartner.insert(key.first(), key.second()))
             {
                 FatalIOErrorInFunction(*this)
                     << "capillaryPressure: phase " << key.first()
@@ -181,7 +196,25 @@ void Foam::phaseSystem::readPairModels()
         // in no pair
         forAll(movingPhaseModels_, movingi)
         {
-            pressureOffset(movingPhaseModels_[movingi]);
+            word phaseName(movingPhaseModels_[movingi].name());
+
+            for
+            (
+                label depth = 0;
+                nonWettingPartner.found(phaseName);
+                ++depth
+            )
+            {
+                if (depth == phaseModels_.size())
+                {
+                    FatalIOErrorInFunction(*this)
+                        << "capillaryPressure: the (wetting in non-wetting)"
+                        << " pairs form a cycle through phase " << phaseName
+                        << exit(FatalIOError);
+                }
+
+                phaseName = nonWettingPartner[phaseName];
+            }
         }
     }
 
@@ -735,18 +768,9 @@ void Foam::phaseSystem::conductances
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
 (
-    const phaseModel& phase,
-    const label depth
+    const phaseModel& phase
 ) const
 {
-    if (depth > phaseModels_.size())
-    {
-        FatalIOErrorInFunction(*this)
-            << "capillaryPressure: the (wetting in non-wetting) pairs form"
-            << " a cycle through phase " << phase.name()
-            << exit(FatalIOError);
-    }
-
     forAllConstIters(capillaryPressureModels_, iter)
     {
         const capillaryPressureModel& model = iter()();
@@ -754,8 +778,7 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
         if (&model.pair().phase1() == &phase)
         {
             // p_wetting = p_nonwetting - pc
-            return pressureOffset(model.pair().phase2(), depth + 1)
-                 - model.pc();
+            return pressureOffset(model.pair().phase2()) - model.pc();
         }
     }
 
@@ -903,24 +926,10 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     fluxesSolved_(false),
     faceKEvents_()
 {
+    // The phase models check that their fractions lie in [0, 1]. Rock
+    // fractions of exactly 1 are let through here: the solver's start-up
+    // may still clip them; checkInitialState, solve and correct check them
     readPhases();
-
-    // Rock fractions of exactly 1 are let through here: the solver's
-    // start-up may still clip them; solve and correct check them
-    forAll(stationaryPhaseModels_, stationaryi)
-    {
-        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
-        forAll(rock, celli)
-        {
-            if (!(rock[celli] >= 0 && rock[celli] <= 1))
-            {
-                FatalErrorInFunction
-                    << "Fraction of the rock phase " << rock.name()
-                    << " is " << rock[celli] << " in cell " << celli
-                    << "; it must lie in [0, 1)" << exit(FatalError);
-            }
-        }
-    }
     correctPorosity();
 
     // The total flux: read, or the sum of the phase fluxes
@@ -975,6 +984,28 @@ Foam::phaseSystem::~phaseSystem()
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::porosity
+(
+    const labelUList& cells
+) const
+{
+    tmp<scalarField> tporosity(new scalarField(cells.size(), 1));
+    scalarField& porosity = tporosity.ref();
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        forAll(cells, i)
+        {
+            porosity[i] -= rock[cells[i]];
+        }
+    }
+
+    return tporosity;
+}
+
 
 bool Foam::phaseSystem::incompressible() const
 {
@@ -1208,6 +1239,23 @@ void Foam::phaseSystem::setAUfs
 {
     const dimensionSet dimC(dimTime/dimDensity);
 
+    // Without rock the moving phases move together: the mixture's face
+    // momentum diagonal is the sum of the phases'
+    tmp<surfaceScalarField> tsumAUf;
+    if (stationaryPhaseModels_.empty())
+    {
+        tsumAUf = surfaceScalarField::New
+        (
+            "sumAUf",
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        );
+        forAll(movingPhaseModels_, movingi)
+        {
+            tsumAUf.ref() += AUfs[movingPhaseModels_[movingi].index()];
+        }
+    }
+
     rAUfs_.clear();
     rAUVfs_.clear();
     rAUfs_.setSize(phaseModels_.size());
@@ -1270,15 +1318,18 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
-        const surfaceScalarField mf2
-        (
-            sqr(max(alphafs[phasei], phase.residualAlpha()))
-        );
-
-        if (stationaryPhaseModels_.empty())
+        if (tsumAUf.valid())
         {
-            // No rock: the face momentum balance alone
-            rAUfs_.set(phasei, new surfaceScalarField(CIo, mf2/AUfs[phasei]));
+            // No rock: the phase's share of the mixture's coefficient
+            rAUfs_.set
+            (
+                phasei,
+                new surfaceScalarField
+                (
+                    CIo,
+                    max(alphafs[phasei], scalar(0))/tsumAUf()
+                )
+            );
             rAUVfs_.set
             (
                 phasei,
@@ -1292,6 +1343,10 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
+        const surfaceScalarField mf2
+        (
+            sqr(max(alphafs[phasei], phase.residualAlpha()))
+        );
         const surfaceScalarField& Lambda = Lambdas[phasei];
 
         rAUfs_.set
@@ -1463,6 +1518,90 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
 }
 
 
+void Foam::phaseSystem::checkInitialState(const bool freshStart) const
+{
+    correctPorosity();
+    checkRockFractions();
+
+    // The absolute pressure: p_rgh + rho gh at a fresh start, or read
+    const volScalarField& p = phaseModels_[0].thermo().p();
+    forAll(p, celli)
+    {
+        if (!(p[celli] > 0))
+        {
+            FatalErrorInFunction
+                << "The pressure p is " << p[celli] << " Pa in cell "
+                << celli << " at the start (" << p.name() << " = p_rgh"
+                << " + rho g h, or as read at a continued run); an absolute"
+                << " pressure must be positive" << exit(FatalError);
+        }
+    }
+
+    // A single moving phase is set to the porosity; several must fill it
+    if (freshStart && movingPhaseModels_.size() > 1)
+    {
+        scalarField sumMoving(mesh_.nCells(), Zero);
+        forAll(movingPhaseModels_, movingi)
+        {
+            sumMoving += movingPhaseModels_[movingi].primitiveField();
+        }
+
+        forAll(sumMoving, celli)
+        {
+            const scalar S = sumMoving[celli]/porosity_[celli];
+
+            if (mag(S - 1) > 1e-6)
+            {
+                FatalErrorInFunction
+                    << "The moving phases fill " << S << " of the pore"
+                    << " space of cell " << celli << " (the sum of their"
+                    << " fractions is " << sumMoving[celli] << ", the"
+                    << " porosity " << porosity_[celli] << "); at the start"
+                    << " their fractions must sum to the porosity, or the"
+                    << " hydrostatic initialisation must scale them"
+                    << exit(FatalError);
+            }
+        }
+    }
+
+    // Pores this small make the time-step control take steps of the same
+    // order as a full cell of their volume would
+    const scalar smallPorosity = 1e-3;
+
+    label nSmall = 0;
+    label minCelli = -1;
+    forAll(porosity_, celli)
+    {
+        if (porosity_[celli] < smallPorosity)
+        {
+            ++nSmall;
+            if (minCelli < 0 || porosity_[celli] < porosity_[minCelli])
+            {
+                minCelli = celli;
+            }
+        }
+    }
+
+    if (returnReduce(nSmall, sumOp<label>()))
+    {
+        WarningInFunction
+            << returnReduce(nSmall, sumOp<label>()) << " cells have a"
+            << " porosity below " << smallPorosity;
+
+        if (minCelli >= 0)
+        {
+            Warning
+                << ", down to " << porosity_[minCelli] << " in cell "
+                << minCelli;
+        }
+
+        Warning
+            << ": the time step follows the Courant number of their pore"
+            << " volume and may become very small" << endl;
+    }
+}
+
+
 void Foam::phaseSystem::explicitTransport
 (
     List<scalarField>& Sm,
@@ -1525,10 +1664,10 @@ void Foam::phaseSystem::explicitTransport
         forAll(owner, facei)
         {
             const scalar G = alphaRhoPhi[facei];
-            const label from = G > 0 ? owner[facei] : neighbour[facei];
-            const label to = G > 0 ? neighbour[facei] : owner[facei];
-            out[from] += mag(G)*deltaT[from];
-            in[to] += mag(G)*deltaT[to];
+            const label donor = G > 0 ? owner[facei] : neighbour[facei];
+            const label receiver = G > 0 ? neighbour[facei] : owner[facei];
+            out[donor] += mag(G)*deltaT[donor];
+            in[receiver] += mag(G)*deltaT[receiver];
         }
         forAll(alphaRhoPhi.boundaryField(), patchi)
         {
@@ -1607,6 +1746,34 @@ void Foam::phaseSystem::explicitTransport
         alpha.primitiveFieldRef() =
             (m0/V + deltaT*(S - divG))/rho.primitiveField();
         alpha.correctBoundaryConditions();
+    }
+
+    // Without rock several moving phases fill the pore space together, as
+    // a single one does: their flux does not depend on their fractions, so
+    // a volume that a step leaves in excess or short would never be carried
+    // away; the phases share it in proportion to their fractions
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        scalarField sumAlpha(mesh_.nCells(), Zero);
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            alpha.primitiveFieldRef() = max(alpha.primitiveField(), scalar(0));
+            sumAlpha += alpha.primitiveField();
+        }
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            forAll(alpha, celli)
+            {
+                if (sumAlpha[celli] > 0)
+                {
+                    alpha[celli] *= porosity_[celli]/sumAlpha[celli];
+                }
+            }
+            alpha.correctBoundaryConditions();
+        }
     }
 }
 
@@ -1738,6 +1905,26 @@ void Foam::phaseSystem::correctKinematics()
 {
     // Called after the pressure step: the total flux is its solution
     fluxesSolved_ = true;
+
+    // Without rock several moving phases move with the mixture: its flux
+    // carries every phase, each upwind of its fraction and density
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        const tmp<volVectorField> tU(fvc::reconstruct(phi_));
+        const upwind<scalar> upwindScheme(mesh_, phi_);
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            phaseModel& phase = movingPhaseModels_[movingi];
+
+            phase.phiRef() = phi_;
+            phase.alphaPhiRef() = upwindScheme.interpolate(phase)*phi_;
+            phase.alphaRhoPhiRef() =
+                upwindScheme.interpolate(phase.rho())*phase.alphaPhi();
+            phase.URef() = tU();
+            phase.URef().correctBoundaryConditions();
+        }
+    }
 
     forAll(movingPhaseModels_, movingi)
     {

@@ -35,6 +35,12 @@ Description
     diagonal permeability into the pressure Laplacian. Stationary phases
     have C = V = 0.
 
+    Without rock (a pipe, such as a well region) the moving phases move
+    together, without slip: C_p = alphaf_p/sum_q AUf_q, so that the phases'
+    momentum balances add up to the mixture's, and after the pressure step
+    every phase takes the mixture's flux, its fraction and density upwind,
+    and the mixture's velocity.
+
     Capillarity. Capillary models of ordered pairs (wetting in non-wetting)
     give pc = p_nonwetting - p_wetting. A phase that is wetting in no pair
     has the pressure p; the pressure of a wetting phase is that of its
@@ -327,11 +333,7 @@ private:
 
         //- Pressure of a phase minus the system pressure: minus the sum of
         //  the capillary pressures down the chain of non-wetting partners
-        tmp<volScalarField> pressureOffset
-        (
-            const phaseModel& phase,
-            const label depth = 0
-        ) const;
+        tmp<volScalarField> pressureOffset(const phaseModel& phase) const;
 
         //- The fvModels mass source of a phase's density field per unit
         //  volume (kg/m3/s), at the current density
@@ -486,6 +488,10 @@ public:
                 correctPorosity();
                 return porosity_;
             }
+
+            //- Porosity in the listed cells, from the current rock
+            //  fractions, without updating the field
+            tmp<scalarField> porosity(const labelUList& cells) const;
 
             //- Rotating zones
             const IOMRFZoneList& MRF() const
@@ -680,6 +686,12 @@ public:
 
 
         // Evolution
+
+            //- Check the state the time loop starts from: rock fractions
+            //  in [0, 1), a positive pressure and, at a fresh start, moving
+            //  phases that fill the pore space; warn of the smallest pores
+            //  when they are so small that they dictate the time step
+            void checkInitialState(const bool freshStart) const;
 
             //- Transport the fractions of the moving phases
             void solve();
