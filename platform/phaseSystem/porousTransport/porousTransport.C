@@ -250,6 +250,9 @@ public:
         List<scalarField> off;
         List<scalarField> doff;
 
+        //- Net mass outflow of each phase from each cell
+        List<scalarField> div;
+
         //- Fractions and face fluxes of the phases
         List<scalarField> alpha;
         List<scalarField> F;
@@ -368,6 +371,7 @@ transportStep::transportStep
     dlambda(n),
     off(n, scalarField(mesh.nCells(), Zero)),
     doff(n, scalarField(mesh.nCells(), Zero)),
+    div(n, scalarField(mesh.nCells(), Zero)),
     alpha(n, scalarField(mesh.nCells(), Zero)),
     F(n, scalarField(mesh.nInternalFaces(), Zero)),
     Fb(n),
@@ -500,18 +504,28 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
     forAll(s, k)
     {
         const scalarField& sk = s[k];
+        const scalarField& muk = mu[k]();
+        const scalar ek = e[k];
         for (label r = 0; r < nRocks; ++r)
         {
             const relativePermeabilityModel& law = kr[k][r];
             scalarField& lam = lambda[k][r];
             scalarField& dlam = dlambda[k][r];
+            if (ek == 0)
+            {
+                forAll(sk, celli)
+                {
+                    lam[celli] = law.kr(sk[celli])/muk[celli];
+                    dlam[celli] = 0;
+                }
+                continue;
+            }
             forAll(sk, celli)
             {
-                lam[celli] = law.kr(sk[celli])/mu[k]()[celli];
-                dlam[celli] =
-                    e[k] != 0
-                  ? e[k]*law.dkrdS(sk[celli])/mu[k]()[celli]
-                  : 0;
+                scalar kr, dkr;
+                law.kr(sk[celli], kr, dkr);
+                lam[celli] = kr/muk[celli];
+                dlam[celli] = ek*dkr/muk[celli];
             }
         }
 
@@ -535,7 +549,13 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
 
     // Net mass outflow of each phase, and the derivatives of each phase's
     // fraction, weighted as they enter the residual of phase i
-    List<scalarField> div(n, scalarField(mesh.nCells(), Zero));
+    forAll(div, k)
+    {
+        div[k] = 0;
+    }
+    scalarField* diagPtr = eqnPtr ? &eqnPtr->diag() : nullptr;
+    scalarField* upperPtr = eqnPtr ? &eqnPtr->upper() : nullptr;
+    scalarField* lowerPtr = eqnPtr ? &eqnPtr->lower() : nullptr;
 
     scalarList Lo(n), Ln(n), dLo(n), dLn(n), offo(n), offn(n);
     scalarList doffo(n), doffn(n), Hf(n), Ff(n), dFo(n), dFn(n);
@@ -579,7 +599,7 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
 
         if (eqnPtr)
         {
-            fvScalarMatrix& eqn = *eqnPtr;
+            scalarField& diag = *diagPtr;
             const scalar co = -deltaT[o]/V[o];
             const scalar cn = deltaT[nb]/V[nb];
             for (label k = 0; k < n; ++k)
@@ -587,10 +607,10 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                 const scalar gk = rhof[k][facei];
                 const scalar wo = weight(k, o)*co*gk/rho[k]()[o];
                 const scalar wn = weight(k, nb)*cn*gk/rho[k]()[nb];
-                eqn.diag()[o] += wo*dFo[k];
-                eqn.upper()[facei] += wo*dFn[k];
-                eqn.diag()[nb] += wn*dFn[k];
-                eqn.lower()[facei] += wn*dFo[k];
+                diag[o] += wo*dFo[k];
+                (*upperPtr)[facei] += wo*dFn[k];
+                diag[nb] += wn*dFn[k];
+                (*lowerPtr)[facei] += wn*dFo[k];
             }
         }
     }

@@ -44,7 +44,7 @@ Foam::relativePermeabilityModels::Corey::Corey
 Foam::scalar Foam::relativePermeabilityModels::Corey::kr(const scalar S) const
 {
     const scalar Se = normalised(S, Smin_, Smax_);
-    return krMax_*pow(Se, n_);
+    return krMax_*(n_ == 2 ? Se*Se : pow(Se, n_));
 }
 
 
@@ -53,14 +53,28 @@ Foam::scalar Foam::relativePermeabilityModels::Corey::dkrdS
     const scalar S
 ) const
 {
-    if (S < Smin_ || S > Smax_)
-    {
-        return 0;
-    }
+    scalar kr, dkrdS;
+    this->kr(S, kr, dkrdS);
+    return dkrdS;
+}
 
-    // Keep Se^(n - 1) finite at Se = 0 for n < 1
-    const scalar Se = max(normalised(S, Smin_, Smax_), scalar(1e-12));
-    return krMax_*n_*pow(Se, n_ - 1)/(Smax_ - Smin_);
+
+void Foam::relativePermeabilityModels::Corey::kr
+(
+    const scalar S,
+    scalar& kr,
+    scalar& dkrdS
+) const
+{
+    const scalar Se = normalised(S, Smin_, Smax_);
+
+    // Se^(n - 1), kept finite at Se = 0 for n < 1; the common quadratic
+    // law without a power
+    const scalar p = n_ == 2 ? Se : pow(max(Se, scalar(1e-12)), n_ - 1);
+
+    kr = Se > 0 ? krMax_*Se*p : 0;
+    dkrdS =
+        S < Smin_ || S > Smax_ ? 0 : krMax_*n_*p/(Smax_ - Smin_);
 }
 
 

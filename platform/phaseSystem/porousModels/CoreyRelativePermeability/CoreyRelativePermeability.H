@@ -87,6 +87,9 @@ public:
         //- Derivative of kr with S: from inside [Smin, Smax] at its ends,
         //  zero beyond
         virtual scalar dkrdS(const scalar S) const;
+
+        //- kr and its derivative at S
+        virtual void kr(const scalar S, scalar& kr, scalar& dkrdS) const;
 };
 
 

@@ -136,6 +136,13 @@ public:
         //- Derivative of kr with the saturation, one-sided at the ends of
         //  [0, 1] (by differences unless a law gives it)
         virtual scalar dkrdS(const scalar S) const;
+
+        //- kr and its derivative at S
+        virtual void kr(const scalar S, scalar& kr, scalar& dkrdS) const
+        {
+            kr = this->kr(S);
+            dkrdS = this->dkrdS(S);
+        }
 };
 
 
