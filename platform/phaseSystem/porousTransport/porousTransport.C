@@ -27,8 +27,9 @@ namespace Foam
 //- Largest Newton iterations of one step
 static const label maxNewtonIterations = 40;
 
-//- Saturation change below which the Newton iterations have converged
-static const scalar saturationTolerance = 1e-10;
+//- Saturation change a Newton correction would make, below which the
+//  iterations have converged
+static const scalar saturationTolerance = 1e-12;
 
 //- Largest saturation change of one Newton iteration
 static const scalar maxSaturationChange = 0.2;
@@ -114,6 +115,12 @@ static void faceFluxes
               - ((offn[k] - offo[k]) - (offn[j] - offo[j]))*dcS;
             const scalar ddHo = (doffo[k] - doffo[j])*dcS;
             const scalar ddHn = -(doffn[k] - doffn[j])*dcS;
+
+            // No drive between the two
+            if (dH == 0 && ddHo == 0 && ddHn == 0)
+            {
+                continue;
+            }
 
             const bool kFromOwner = dH >= 0;
             const scalar Lk = kFromOwner ? Lo[k] : Ln[k];
@@ -565,52 +572,100 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
 
     // Coefficient of a flux derivative in the residual of phase i of a
     // cell: (delta_ki - s_i) of the cell times the fraction's derivative
+    const scalarField& si = s[i];
     const auto weight = [&](const label k, const label celli)
     {
-        return (k == i ? 1 : 0) - s[i][celli];
+        return (k == i ? 1 : 0) - si[celli];
     };
 
-    forAll(own, facei)
+    // The inner faces, on the fields' arrays: the mobilities of a phase on
+    // a face are the rocks' face permeabilities times the cells' mobilities
     {
-        const label o = own[facei], nb = nei[facei];
-
-        mobilities(o, noValues, noValues, Lo, dLo, offo, doffo, facei, -1);
-        mobilities(nb, noValues, noValues, Ln, dLn, offn, doffn, facei, -1);
-        forAll(Hf, k)
+        List<const scalar*> wKf(nRocks), lam(n*nRocks), dlam(n*nRocks);
+        List<const scalar*> offc(n), doffc(n), Hgf(n), rhofk(n), rhok(n);
+        List<scalar*> Fk(n), divk(n);
+        for (label r = 0; r < nRocks; ++r)
         {
-            Hf[k] = Hg[k][facei];
+            wKf[r] = wK[r].primitiveField().cdata();
         }
-
-        faceFluxes
-        (
-            n, phi[facei], dcS[facei], Hf.cdata(),
-            Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
-            offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
-            Ff.data(), dFo.data(), dFn.data()
-        );
-
         for (label k = 0; k < n; ++k)
         {
-            F[k][facei] = Ff[k];
-            const scalar G = rhof[k][facei]*Ff[k];
-            div[k][o] += G;
-            div[k][nb] -= G;
+            for (label r = 0; r < nRocks; ++r)
+            {
+                lam[k*nRocks + r] = lambda[k][r].cdata();
+                dlam[k*nRocks + r] = dlambda[k][r].cdata();
+            }
+            offc[k] = off[k].cdata();
+            doffc[k] = doff[k].cdata();
+            Hgf[k] = Hg[k].primitiveField().cdata();
+            rhofk[k] = rhof[k].primitiveField().cdata();
+            rhok[k] = rho[k]().primitiveField().cdata();
+            Fk[k] = F[k].data();
+            divk[k] = div[k].data();
         }
+        const scalar* phif = phi.primitiveField().cdata();
+        const scalar* dcSf = dcS.primitiveField().cdata();
 
-        if (eqnPtr)
+        forAll(own, facei)
         {
-            scalarField& diag = *diagPtr;
-            const scalar co = -deltaT[o]/V[o];
-            const scalar cn = deltaT[nb]/V[nb];
+            const label o = own[facei], nb = nei[facei];
+
             for (label k = 0; k < n; ++k)
             {
-                const scalar gk = rhof[k][facei];
-                const scalar wo = weight(k, o)*co*gk/rho[k]()[o];
-                const scalar wn = weight(k, nb)*cn*gk/rho[k]()[nb];
-                diag[o] += wo*dFo[k];
-                (*upperPtr)[facei] += wo*dFn[k];
-                diag[nb] += wn*dFn[k];
-                (*lowerPtr)[facei] += wn*dFo[k];
+                scalar lo = 0, ln = 0, dlo = 0, dln = 0;
+                for (label r = 0; r < nRocks; ++r)
+                {
+                    const scalar w = wKf[r][facei];
+                    const label kr = k*nRocks + r;
+                    lo += w*lam[kr][o];
+                    ln += w*lam[kr][nb];
+                    dlo += w*dlam[kr][o];
+                    dln += w*dlam[kr][nb];
+                }
+                Lo[k] = lo;
+                Ln[k] = ln;
+                dLo[k] = dlo;
+                dLn[k] = dln;
+                offo[k] = offc[k][o];
+                offn[k] = offc[k][nb];
+                doffo[k] = doffc[k][o];
+                doffn[k] = doffc[k][nb];
+                Hf[k] = Hgf[k][facei];
+            }
+
+            faceFluxes
+            (
+                n, phif[facei], dcSf[facei], Hf.cdata(),
+                Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
+                offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
+                Ff.data(), dFo.data(), dFn.data()
+            );
+
+            for (label k = 0; k < n; ++k)
+            {
+                Fk[k][facei] = Ff[k];
+                const scalar G = rhofk[k][facei]*Ff[k];
+                divk[k][o] += G;
+                divk[k][nb] -= G;
+            }
+
+            if (eqnPtr)
+            {
+                scalarField& diag = *diagPtr;
+                const scalar co = -deltaT[o]/V[o];
+                const scalar cn = deltaT[nb]/V[nb];
+                scalar& upper = (*upperPtr)[facei];
+                scalar& lower = (*lowerPtr)[facei];
+                for (label k = 0; k < n; ++k)
+                {
+                    const scalar gk = rhofk[k][facei];
+                    const scalar wo = weight(k, o)*co*gk/rhok[k][o];
+                    const scalar wn = weight(k, nb)*cn*gk/rhok[k][nb];
+                    diag[o] += wo*dFo[k];
+                    upper += wo*dFn[k];
+                    diag[nb] += wn*dFn[k];
+                    lower += wn*dFo[k];
+                }
             }
         }
     }
@@ -815,6 +870,25 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
     {
         const scalar dt = deltaT[celli];
 
+        bool sink = false;
+        for (label k = 0; k < n; ++k)
+        {
+            sink = sink || Sm0[k][celli] < 0;
+        }
+        if (!sink)
+        {
+            for (label k = 0; k < n; ++k)
+            {
+                Sm[k][celli] = Sm0[k][celli];
+                alpha[k][celli] =
+                    (
+                        m0[k][celli] - dt*div[k][celli]/V[celli]
+                      + dt*Sm0[k][celli]
+                    )/rho[k]()[celli];
+            }
+            continue;
+        }
+
         scalar missing = 0;
         for (label k = 0; k < n; ++k)
         {
@@ -971,15 +1045,20 @@ void Foam::porousTransport::solve
     volScalarField& ds = tds.ref();
 
     // Newton iterations; with more than two phases each phase but the
-    // last takes its turn against the last
+    // last takes its turn against the last. They have converged when a
+    // sweep finds every residual below what a correction of the saturation
+    // tolerance would remove (the residual over the Newton diagonal): the
+    // fractions and fluxes of that sweep are those of the final saturations
     converged_ = false;
     nIterations_ = 0;
     const label last = n - 1;
 
-    while (!converged_ && nIterations_ < maxNewtonIterations)
+    // The Newton matrix of the unknown phase's saturation, reused
+    fvScalarMatrix eqn(ds, dimless);
+
+    while (!converged_)
     {
-        ++nIterations_;
-        scalar maxChange = 0;
+        converged_ = true;
 
         for (label i = 0; i < last; ++i)
         {
@@ -987,10 +1066,37 @@ void Foam::porousTransport::solve
             step.e[i] = 1;
             step.e[last] = -1;
 
-            fvScalarMatrix eqn(ds, dimless);
+            eqn.diag() = 0;
             eqn.upper() = 0;
             eqn.lower() = 0;
+            forAll(eqn.boundaryCoeffs(), patchi)
+            {
+                eqn.boundaryCoeffs()[patchi] = 0;
+            }
             step.evaluate(i, &eqn);
+
+            scalar residual = 0;
+            forAll(eqn.source(), celli)
+            {
+                residual = max
+                (
+                    residual,
+                    mag(eqn.source()[celli])
+                   /max(mag(eqn.diag()[celli]), VSMALL)
+                );
+            }
+            if (returnReduce(residual, maxOp<scalar>()) < saturationTolerance)
+            {
+                continue;
+            }
+
+            // Out of iterations: the fractions and fluxes are those of the
+            // last saturations
+            converged_ = false;
+            if (nIterations_ == maxNewtonIterations)
+            {
+                break;
+            }
 
             ds.primitiveFieldRef() = 0;
             ds.correctBoundaryConditions();
@@ -1010,11 +1116,12 @@ void Foam::porousTransport::solve
             scalarField& sl = step.s[last];
             forAll(si, celli)
             {
-                const scalar d = ds[celli];
-                maxChange = max(maxChange, mag(d));
-
                 const scalar dl =
-                    min(max(d, -maxSaturationChange), maxSaturationChange);
+                    min
+                    (
+                        max(ds[celli], -maxSaturationChange),
+                        maxSaturationChange
+                    );
                 const scalar dc = min(max(dl, -si[celli]), sl[celli]);
                 si[celli] += dc;
                 sl[celli] -= dc;
@@ -1023,13 +1130,11 @@ void Foam::porousTransport::solve
             step.s[last].correctBoundaryConditions();
         }
 
-        converged_ =
-            returnReduce(maxChange, maxOp<scalar>()) < saturationTolerance;
+        if (!converged_ && nIterations_++ == maxNewtonIterations)
+        {
+            break;
+        }
     }
-
-    // The fractions and fluxes of the final saturations
-    step.e = 0;
-    step.evaluate(0, nullptr);
 
     forAll(phases, k)
     {
