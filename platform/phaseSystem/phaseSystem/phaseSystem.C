@@ -533,38 +533,26 @@ void Foam::phaseSystem::checkRockFractions() const
 }
 
 
-Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::upwindDirection
 (
-    const phaseModel& phase,
-    const phaseModel& rock
+    const phaseModel& phase
 ) const
 {
-    // Direction of the upstream weighting: the phase's last flux, or the
-    // total flux where the phase did not flow (a front entering a face),
-    // or, where nothing flowed yet, the flux that gravity alone would
-    // drive by the density of the phase against that of the pore fluid
-    surfaceScalarField phi(phase.phi());
+    // The phase's last flux, or the total flux where the phase did not
+    // flow (a front entering a face), or, where nothing flowed yet, the
+    // flux that gravity alone would drive by the density of the phase
+    // against that of the pore fluid
+    tmp<surfaceScalarField> tphi(new surfaceScalarField("phi", phase.phi()));
+    surfaceScalarField& phi = tphi.ref();
     phi.setOriented();
 
-    tmp<surfaceScalarField> tbuoyancyFlux;
-    if (mesh_.foundObject<uniformDimensionedVectorField>("g"))
-    {
-        const uniformDimensionedVectorField& g =
-            mesh_.lookupObject<uniformDimensionedVectorField>("g");
-
-        tbuoyancyFlux =
-            linearInterpolate(phase.rho() - rho())*(g & mesh_.Sf());
-    }
-
+    bool still = false;
     forAll(phi, facei)
     {
         if (phi[facei] == 0)
         {
             phi[facei] = phi_[facei];
-        }
-        if (phi[facei] == 0 && tbuoyancyFlux.valid())
-        {
-            phi[facei] = tbuoyancyFlux()[facei];
+            still = still || phi[facei] == 0;
         }
     }
     surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
@@ -579,35 +567,78 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
         }
     }
 
+    const uniformDimensionedVectorField* gPtr =
+        mesh_.findObject<uniformDimensionedVectorField>("g");
+    if (still && gPtr && mag(gPtr->value()) > 0)
+    {
+        const surfaceScalarField buoyancyFlux
+        (
+            linearInterpolate(phase.rho() - rho())*(*gPtr & mesh_.Sf())
+        );
+        forAll(phi, facei)
+        {
+            if (phi[facei] == 0)
+            {
+                phi[facei] = buoyancyFlux[facei];
+            }
+        }
+    }
+
+    return tphi;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
+(
+    const phaseModel& phase,
+    const phaseModel& rock,
+    const surfaceScalarField& direction
+) const
+{
     // Mobility on the faces, upstream-weighted; the mean of the two cells
     // where nothing flows
     const tmp<volScalarField> tlambda
     (
         lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
     );
-    const surfaceScalarField lambdaMean(linearInterpolate(tlambda()));
     tmp<surfaceScalarField> tlambdaf
     (
-        upwind<scalar>(mesh_, phi).interpolate(tlambda())
+        upwind<scalar>(mesh_, direction).interpolate(tlambda())
     );
     surfaceScalarField& lambdaf = tlambdaf.ref();
+
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+    const scalarField& weights = mesh_.weights();
     forAll(lambdaf, facei)
     {
-        if (phi[facei] == 0)
+        if (direction[facei] == 0)
         {
-            lambdaf[facei] = lambdaMean[facei];
+            const scalar w = weights[facei];
+            lambdaf[facei] =
+                w*tlambda()[owner[facei]]
+              + (1 - w)*tlambda()[neighbour[facei]];
         }
     }
     surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
     forAll(lambdafBf, patchi)
     {
-        const fvsPatchScalarField& phip = phi.boundaryField()[patchi];
+        const fvsPatchScalarField& phip = direction.boundaryField()[patchi];
+        const fvPatchScalarField& lambdap = tlambda().boundaryField()[patchi];
+        const scalarField lambdaIn(lambdap.patchInternalField());
+        const scalarField lambdaNb
+        (
+            lambdap.coupled() ? lambdap.patchNeighbourField()() : lambdap
+        );
+        const scalarField& w = mesh_.weights().boundaryField()[patchi];
         forAll(phip, facei)
         {
             if (phip[facei] == 0)
             {
                 lambdafBf[patchi][facei] =
-                    lambdaMean.boundaryField()[patchi][facei];
+                    lambdap.coupled()
+                  ? w[facei]*lambdaIn[facei] + (1 - w[facei])*lambdaNb[facei]
+                  : lambdap[facei];
             }
         }
     }
@@ -698,6 +729,17 @@ void Foam::phaseSystem::conductances
         );
     }
 
+    // The direction each phase's mobility is taken upstream of
+    PtrList<surfaceScalarField> directions(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        directions.set
+        (
+            movingi,
+            upwindDirection(movingPhaseModels_[movingi]).ptr()
+        );
+    }
+
     forAll(stationaryPhaseModels_, stationaryi)
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
@@ -709,7 +751,12 @@ void Foam::phaseSystem::conductances
             lambdafs.set
             (
                 movingi,
-                faceMobility(movingPhaseModels_[movingi], rock).ptr()
+                faceMobility
+                (
+                    movingPhaseModels_[movingi],
+                    rock,
+                    directions[movingi]
+                ).ptr()
             );
         }
 

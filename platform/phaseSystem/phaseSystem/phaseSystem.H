@@ -301,12 +301,20 @@ private:
         //- Stop when a rock fraction lies outside [0, 1)
         void checkRockFractions() const;
 
-        //- Face mobility of a moving phase in a rock phase, upstream by
+        //- The direction a moving phase's mobility is taken upstream of:
         //  the phase's flux, the total flux, or its buoyancy at rest
+        tmp<surfaceScalarField> upwindDirection
+        (
+            const phaseModel& phase
+        ) const;
+
+        //- Face mobility of a moving phase in a rock phase, upstream of the
+        //  direction, the mean of the two cells where it is zero
         tmp<surfaceScalarField> faceMobility
         (
             const phaseModel& phase,
-            const phaseModel& rock
+            const phaseModel& rock,
+            const surfaceScalarField& direction
         ) const;
 
         //- Recompute the face permeability of a rock phase when its face

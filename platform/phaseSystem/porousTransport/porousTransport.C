@@ -233,10 +233,10 @@ public:
 
         //- Face permeability normal to the faces times the rock's share
         //  of the solid, per rock
-        PtrList<surfaceScalarField> wK;
+        List<tmp<surfaceScalarField>> wK;
 
         //- Coefficient of the face difference of the pressure offsets
-        surfaceScalarField dcS;
+        const surfaceScalarField& dcS;
 
         //- Whether the velocity of a phase is fixed on a patch, and the
         //  phase flux it gives there
@@ -276,6 +276,7 @@ public:
         const List<UPtrList<const relativePermeabilityModel>>& kr,
         const List<UPtrList<const capillaryPressureModel>>& pcChain,
         const List<labelList>& pcWetting,
+        const surfaceScalarField& dcS,
         List<scalarField>& Sm,
         const scalarField& deltaT
     );
@@ -304,8 +305,8 @@ public:
             {
                 const scalar wKf =
                     patchi < 0
-                  ? wK[r][facei]
-                  : wK[r].boundaryField()[patchi][facei];
+                  ? wK[r]()[facei]
+                  : wK[r]().boundaryField()[patchi][facei];
 
                 if (celli >= 0)
                 {
@@ -350,6 +351,7 @@ transportStep::transportStep
     const List<UPtrList<const relativePermeabilityModel>>& kr,
     const List<UPtrList<const capillaryPressureModel>>& pcChain,
     const List<labelList>& pcWetting,
+    const surfaceScalarField& dcS,
     List<scalarField>& Sm,
     const scalarField& deltaT
 )
@@ -370,7 +372,7 @@ transportStep::transportStep
     m0(n),
     Hg(n),
     wK(nRocks),
-    dcS("dcS", mesh.nonOrthDeltaCoeffs()*mesh.magSf()),
+    dcS(dcS),
     fixesFlux(n),
     fixedFlux(n),
     s(n),
@@ -466,14 +468,15 @@ transportStep::transportStep
     // the solid
     forAll(fluid.stationaryPhases(), rocki)
     {
-        wK.set
-        (
-            rocki,
-            (
-                fluid.faceRockShare(rocki)
-               *fluid.faceNormalPermeability(rocki)
-            ).ptr()
-        );
+        if (nRocks == 1)
+        {
+            wK[rocki] = fluid.faceNormalPermeability(rocki);
+        }
+        else
+        {
+            wK[rocki] =
+                fluid.faceRockShare(rocki)*fluid.faceNormalPermeability(rocki);
+        }
     }
 
     // Start from the current fractions
@@ -586,7 +589,7 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         List<scalar*> Fk(n), divk(n);
         for (label r = 0; r < nRocks; ++r)
         {
-            wKf[r] = wK[r].primitiveField().cdata();
+            wKf[r] = wK[r]().primitiveField().cdata();
         }
         for (label k = 0; k < n; ++k)
         {
@@ -1035,7 +1038,21 @@ void Foam::porousTransport::solve
         const_cast<phaseSystem&>(fluid_).movingPhases();
     const label n = phases.size();
 
-    transportStep step(fluid_, kr_, pcChain_, pcWetting_, Sm, deltaT);
+    // The coefficient of the face difference of the capillary pressures
+    // depends on the mesh alone
+    if (!dcS_.valid() || mesh.moving())
+    {
+        dcS_.reset
+        (
+            new surfaceScalarField
+            (
+                "dcS",
+                mesh.nonOrthDeltaCoeffs()*mesh.magSf()
+            )
+        );
+    }
+
+    transportStep step(fluid_, kr_, pcChain_, pcWetting_, dcS_(), Sm, deltaT);
 
     const dictionary controls(newtonSolverControls());
 

@@ -80,6 +80,11 @@ class porousTransport
         List<UPtrList<const capillaryPressureModel>> pcChain_;
         List<labelList> pcWetting_;
 
+        //- Face coefficient of the difference of the pressure offsets,
+        //  the face area over the distance of the cells (kept while the
+        //  mesh does not move)
+        autoPtr<surfaceScalarField> dcS_;
+
         //- Whether the last solve converged
         bool converged_;
 

@@ -144,6 +144,13 @@ private:
             bool checkMeshCourantNo_;
 
 
+        //- Face unit normals and the inverse of each cell's sum over its
+        //  faces of Sf Sf/|Sf|, for the velocity reconstruction (kept
+        //  while the mesh does not move)
+        mutable autoPtr<surfaceVectorField> faceNormals_;
+        mutable autoPtr<volTensorField> reconstructionInverse_;
+
+
     // Private Member Functions
 
         //- Whether momentum and pressure are solved
@@ -212,6 +219,12 @@ private:
         (
             phaseModel& phase,
             const surfaceScalarField& alphaf
+        ) const;
+
+        //- Cell vectors from face fluxes, as fvc::reconstruct
+        tmp<volVectorField> reconstruct
+        (
+            const surfaceScalarField& flux
         ) const;
 
         //- Phase velocity from its fraction flux

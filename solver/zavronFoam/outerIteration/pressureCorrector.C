@@ -8,6 +8,8 @@
 #include "fvcSnGrad.H"
 #include "fvcMeshPhi.H"
 #include "fvcReconstruct.H"
+#include "fvcSurfaceIntegrate.H"
+#include "extrapolatedCalculatedFvPatchFields.H"
 #include "byDt.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
@@ -151,12 +153,58 @@ void Foam::outerIteration::setPhaseFluxes
 }
 
 
+Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
+(
+    const surfaceScalarField& flux
+) const
+{
+    // The face normals and the inverse of each cell's sum of Sf Sf/|Sf|
+    // depend on the mesh alone
+    if (!reconstructionInverse_.valid() || mesh_.moving())
+    {
+        faceNormals_.reset
+        (
+            new surfaceVectorField("SfHat", mesh_.Sf()/mesh_.magSf())
+        );
+        reconstructionInverse_.reset
+        (
+            new volTensorField
+            (
+                "invSfSf",
+                inv(fvc::surfaceSum(faceNormals_()*mesh_.Sf()))
+            )
+        );
+    }
+
+    tmp<volVectorField> tU
+    (
+        new volVectorField
+        (
+            IOobject
+            (
+                "volIntegrate(" + flux.name() + ')',
+                flux.instance(),
+                mesh_,
+                IOobject::NO_READ,
+                IOobject::NO_WRITE
+            ),
+            reconstructionInverse_()
+          & fvc::surfaceSum(faceNormals_()*flux),
+            extrapolatedCalculatedFvPatchVectorField::typeName
+        )
+    );
+    tU.ref().correctBoundaryConditions();
+
+    return tU;
+}
+
+
 void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
 {
     const volScalarField& alpha = phase;
 
     phase.URef() =
-        fvc::reconstruct
+        reconstruct
         (
             fvc::absolute
             (
