@@ -72,19 +72,13 @@ static void faceFluxes
     scalar* dFn
 )
 {
-    for (label k = 0; k < n; ++k)
-    {
-        F[k] = 0;
-        dFo[k] = 0;
-        dFn[k] = 0;
-    }
-
     // The total flux shared by the mobilities upstream of it; with no flux
     // the other phases of a pair term take the owner's
     const bool fromOwner = q >= 0;
     const scalar* Lv = fromOwner ? Lo : Ln;
     const scalar* dLv = fromOwner ? dLo : dLn;
     scalar* dFv = fromOwner ? dFo : dFn;
+    scalar* dFu = fromOwner ? dFn : dFo;
 
     scalar LT = 0, dLT = 0;
     for (label k = 0; k < n; ++k)
@@ -93,14 +87,13 @@ static void faceFluxes
         dLT += dLv[k];
     }
 
-    if (q != 0 && LT > 0)
+    const bool flows = q != 0 && LT > 0;
+    for (label k = 0; k < n; ++k)
     {
-        for (label k = 0; k < n; ++k)
-        {
-            const scalar f = Lv[k]/LT;
-            F[k] = f*q;
-            dFv[k] = (dLv[k] - f*dLT)/LT*q;
-        }
+        const scalar f = flows ? Lv[k]/LT : 0;
+        F[k] = f*q;
+        dFv[k] = flows ? (dLv[k] - f*dLT)/LT*q : 0;
+        dFu[k] = 0;
     }
 
     // The drive of each pair: phase k moves against phase j the way the
