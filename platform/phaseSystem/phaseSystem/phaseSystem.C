@@ -2008,10 +2008,23 @@ void Foam::phaseSystem::correctThermo()
     forAll(phaseModels_, phasei)
     {
         phaseModel& phase = phaseModels_[phasei];
+
+        if (!keepsMass(phase))
+        {
+            phase.correctThermo();
+            continue;
+        }
+
         const volScalarField rho0(phase.thermo().rho());
         phase.correctThermo();
         keepMass(phase, rho0);
     }
+}
+
+
+bool Foam::phaseSystem::keepsMass(const phaseModel& phase) const
+{
+    return !phase.stationary() && movingPhaseModels_.size() > 1;
 }
 
 
@@ -2021,11 +2034,6 @@ void Foam::phaseSystem::keepMass
     const volScalarField& rho0
 )
 {
-    if (phase.stationary() || movingPhaseModels_.size() == 1)
-    {
-        return;
-    }
-
     volScalarField& alpha = phase;
     alpha.primitiveFieldRef() *=
         rho0.primitiveField()/phase.thermo().rho()().primitiveField();

@@ -23,9 +23,9 @@ Description
         Lambda_p = sum over rock phases s of w_s lambda_ps (n & K_s & n),
     with lambda_ps = kr/mu of the pair (upstream-weighted on the face by the
     direction of the phase's last flux; where the phase did not flow, by
-    the direction its buoyancy drives it, else by the total flux, else the
-    mean of the two cells; where no phase can move upstream, 1e-8 of the
-    pore fluid's mobility keeps the pressure coupled), K_s the face
+    the total flux, else by the direction its buoyancy drives it, else the
+    mean of the two cells; where next to no phase can move upstream, 1e-8
+    of the pore fluid's mobility keeps the pressure coupled), K_s the face
     permeability of rock s (the inverse of the interpolated inverse
     permeability, component by component) and w_s the share of rock s in
     the solid. Hence the face coefficient
@@ -47,16 +47,24 @@ Description
     non-wetting partner minus pc. capillarity(phase) is the face-normal
     gradient of p - p_phase, which drives the phase's flux.
 
-    Phase fractions. solve() moves every moving phase's fraction with its
-    mass flux from the last pressure solution and the fvModels mass sources
-    of its density field (IMPES): the phase mass changes by exactly the net
-    flux and source of the step, so mass is conserved to round-off and the
-    fractions fill the pore space as the pressure equation makes the fluxes
-    do. Where a step would take more out of a cell than it holds (beyond
-    the Courant limit that timeStepControl keeps), the cell's outflows and
-    production are scaled down to its content: fractions never go negative.
-    A single moving phase fills the pore space: its fraction is the
-    porosity.
+    Phase fractions. With rock and more than one moving phase, solve()
+    moves the fractions implicitly over the step with the total flux of the
+    last pressure solution held (porousTransport): each phase's mass is
+    conserved to round-off with the fluxes it returns and the mass sources
+    of the fvModels on its density field and of the dissolved rock, and
+    those fluxes are kept as the phase fluxes of the step (correctKinematics
+    puts them back after the pressure step, whose total flux the next
+    transport starts from). Without rock the fractions move explicitly with
+    the phase fluxes of the last pressure solution, each cell's outflows and
+    production scaled down where they would take more than it holds. A
+    single moving phase fills the pore space: its fraction is the porosity.
+    Where a moving phase's density changes (keepMass, correctThermo) its
+    fraction changes inversely, so that its mass stays; the pressure
+    equation gives back the volume that this and the transport leave over
+    or short of the pores.
+
+    Time steps. Every cell advances by the global time step, or by its own
+    with local time stepping.
 
 Usage
     constant/phaseProperties:
@@ -723,9 +731,13 @@ public:
             //  phases keep their masses
             void correctThermo();
 
-            //- Keep the mass of a moving phase whose density has changed
-            //  from rho0: its fraction changes inversely (a single moving
-            //  phase fills the pores whatever its density)
+            //- Whether a phase keeps its mass when its density changes: a
+            //  moving phase among several (a single moving phase fills the
+            //  pores whatever its density; the rock does not move)
+            bool keepsMass(const phaseModel& phase) const;
+
+            //- Keep the mass of a phase that keeps its mass, whose density
+            //  has changed from rho0: its fraction changes inversely
             void keepMass(phaseModel& phase, const volScalarField& rho0);
 
             //- Prepare the species transfers (no reactions: nothing)

@@ -161,10 +161,15 @@ void Foam::outerIteration::correctPressure
     {
         phaseModel& phase = fluid_.phases()[phasei];
         volScalarField& rho = phase.thermoRef().rho();
+
+        if (!fluid_.keepsMass(phase))
+        {
+            rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
+            continue;
+        }
+
         const volScalarField rho0(rho);
-
         rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
-
         fluid_.keepMass(phase, rho0);
     }
 
