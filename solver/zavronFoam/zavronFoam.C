@@ -31,7 +31,7 @@ Description
 #include "functionObjectList.H"
 #include "timeStepLimits.H"
 #include "timeControls.H"
-#include "inputRange.H"
+#include "fieldRange.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //

@@ -89,6 +89,10 @@ void Foam::invKModels::pvbtf::checkCoeffs(const dictionary& dict) const
     // pore-volume factors of the rock infinite
     checkFieldRange(porosityIni_, inputRange::positive());
 
+    checkPositive(invK_);
+    checkPositive(invKIni_);
+    checkFieldRange(gamma_, inputRange::finite());
+
     forAll(cellZones_, zonei)
     {
         if (mesh_.cellZones().findZoneID(cellZones_[zonei]) < 0)
