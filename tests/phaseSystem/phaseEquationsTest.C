@@ -12,6 +12,7 @@ Description
 
 #include "phaseSystemFixture.H"
 #include "fvMatrices.H"
+#include "basicSpecieMixture.H"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,18 @@ TEST(phaseEquations, multicomponentGasPhase)
         errorOf([&]() { fluid.phases()["water"].Y("H2O"); })
     );
     EXPECT_NE(pure.find("water is pure"), std::string::npos) << pure;
+
+    // The composition: species names in order and molar masses (kg/kmol)
+    const basicSpecieMixture& composition = gas.composition();
+    EXPECT_EQ(composition.species(), wordList({"CH4", "CO2", "N2"}));
+    EXPECT_EQ(composition.W(1), 44.01);
+    EXPECT_EQ(&composition.Y(2), &gas.Y()[2]);
+    const std::string noComposition
+    (
+        errorOf([&]() { fluid.phases()["oil"].composition(); })
+    );
+    EXPECT_NE(noComposition.find("oil is pure"), std::string::npos)
+        << noComposition;
 }
 
 

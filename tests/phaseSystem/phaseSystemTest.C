@@ -656,7 +656,7 @@ TEST(phaseSystem, zeroCapillarityJoinsTheOrientedForceFlux)
 }
 
 
-TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
+TEST(phaseSystem, withoutRockThePhasesShareTheMixturesMomentumBalance)
 {
     // A well region: fluids only, porosity 1, no Darcy drag
     waterOilRockCase c(row());
@@ -674,8 +674,9 @@ TEST(phaseSystem, withoutRockTheMomentumBalanceAloneGivesTheCoefficients)
     const PtrList<surfaceScalarField> C(fluid.rAUfContributions());
     const PtrList<surfaceVectorField> V(fluid.rAUVfContributions());
 
-    // C = mf^2/AUf, isotropic
-    EXPECT_NEAR(C[0][1], sqr(0.3)/50, 1e-15);
-    EXPECT_NEAR(C[1][1], sqr(0.7)/50, 1e-15);
-    EXPECT_NEAR(V[1][1].z(), sqr(0.7)/50, 1e-15);
+    // The phases move together: each has its fraction's share of the
+    // mixture's coefficient 1/(sum of the diagonals), isotropic
+    EXPECT_NEAR(C[0][1], 0.3/100, 1e-15);
+    EXPECT_NEAR(C[1][1], 0.7/100, 1e-15);
+    EXPECT_NEAR(V[1][1].z(), 0.7/100, 1e-15);
 }

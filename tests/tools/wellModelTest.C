@@ -208,6 +208,23 @@ TEST(wellModel, badInputStopsWithAClearError)
         Foam::error
     );
 
+    // A well without a connection cell would produce nothing, silently
+    try
+    {
+        wellModel::New
+        (
+            dict("selectionMode points; points (); wellRadius 0.1;"),
+            mesh,
+            mesh
+        );
+        FAIL() << "expected a fatal error";
+    }
+    catch (const Foam::error& err)
+    {
+        const std::string msg = err.message();
+        EXPECT_NE(msg.find("no connection cell"), std::string::npos) << msg;
+    }
+
     // A wellbore wider than the equivalent radius gives no sensible index
     autoPtr<wellModel> well
     (
@@ -303,6 +320,23 @@ TEST(wellModel, wellRegionCellsFeedTheReservoirCellsOfTheirPoints)
     ASSERT_EQ(well->connectionWeights()[0].size(), 3);
     EXPECT_NEAR(well->connectionWeights()[0][2], 1, 1e-12);
     EXPECT_NEAR(well->skin()[0], 1.5, 1e-12);
+
+    // A well cell whose point lies outside the reservoir: an error naming
+    // the cell and the point
+    volVectorField& geom = const_cast<volVectorField&>(wellGeom);
+    geom[2] = vector(31, 21, 7);
+    try
+    {
+        wellModel::New(dict("selectionMode all; wellRadius 0.1;"), mesh, wellMesh);
+        FAIL() << "expected a fatal error";
+    }
+    catch (const Foam::error& err)
+    {
+        const std::string msg = err.message();
+        EXPECT_NE(msg.find("(31 21 7) of wellGeom in cell 2"), std::string::npos)
+            << msg;
+        EXPECT_NE(msg.find("outside the reservoir"), std::string::npos) << msg;
+    }
 }
 
 } // End anonymous namespace

@@ -113,6 +113,38 @@ public:
     {
         return refCast<const fv::bhpProd>(m).massRate(phase);
     }
+
+    //- A second rock phase like the sample's rock, with its fraction, its
+    //  inverse permeability and the Corey keywords of water and oil in it
+    void addRock
+    (
+        const std::string& name,
+        const std::string& alpha,
+        const std::string& invK,
+        const std::string& water,
+        const std::string& oil
+    )
+    {
+        const Foam::test::runResult r = run
+        (
+            "cp constant/thermophysicalProperties.rock"
+            " constant/thermophysicalProperties." + name
+          + " && for f in T alpha invK; do"
+            " sed 's/\\.rock/." + name + "/' 0/$f.rock > 0/$f." + name
+          + "; done"
+        );
+        ASSERT_EQ(r.status, 0) << r.output;
+        edit("0/alpha." + name, "uniform 0.8", alpha);
+        edit("0/invK." + name, "(1e13 4e13 1e14)", invK);
+        edit("constant/phaseProperties", "phases (water oil rock);",
+            "phases (water oil rock " + name + ");\n"
+          + name + " { type stationary; residualAlpha 1e-6;"
+            " invK { type constant; } }\n");
+        edit("constant/phaseProperties", "    (oil in rock)",
+            "    (water in " + name + ") { type Corey; " + water + " }\n"
+            "    (oil in " + name + ") { type Corey; " + oil + " }\n"
+            "    (oil in rock)");
+    }
 };
 
 
@@ -227,38 +259,21 @@ TEST(bhpProd, sourcesBeforeTheFirstCorrectionAreZero)
 }
 
 
-TEST(bhpProd, rockPhasesAddTheirFractionWeightedWellIndices)
+TEST(bhpProd, rockPhasesAddTheirWellIndicesAtTheirShareOfTheSolid)
 {
     producerCase c;
-
-    // A second rock phase: rock 0.5 and sand 0.3 of the bulk
-    const Foam::test::runResult r = c.run
-    (
-        "cp constant/thermophysicalProperties.rock"
-        " constant/thermophysicalProperties.sand"
-        " && for f in T alpha invK; do"
-        " sed 's/\\.rock/.sand/' 0/$f.rock > 0/$f.sand; done"
-    );
-    ASSERT_EQ(r.status, 0) << r.output;
+    c.addRock("sand", "uniform 0.3", "(2e12 2e12 1e14)",
+        "Smin 0; Smax 1; krMax 1; n 2;", "Smin 0; Smax 1; krMax 1; n 2;");
     c.edit("0/alpha.rock", "uniform 0.8", "uniform 0.5");
-    c.edit("0/alpha.sand", "uniform 0.8", "uniform 0.3");
-    c.edit("0/invK.sand", "(1e13 4e13 1e14)", "(2e12 2e12 1e14)");
-    c.edit("constant/phaseProperties", "phases (water oil rock);",
-        "phases (water oil rock sand);\n"
-        "sand { type stationary; residualAlpha 1e-6;"
-        " invK { type constant; } }\n");
-    c.edit("constant/phaseProperties", "    (oil in rock)",
-        "    (water in sand) { type Corey; Smin 0; Smax 1; krMax 1; n 2; }\n"
-        "    (oil in sand) { type Corey; Smin 0; Smax 1; krMax 1; n 2; }\n"
-        "    (oil in rock)");
 
     autoPtr<fvModel> m(c.build());
     (*c.p_rgh)[4] = 1.9e7;
     m->correct();
 
-    // Each rock's inverse permeability times its share of the solid
-    const double WIrock = peacemanWI(0.8/0.5*1e-13, 0.8/0.5*2.5e-14);
-    const double WIsand = peacemanWI(0.8/0.3*5e-13, 0.8/0.3*5e-13);
+    // Each rock's permeability times its share of the solid, as the
+    // phase system weights the rocks' Darcy conductances
+    const double WIrock = peacemanWI(0.5/0.8*1e-13, 0.5/0.8*2.5e-14);
+    const double WIsand = peacemanWI(0.3/0.8*5e-13, 0.3/0.8*5e-13);
 
     const double S = 0.7;
     const double lambdaOilSand = corey(S, 0, 1, 1)/5e-3;
@@ -267,6 +282,34 @@ TEST(bhpProd, rockPhasesAddTheirFractionWeightedWellIndices)
         -1e6*c.rho("oil")[4]*(WIrock*lambdaOil + WIsand*lambdaOilSand);
 
     EXPECT_NEAR(c.rate(m(), "oil")[4], expected, 1e-12*mag(expected));
+}
+
+
+TEST(bhpProd, twoIdenticalHalvesOfARockProduceAsTheWhole)
+{
+    // The same rock, once as one phase of fraction 0.8 and once as two
+    // phases of 0.4 each
+    scalar whole = 0;
+    {
+        producerCase c;
+        autoPtr<fvModel> m(c.build());
+        (*c.p_rgh)[4] = 1.9e7;
+        m->correct();
+        whole = c.rate(m(), "oil")[4];
+    }
+
+    producerCase c;
+    c.addRock("rock2", "uniform 0.4", "(1e13 4e13 1e14)",
+        "Smin 0.2; Smax 0.8; krMax 0.3; n 2;",
+        "Smin 0.2; Smax 0.8; krMax 0.8; n 2;");
+    c.edit("0/alpha.rock", "uniform 0.8", "uniform 0.4");
+
+    autoPtr<fvModel> m(c.build());
+    (*c.p_rgh)[4] = 1.9e7;
+    m->correct();
+
+    ASSERT_LT(whole, 0);
+    EXPECT_NEAR(c.rate(m(), "oil")[4], whole, 1e-12*mag(whole));
 }
 
 

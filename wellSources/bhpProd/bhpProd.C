@@ -4,10 +4,10 @@
 \*---------------------------------------------------------------------------*/
 
 #include "bhpProd.H"
+#include "connectionCoefficients.H"
 #include "fvMatrices.H"
 #include "addToRunTimeSelectionTable.H"
 
-#include <limits>
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -23,55 +23,9 @@ namespace fv
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
-void Foam::fv::bhpProd::readCoeffs()
+void Foam::fv::bhpProd::readPbh()
 {
-    nearWellSource::readFieldValues(coeffs(), fieldValues_);
-
     Pbh_ = Function1<scalar>::New("Pbh", coeffs());
-}
-
-
-Foam::tmp<Foam::scalarField> Foam::fv::bhpProd::connectionRates
-(
-    const word& phaseName
-) const
-{
-    return
-        tmp<scalarField>
-        (
-            new scalarField
-            (
-                massRateFields_[phaseName]->primitiveField(),
-                well_->connectionCells()
-            )
-        );
-}
-
-
-void Foam::fv::bhpProd::addSupType
-(
-    fvMatrix<scalar>& eqn,
-    const word& fieldName
-) const
-{
-    const word phaseName(IOobject::group(fieldName));
-
-    if (fieldName == *sourceFieldNames_[phaseName])
-    {
-        nearWellSource::addDensitySource
-        (
-            eqn,
-            well_->connectionCells(),
-            connectionRates(phaseName)(),
-            pw_,
-            pwRef_,
-            dp_
-        );
-    }
-    else
-    {
-        addGeneralSupType<scalar>(eqn, fieldName);
-    }
 }
 
 
@@ -88,79 +42,16 @@ Foam::fv::bhpProd::bhpProd
     fvModel(name, modelType, dict, mesh),
     fluid_(mesh.lookupObject<phaseSystem>(phaseSystem::propertiesName)),
     Pbh_(),
-    fieldValues_(),
-    sourceFieldNames_(),
     well_(wellModel::New(coeffs(), mesh, mesh)),
-    dp_(well_->connectionCells().size(), Zero),
-    pw_(well_->connectionCells().size(), Zero),
-    pwRef_(well_->connectionCells().size(), Zero),
-    massRateFields_()
+    sources_(*this, fluid_, well_(), false)
 {
-    readCoeffs();
-
-    nearWellSource::densityFieldNames(fluid_, sourceFieldNames_);
-
-    for (const phaseModel& phase : fluid_.movingPhases())
-    {
-        massRateFields_.insert
-        (
-            phase.name(),
-            autoPtr<volScalarField>
-            (
-                new volScalarField
-                (
-                    IOobject
-                    (
-                        IOobject::groupName(this->name(), phase.name()),
-                        mesh.time().timeName(),
-                        mesh,
-                        IOobject::NO_READ,
-                        IOobject::NO_WRITE
-                    ),
-                    mesh,
-                    dimensionedScalar("zero", dimMass/dimTime, Zero)
-                )
-            )
-        );
-    }
+    readPbh();
 }
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-Foam::wordList Foam::fv::bhpProd::addSupFields() const
-{
-    return fieldValues_.toc();
-}
-
-
-bool Foam::fv::bhpProd::addsSupToField(const word& fieldName) const
-{
-    switch
-    (
-        nearWellSource::classify(fieldName, sourceFieldNames_, fieldValues_)
-    )
-    {
-        case nearWellSource::fieldKind::noPhase:
-            return false;
-
-        case nearWellSource::fieldKind::unlisted:
-            WarningInFunction
-                << "No value supplied for field " << fieldName << " in "
-                << type() << " fvModel " << name() << endl;
-            return false;
-
-        default:
-            return true;
-    }
-}
-
-
-defineNearWellAddSup(bhpProd, scalar, addSupType)
-defineNearWellAddSup(bhpProd, vector, addGeneralSupType)
-defineNearWellAddSup(bhpProd, sphericalTensor, addGeneralSupType)
-defineNearWellAddSup(bhpProd, symmTensor, addGeneralSupType)
-defineNearWellAddSup(bhpProd, tensor, addGeneralSupType)
+defineConnectionSourcesOperations(bhpProd, sources_)
 
 
 void Foam::fv::bhpProd::updateMesh(const mapPolyMesh&)
@@ -174,74 +65,30 @@ void Foam::fv::bhpProd::correct()
     const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");
 
     // Drive of each connection, at least 1 Pa (1 Pa when not a number)
+    scalarField& dp = sources_.dp();
     forAll(cells, i)
     {
         const scalar drive = p[cells[i]] - P;
 
-        dp_[i] = drive > 1 ? drive : 1;
-        pwRef_[i] = P;
-        pw_[i] = p[cells[i]];
+        dp[i] = drive > 1 ? drive : 1;
     }
+    sources_.pwRef() = P;
+    sources_.pw() = scalarField(p, cells);
 
-    for (const phaseModel& phase : fluid_.movingPhases())
+    // Rates of the phases: the drive times the density and the well
+    // coefficient summed over the rocks
+    const PtrList<scalarField> coeffs(connectionCoefficients(fluid_, well_()));
+
+    forAll(fluid_.movingPhases(), movingi)
     {
-        volScalarField& rate = *massRateFields_[phase.name()];
+        const phaseModel& phase = fluid_.movingPhases()[movingi];
+        const tmp<volScalarField> trho(phase.thermo().rho());
 
-        for (const label celli : cells)
-        {
-            rate[celli] = 0;
-        }
-    }
-
-    const volScalarField& porosity = fluid_.porosity();
-    const scalar minSolid = std::numeric_limits<scalar>::epsilon();
-
-    for (const phaseModel& rock : fluid_.stationaryPhases())
-    {
-        const tmp<volVectorField> tinvK(rock.invK());
-        const volVectorField& invK = tinvK();
-
-        // Fraction-weighted inverse permeability of the rock at the
-        // connections; the solid fraction is floored at the machine
-        // epsilon, which also replaces one that is not a number
-        vectorField invKw(cells.size());
-
-        forAll(cells, i)
-        {
-            const label celli = cells[i];
-            const scalar solid = 1 - porosity[celli];
-
-            invKw[i] =
-                invK[celli]*rock[celli]
-               /(solid > minSolid ? solid : minSolid);
-        }
-
-        const tmp<scalarField> tWI(well_->wellIndex(invKw));
-        const scalarField& WI = tWI();
-
-        for (const phaseModel& phase : fluid_.movingPhases())
-        {
-            const porousModel& porous =
-                fluid_.lookupSubModel<porousModel>
-                (
-                    orderedPhasePair(phase, rock)
-                );
-
-            const scalarField m(porous.mobility(cells, 0.0));
-            const scalarField F(WI*m);
-
-            const tmp<volScalarField> trho(phase.thermo().rho());
-            const volScalarField& rho = trho();
-
-            volScalarField& rate = *massRateFields_[phase.name()];
-
-            forAll(cells, i)
-            {
-                const label celli = cells[i];
-
-                rate[celli] += -dp_[i]*rho[celli]*F[i];
-            }
-        }
+        sources_.setRates
+        (
+            phase.name(),
+            -dp*scalarField(trho(), cells)*coeffs[movingi]
+        );
     }
 }
 
@@ -250,7 +97,8 @@ bool Foam::fv::bhpProd::read(const dictionary& dict)
 {
     if (fvModel::read(dict))
     {
-        readCoeffs();
+        sources_.readFieldValues(coeffs());
+        readPbh();
         return true;
     }
 

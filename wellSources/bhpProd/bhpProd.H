@@ -15,8 +15,8 @@ Description
         q_k = -max(p_rgh - Pbh, 1 Pa) rho_k sum_s WI_s lambda_ks
 
     over the rock (stationary) phases s, with WI_s the well index of the
-    rock's fraction-weighted permeability and lambda_ks = kr/mu the porous
-    mobility of the pair (k in s). A connection where Pbh exceeds p_rgh
+    rock's permeability at its share of the solid and lambda_ks = kr/mu the
+    porous mobility of the pair (k in s) (connectionCoefficients). A connection where Pbh exceeds p_rgh
     still produces at a drive of 1 Pa: the well never injects.
 
     The rate enters the equation of the phase's density field
@@ -60,7 +60,6 @@ Usage
 
 SourceFiles
     bhpProd.C
-    bhpProdTemplates.C
 
 \*---------------------------------------------------------------------------*/
 
@@ -68,7 +67,7 @@ SourceFiles
 #define bhpProd_H
 
 #include "fvModel.H"
-#include "nearWellSource.H"
+#include "connectionSources.H"
 #include "phaseSystem.H"
 #include "wellModel.H"
 #include "Function1.H"
@@ -96,46 +95,18 @@ class bhpProd
         //- Bottom-hole pressure [Pa] in time
         autoPtr<Function1<scalar>> Pbh_;
 
-        //- Prescribed values of fields by field name
-        nearWellSource::fieldValueTable fieldValues_;
-
-        //- Density field of each moving phase, by phase name
-        HashPtrTable<word> sourceFieldNames_;
-
         //- The well description
         autoPtr<wellModel> well_;
 
-        //- Pressure difference of each connection: max(p_rgh - Pbh, 1)
-        scalarField dp_;
-
-        //- p_rgh of each connection cell
-        scalarField pw_;
-
-        //- Bottom-hole pressure of each connection
-        scalarField pwRef_;
-
-        //- Mass rate of each moving phase [kg/s], by phase name
-        HashPtrTable<volScalarField> massRateFields_;
+        //- The rates and their sources in the connection cells: pw the
+        //  cell's p_rgh, pwRef the bottom-hole pressure, dp the drive
+        connectionSources sources_;
 
 
     // Private Member Functions
 
-        //- Read the coefficients
-        void readCoeffs();
-
-        //- Rates of the phase at the connections
-        tmp<scalarField> connectionRates(const word& phaseName) const;
-
-        //- Source of a scalar equation
-        void addSupType(fvMatrix<scalar>& eqn, const word& fieldName) const;
-
-        //- Rate times the field's prescribed value
-        template<class Type>
-        void addGeneralSupType
-        (
-            fvMatrix<Type>& eqn,
-            const word& fieldName
-        ) const;
+        //- Read the bottom-hole pressure
+        void readPbh();
 
 
 public:
@@ -179,26 +150,13 @@ public:
             //- Mass rate field of a moving phase [kg/s]
             const volScalarField& massRate(const word& phaseName) const
             {
-                return *massRateFields_[phaseName];
+                return sources_.rate(phaseName);
             }
-
-
-        // Checks
-
-            //- The fields listed in "fieldValues"
-            virtual wordList addSupFields() const;
-
-            //- Whether the model adds a source to the field
-            virtual bool addsSupToField(const word& fieldName) const;
 
 
         // Sources
 
-            declareNearWellAddSup(scalar)
-            declareNearWellAddSup(vector)
-            declareNearWellAddSup(sphericalTensor)
-            declareNearWellAddSup(symmTensor)
-            declareNearWellAddSup(tensor)
+            declareConnectionSourcesOperations
 
 
         // Mesh changes
@@ -224,12 +182,6 @@ public:
 
 } // End namespace fv
 } // End namespace Foam
-
-// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
-
-#ifdef NoRepository
-    #include "bhpProdTemplates.C"
-#endif
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 

@@ -5,7 +5,7 @@
 
 #include "twoScaleReaction.H"
 #include "phaseSystem.H"
-#include "rhoReactionThermo.H"
+#include "basicSpecieMixture.H"
 #include "doubleLimits.H"
 #include "fieldRange.H"
 #include "addToRunTimeSelectionTable.H"
@@ -265,12 +265,8 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
     const volScalarField nu(phase1_.mu()/phase1_.rho());
     const volScalarField magUs(mag(porosity*tU()));
 
-    const rhoReactionThermo& thermo1 =
-        mesh_.lookupObject<rhoReactionThermo>
-        (
-            IOobject::groupName(basicThermo::dictName, phase1_.name())
-        );
-    const basicSpecieMixture& composition = thermo1.composition();
+    const rhoThermo& thermo1 = phase1_.thermo();
+    const basicSpecieMixture& composition = phase1_.composition();
     const volScalarField& rho1 = thermo1.rho();
 
     HashPtrTable<volScalarField> dmidt;

@@ -5,7 +5,7 @@
 
 #include "pvbtUiCaSw.H"
 #include "phaseSystem.H"
-#include "rhoReactionThermo.H"
+#include "basicSpecieMixture.H"
 #include "doubleLimits.H"
 #include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
@@ -127,12 +127,8 @@ Foam::pvbtModels::pvbtUiCaSw::acidMolarMass(const phaseModel& P) const
     }
 
     // The molar mass of the acid species (kg/kmol)
-    const rhoReactionThermo& thermo =
-        registry_.lookupObject<rhoReactionThermo>
-        (
-            IOobject::groupName(basicThermo::dictName, pvbtPhaseName_)
-        );
-    const basicSpecieMixture& composition = thermo.composition();
+    const rhoThermo& thermo = P.thermo();
+    const basicSpecieMixture& composition = P.composition();
 
     bool found = false;
     forAll(composition.Y(), speciei)

@@ -472,6 +472,19 @@ Foam::PtrList<Foam::volScalarField>& Foam::phaseModel::YRef()
 }
 
 
+const Foam::basicSpecieMixture& Foam::phaseModel::composition() const
+{
+    if (!reactionThermo_)
+    {
+        FatalErrorInFunction
+            << "Phase " << name_ << " is pure: it has no species"
+            << exit(FatalError);
+    }
+
+    return reactionThermo_->composition();
+}
+
+
 const Foam::volScalarField& Foam::phaseModel::Y(const word& specieName) const
 {
     if (!reactionThermo_)
@@ -481,16 +494,16 @@ const Foam::volScalarField& Foam::phaseModel::Y(const word& specieName) const
             << specieName << exit(FatalError);
     }
 
-    const basicSpecieMixture& composition = reactionThermo_->composition();
-    if (!composition.species().found(specieName))
+    const basicSpecieMixture& mixture = composition();
+    if (!mixture.species().found(specieName))
     {
         FatalErrorInFunction
             << "Phase " << name_ << " has no species " << specieName
-            << "; its species are " << composition.species()
+            << "; its species are " << mixture.species()
             << exit(FatalError);
     }
 
-    return composition.Y(specieName);
+    return mixture.Y(specieName);
 }
 
 

@@ -68,6 +68,7 @@ namespace Foam
 class phaseSystem;
 class invKModel;
 class rhoReactionThermo;
+class basicSpecieMixture;
 
 /*---------------------------------------------------------------------------*\
                           Class phaseModel Declaration
@@ -258,6 +259,11 @@ public:
 
 
         // Species
+
+            //- Species composition of a phase that is not pure: the species
+            //  names, mass fractions and molar masses [kg/kmol]; fatal error
+            //  for a pure phase
+            const basicSpecieMixture& composition() const;
 
             //- Species mass fractions (empty for a pure phase)
             const PtrList<volScalarField>& Y() const;

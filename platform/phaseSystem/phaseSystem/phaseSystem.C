@@ -17,6 +17,7 @@
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
 #include "fieldRange.H"
+#include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -836,6 +837,28 @@ Foam::phaseSystem::~phaseSystem()
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::porosity
+(
+    const labelUList& cells
+) const
+{
+    tmp<scalarField> tporosity(new scalarField(cells.size(), 1));
+    scalarField& porosity = tporosity.ref();
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        forAll(cells, i)
+        {
+            porosity[i] -= rock[cells[i]];
+        }
+    }
+
+    return tporosity;
+}
+
+
 bool Foam::phaseSystem::incompressible() const
 {
     forAll(phaseModels_, phasei)
@@ -1022,6 +1045,23 @@ void Foam::phaseSystem::setAUfs
 {
     const dimensionSet dimC(dimTime/dimDensity);
 
+    // Without rock the moving phases move together: the mixture's face
+    // momentum diagonal is the sum of the phases'
+    tmp<surfaceScalarField> tsumAUf;
+    if (stationaryPhaseModels_.empty())
+    {
+        tsumAUf = surfaceScalarField::New
+        (
+            "sumAUf",
+            mesh_,
+            dimensionedScalar("zero", dimDensity/dimTime, Zero)
+        );
+        forAll(movingPhaseModels_, movingi)
+        {
+            tsumAUf.ref() += AUfs[movingPhaseModels_[movingi].index()];
+        }
+    }
+
     rAUfs_.clear();
     rAUVfs_.clear();
     rAUfs_.setSize(phaseModels_.size());
@@ -1075,15 +1115,18 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
-        const surfaceScalarField mf2
-        (
-            sqr(max(alphafs[phasei], phase.residualAlpha()))
-        );
-
-        if (stationaryPhaseModels_.empty())
+        if (tsumAUf.valid())
         {
-            // No rock: the face momentum balance alone
-            rAUfs_.set(phasei, new surfaceScalarField(CIo, mf2/AUfs[phasei]));
+            // No rock: the phase's share of the mixture's coefficient
+            rAUfs_.set
+            (
+                phasei,
+                new surfaceScalarField
+                (
+                    CIo,
+                    max(alphafs[phasei], scalar(0))/tsumAUf()
+                )
+            );
             rAUVfs_.set
             (
                 phasei,
@@ -1096,6 +1139,11 @@ void Foam::phaseSystem::setAUfs
             );
             continue;
         }
+
+        const surfaceScalarField mf2
+        (
+            sqr(max(alphafs[phasei], phase.residualAlpha()))
+        );
 
         surfaceScalarField Lambda
         (
@@ -1369,7 +1417,13 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
-    const scalar deltaT = mesh_.time().deltaTValue();
+    // The time step of every cell: the local one with local time stepping
+    const scalarField deltaT
+    (
+        fv::localEulerDdt::enabled(mesh_)
+      ? scalarField(1/fv::localEulerDdt::localRDeltaT(mesh_).primitiveField())
+      : scalarField(mesh_.nCells(), mesh_.time().deltaTValue())
+    );
     const scalarField& V = mesh_.V();
     const labelUList& owner = mesh_.owner();
     const labelUList& neighbour = mesh_.neighbour();
@@ -1462,9 +1516,11 @@ void Foam::phaseSystem::solve()
         scalarField in(deltaT*V*max(Sm, scalar(0)));
         forAll(owner, facei)
         {
-            const scalar G = alphaRhoPhi[facei]*deltaT;
-            out[G > 0 ? owner[facei] : neighbour[facei]] += mag(G);
-            in[G > 0 ? neighbour[facei] : owner[facei]] += mag(G);
+            const scalar G = alphaRhoPhi[facei];
+            const label donor = G > 0 ? owner[facei] : neighbour[facei];
+            const label receiver = G > 0 ? neighbour[facei] : owner[facei];
+            out[donor] += mag(G)*deltaT[donor];
+            in[receiver] += mag(G)*deltaT[receiver];
         }
         forAll(alphaRhoPhi.boundaryField(), patchi)
         {
@@ -1474,8 +1530,9 @@ void Foam::phaseSystem::solve()
                 mesh_.boundary()[patchi].faceCells();
             forAll(Gp, facei)
             {
-                (Gp[facei] > 0 ? out : in)[faceCells[facei]] +=
-                    mag(Gp[facei])*deltaT;
+                const label celli = faceCells[facei];
+                (Gp[facei] > 0 ? out : in)[celli] +=
+                    mag(Gp[facei])*deltaT[celli];
             }
         }
 
@@ -1545,6 +1602,34 @@ void Foam::phaseSystem::solve()
             (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
         alpha.correctBoundaryConditions();
     }
+
+    // Without rock several moving phases fill the pore space together, as
+    // a single one does: their flux does not depend on their fractions, so
+    // a volume that a step leaves in excess or short would never be carried
+    // away; the phases share it in proportion to their fractions
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        scalarField sumAlpha(mesh_.nCells(), Zero);
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            alpha.primitiveFieldRef() = max(alpha.primitiveField(), scalar(0));
+            sumAlpha += alpha.primitiveField();
+        }
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            volScalarField& alpha = movingPhaseModels_[movingi];
+            forAll(alpha, celli)
+            {
+                if (sumAlpha[celli] > 0)
+                {
+                    alpha[celli] *= porosity_[celli]/sumAlpha[celli];
+                }
+            }
+            alpha.correctBoundaryConditions();
+        }
+    }
 }
 
 
@@ -1596,6 +1681,26 @@ void Foam::phaseSystem::correctKinematics()
 {
     // Called after the pressure step: the phase fluxes are its solution
     fluxesSolved_ = true;
+
+    // Without rock several moving phases move with the mixture: its flux
+    // carries every phase, each upwind of its fraction and density
+    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
+    {
+        const tmp<volVectorField> tU(fvc::reconstruct(phi_));
+        const upwind<scalar> upwindScheme(mesh_, phi_);
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            phaseModel& phase = movingPhaseModels_[movingi];
+
+            phase.phiRef() = phi_;
+            phase.alphaPhiRef() = upwindScheme.interpolate(phase)*phi_;
+            phase.alphaRhoPhiRef() =
+                upwindScheme.interpolate(phase.rho())*phase.alphaPhi();
+            phase.URef() = tU();
+            phase.URef().correctBoundaryConditions();
+        }
+    }
 
     forAll(movingPhaseModels_, movingi)
     {

@@ -35,6 +35,12 @@ Description
     diagonal permeability into the pressure Laplacian. Stationary phases
     have C = V = 0.
 
+    Without rock (a pipe, such as a well region) the moving phases move
+    together, without slip: C_p = alphaf_p/sum_q AUf_q, so that the phases'
+    momentum balances add up to the mixture's, and after the pressure step
+    every phase takes the mixture's flux, its fraction and density upwind,
+    and the mixture's velocity.
+
     Capillarity. Capillary models of ordered pairs (wetting in non-wetting)
     give pc = p_nonwetting - p_wetting. A phase that is wetting in no pair
     has the pressure p; the pressure of a wetting phase is that of its
@@ -443,6 +449,10 @@ public:
                 correctPorosity();
                 return porosity_;
             }
+
+            //- Porosity in the listed cells, from the current rock
+            //  fractions, without updating the field
+            tmp<scalarField> porosity(const labelUList& cells) const;
 
             //- Rotating zones
             const IOMRFZoneList& MRF() const

@@ -80,6 +80,91 @@ Foam::vector Foam::wellModel::cellSizes(const label celli) const
 }
 
 
+void Foam::wellModel::checkUnplaced
+(
+    const fvMesh& wellMesh,
+    const volVectorField& wellGeom,
+    const labelUList& unplaced
+) const
+{
+    // Every processor takes part: the points of all processors are looked
+    // for on every processor, which names the one that holds each
+    List<pointField> points(Pstream::nProcs());
+    points[Pstream::myProcNo()] = pointField(wellGeom, unplaced);
+    Pstream::gatherList(points);
+    Pstream::scatterList(points);
+
+    List<labelList> cells(Pstream::nProcs());
+    cells[Pstream::myProcNo()] = unplaced;
+    Pstream::gatherList(cells);
+    Pstream::scatterList(cells);
+
+    label nUnplaced = 0;
+    forAll(points, proci)
+    {
+        nUnplaced += points[proci].size();
+    }
+
+    if (nUnplaced == 0)
+    {
+        return;
+    }
+
+    // Processor of the reservoir cell of each point, -1 outside the mesh
+    labelList holder(nUnplaced, -1);
+    {
+        label k = 0;
+        forAll(points, proci)
+        {
+            for (const point& pt : points[proci])
+            {
+                if (mesh_.findCell(pt) >= 0)
+                {
+                    holder[k] = Pstream::myProcNo();
+                }
+                ++k;
+            }
+        }
+    }
+    Pstream::listCombineGather(holder, maxEqOp<label>());
+    Pstream::listCombineScatter(holder);
+
+    // The first point of the list names the fault
+    label proci = 0;
+    while (points[proci].empty())
+    {
+        ++proci;
+    }
+    const point& pt = points[proci][0];
+
+    const string where
+    (
+        "cell " + Foam::name(cells[proci][0])
+      + (Pstream::parRun() ? " of processor " + Foam::name(proci) : "")
+    );
+
+    if (holder[0] < 0)
+    {
+        FatalErrorInFunction
+            << "The point " << pt << " of wellGeom in " << where.c_str()
+            << " of the well region " << wellMesh.name()
+            << " lies outside the reservoir mesh " << mesh_.name()
+            << " (" << nUnplaced << " well cell(s) without a reservoir cell)"
+            << exit(FatalError);
+    }
+
+    FatalErrorInFunction
+        << "The point " << pt << " of wellGeom in " << where.c_str()
+        << " of the well region " << wellMesh.name()
+        << " lies in a reservoir cell of processor " << holder[0]
+        << ": every well cell must be on the processor of the reservoir"
+        << " cell it feeds (" << nUnplaced << " well cell(s) are not)."
+        << nl << "Decompose the well region with decomposeWellRegion"
+        << " after the reservoir (see the README)."
+        << exit(FatalError);
+}
+
+
 void Foam::wellModel::connectWellRegion
 (
     const dictionary& dict,
@@ -110,23 +195,22 @@ void Foam::wellModel::connectWellRegion
     DynamicList<scalar> skinVolume;
     DynamicList<scalar> volume;
 
+    // Well cells whose point is not in this processor's part of the
+    // reservoir
+    DynamicList<label> unplaced;
+
+    // The first search of a mesh decomposes its cells into tetrahedra
+    // with all processors: every one takes part, with or without points
+    (void)mesh_.tetBasePtIs();
+
     forAll(wellCells_, j)
     {
         const label wellCelli = wellCells_[j];
-        const point& pt = wellGeom[wellCelli];
-        const label celli = mesh_.findCell(pt);
-
-        if (!returnReduce(celli >= 0, orOp<bool>()))
-        {
-            FatalErrorInFunction
-                << "The point " << pt << " of wellGeom in cell "
-                << wellCelli << " of the well region " << wellMesh.name()
-                << " lies outside the reservoir mesh " << mesh_.name()
-                << exit(FatalError);
-        }
+        const label celli = mesh_.findCell(wellGeom[wellCelli]);
 
         if (celli < 0)
         {
+            unplaced.append(wellCelli);
             continue;
         }
 
@@ -154,6 +238,8 @@ void Foam::wellModel::connectWellRegion
             skinVolume[conni] += (*skinFieldPtr)[wellCelli]*V[wellCelli];
         }
     }
+
+    checkUnplaced(wellMesh, wellGeom, unplaced);
 
     connectionCells_.transfer(cells);
 
@@ -217,6 +303,14 @@ Foam::wellModel::wellModel
     else
     {
         connectWellRegion(dict, wellMesh, skin);
+    }
+
+    if (returnReduce(connectionCells_.empty(), andOp<bool>()))
+    {
+        FatalIOErrorInFunction(dict)
+            << "The well has no connection cell in the mesh " << mesh.name()
+            << ": its cell selection is empty"
+            << exit(FatalIOError);
     }
 
     cellSizes_.setSize(connectionCells_.size());

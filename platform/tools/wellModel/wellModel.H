@@ -28,6 +28,13 @@ Description
     "Skin" adds the volume-weighted mean skin of a connection's well cells to
     the skin of the coefficients.
 
+    In a decomposed run every well cell must lie on the processor of the
+    reservoir cell that holds its point (the utility decomposeWellRegion
+    decomposes a well region so); a well cell whose point lies outside the
+    reservoir, or in another processor's part of it, stops the run with an
+    error naming the cell. A well without any connection cell on any
+    processor is an error too.
+
     The well index of a connection is Peaceman's for an anisotropic cell,
         WI = 2 pi sqrt(k1 k2) h/(ln(re/rw) + s)
     with k1, k2 the permeabilities across the well axis, h the cell's length
@@ -58,6 +65,7 @@ SourceFiles
 #define wellModel_H
 
 #include "fvMesh.H"
+#include "volFieldsFwd.H"
 #include "Enum.H"
 #include "scalarList.H"
 #include "labelList.H"
@@ -132,6 +140,16 @@ private:
             const fvMesh& wellMesh,
             const scalar skin
         );
+
+        //- Stop when a well cell's point lies in no reservoir cell of its
+        //  processor: outside the reservoir, or in the part of another
+        //  processor. Every processor must call it.
+        void checkUnplaced
+        (
+            const fvMesh& wellMesh,
+            const volVectorField& wellGeom,
+            const labelUList& unplaced
+        ) const;
 
         //- Sizes of the bounding box of a reservoir cell, as (d1, d2, h)
         vector cellSizes(const label celli) const;

@@ -32,6 +32,8 @@ Foam::outerIteration::outerIteration
     pressureReference_(pressureReference),
     faceMomentum_(faceMomentum),
     LTS_(LTS),
+    wellRegion_(false),
+    steps_{true, true},
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
     checkMeshCourantNo_(false)
@@ -40,10 +42,46 @@ Foam::outerIteration::outerIteration
 }
 
 
+Foam::outerIteration::outerIteration
+(
+    fvMesh& mesh,
+    phaseSystem& fluid,
+    pimpleFlowControl& pimple,
+    fvModels& models,
+    fvConstraints& constraints,
+    const fields& flds,
+    const pressureReference& pressureReference,
+    const bool LTS,
+    const wellRegionSteps& steps
+)
+:
+    mesh_(mesh),
+    dynamicMesh_(nullptr),
+    fluid_(fluid),
+    pimple_(pimple),
+    fvModels_(models),
+    fvConstraints_(constraints),
+    f_(flds),
+    pressureReference_(pressureReference),
+    faceMomentum_(true),
+    LTS_(LTS),
+    wellRegion_(true),
+    steps_(steps),
+    nEnergyCorrectors_(1),
+    correctPhi_(false),
+    checkMeshCourantNo_(false)
+{}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::outerIteration::read()
 {
+    if (wellRegion_)
+    {
+        return;
+    }
+
     const dictionary& pimpleDict = pimple_.dict();
 
     nEnergyCorrectors_ =
@@ -56,23 +94,30 @@ void Foam::outerIteration::read()
 
 void Foam::outerIteration::solveOuterIteration()
 {
-    if (pimple_.flow())
+    if (flow())
     {
-        if (pimple_.firstIter() || pimple_.moveMeshOuterCorrectors())
+        if
+        (
+            !wellRegion_
+         && (pimple_.firstIter() || pimple_.moveMeshOuterCorrectors())
+        )
         {
             moveMesh();
         }
 
-        if (pimple_.models())
+        if (correctModels())
         {
             fvModels_.correct();
         }
 
-        fluid_.solve();
+        if (steps_.phaseFractions)
+        {
+            fluid_.solve();
+        }
         fluid_.correct();
         fluid_.correctContinuityError();
 
-        if (pimple_.thermophysics())
+        if (pimple_.thermophysics() && steps_.species)
         {
             solveSpecies();
         }
@@ -95,7 +140,7 @@ void Foam::outerIteration::solveOuterIteration()
 
         fluid_.correctKinematics();
 
-        if (pimple_.turbCorr())
+        if (!wellRegion_ && pimple_.turbCorr())
         {
             fluid_.correctTurbulence();
         }

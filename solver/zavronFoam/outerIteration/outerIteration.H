@@ -15,6 +15,13 @@ Description
     on the reservoir mesh of the solver and, in its face form, on any other
     mesh with its own phase system, controls and fields.
 
+    In the well-region mode (the outer iteration of a well solver's region,
+    run once per reservoir outer iteration) the momentum and pressure are
+    always solved in their face form and the fvModels are corrected in
+    every outer iteration, whatever the PIMPLE switches say; there is one
+    energy pass, no mesh motion and no turbulence correction, and the phase
+    fractions and the species are solved as the well solver asks.
+
 SourceFiles
     outerIteration.C
     meshMotion.C
@@ -72,6 +79,17 @@ public:
         volVectorField& U;
     };
 
+    //- The steps a well region's outer iteration takes besides the models,
+    //  momentum, energy and pressure
+    struct wellRegionSteps
+    {
+        //- Solve the phase fractions (phaseSystem::solve)
+        bool phaseFractions;
+
+        //- Solve the species equations (with the thermophysics switch on)
+        bool species;
+    };
+
 
 private:
 
@@ -107,6 +125,12 @@ private:
         //- Local time stepping
         const bool LTS_;
 
+        //- Well-region mode
+        const bool wellRegion_;
+
+        //- Steps of the well-region mode; both on for the reservoir
+        const wellRegionSteps steps_;
+
 
         // Options re-read every time step
 
@@ -121,6 +145,18 @@ private:
 
 
     // Private Member Functions
+
+        //- Whether momentum and pressure are solved
+        bool flow() const
+        {
+            return wellRegion_ || pimple_.flow();
+        }
+
+        //- Whether the fvModels are corrected
+        bool correctModels() const
+        {
+            return wellRegion_ || pimple_.models();
+        }
 
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
@@ -217,6 +253,20 @@ public:
             const bool LTS
         );
 
+        //- Construct the well-region mode from the objects of a well region
+        outerIteration
+        (
+            fvMesh& mesh,
+            phaseSystem& fluid,
+            pimpleFlowControl& pimple,
+            fvModels& models,
+            fvConstraints& constraints,
+            const fields& flds,
+            const pressureReference& pressureReference,
+            const bool LTS,
+            const wellRegionSteps& steps
+        );
+
         //- No copy construct
         outerIteration(const outerIteration&) = delete;
 
@@ -227,6 +277,7 @@ public:
     // Member Functions
 
         //- Re-read the options of the time step from the PIMPLE dictionary
+        //  (a well region reads none)
         void read();
 
         //- Set the local time step (local time stepping only)

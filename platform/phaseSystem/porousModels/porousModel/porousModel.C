@@ -114,7 +114,7 @@ Foam::tmp<Foam::scalarField> Foam::porousModel::mobility
 ) const
 {
     const phaseModel& phase = pair_.phase1();
-    const volScalarField& porosity = phase.fluid().porosity();
+    const scalarField porosity(phase.fluid().porosity(cells));
     const tmp<volScalarField> tmu(phase.mu());
     const volScalarField& mu = tmu();
 
@@ -130,7 +130,7 @@ Foam::tmp<Foam::scalarField> Foam::porousModel::mobility
             checkViscosity(scalarField(1, mu[celli]));
         }
 
-        const scalar S = phase[celli]/porosity[celli] + dS;
+        const scalar S = phase[celli]/porosity[i] + dS;
         mobility[i] = relativePermeability_->kr(S)/mu[celli];
     }
 

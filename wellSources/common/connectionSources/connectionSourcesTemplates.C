@@ -3,25 +3,28 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 \*---------------------------------------------------------------------------*/
 
-#include "bhpProd.H"
+#include "connectionSources.H"
 
-// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 template<class Type>
-void Foam::fv::bhpProd::addGeneralSupType
+void Foam::fv::connectionSources::addSup
 (
     fvMatrix<Type>& eqn,
     const word& fieldName
 ) const
 {
     const Type v =
-        fieldValues_[fieldName]->value<Type>(mesh().time().value());
+        fieldValues_[fieldName]->value<Type>
+        (
+            model_.mesh().time().value()
+        );
 
     nearWellSource::addValueSource
     (
         eqn,
-        well_->connectionCells(),
-        connectionRates(IOobject::group(fieldName))(),
+        well_.connectionCells(),
+        rates(IOobject::group(fieldName))(),
         v
     );
 }

@@ -1,0 +1,218 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::wellRegion
+
+Description
+    The well region of a well solver: a second mesh of the run with its own
+    phase system, pressure, gravity fields, PIMPLE control, fvModels and
+    fvConstraints, advanced by the outer iteration of the solver program in
+    its well-region mode.
+
+    The region is the mesh region named by the well solver's "region"
+    keyword, with its own case files: constant/<region>/polyMesh,
+    phaseProperties, thermophysicalProperties.<phase> and fvModels;
+    system/<region>/fvSolution (with a PIMPLE dictionary), fvSchemes and,
+    optionally, fvConstraints; and in the start time directory <region>/
+    the fields p_rgh, p (which the thermophysical model of the first phase
+    reads; it is set to p_rgh + rho gh and written when the region is
+    built), buoyancy, wellGeom, optionally Skin, and those of its phases.
+
+    The region takes the reservoir's gravity g and reference height hRef,
+    so that gh = g & x + |g| hRef is the same function of the position on
+    both meshes. Before its fvModels are built it registers, for the models
+    that live there: its phase system ("phaseProperties"), "g", "hRef",
+    "wellGeom", "Skin", the reciprocal local time steps, "p_rgh",
+    "buoyancy", "mu", "rho", "U", the PIMPLE control, "gh" and "ghf".
+
+    solve() runs the region's whole PIMPLE loop once on the run's current
+    time step: with local time stepping in the region's fvSchemes, it first
+    sets the local time step from the region's PIMPLE keys "maxCo",
+    "maxDeltaT" and "rDeltaTSmoothingCoeff". It never advances the time.
+
+SourceFiles
+    wellRegion.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef wellRegion_H
+#define wellRegion_H
+
+#include "outerIteration.H"
+#include "phaseSystem.H"
+#include "pimpleFlowControl.H"
+#include "pressureReference.H"
+#include "fvModels.H"
+#include "fvConstraints.H"
+#include "uniformDimensionedFields.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+/*---------------------------------------------------------------------------*\
+                          Class wellRegion Declaration
+\*---------------------------------------------------------------------------*/
+
+class wellRegion
+{
+    // Private Data
+
+        //- The region's mesh
+        fvMesh mesh_;
+
+        //- Gravity, the reservoir's
+        const uniformDimensionedVectorField g_;
+
+        //- Reference height, the reservoir's
+        const uniformDimensionedScalarField hRef_;
+
+        //- Reservoir point of every region cell
+        const volVectorField wellGeom_;
+
+        //- Skin of every region cell
+        const volScalarField skin_;
+
+        //- Local time stepping in the region
+        const bool LTS_;
+
+        //- Reciprocal local time step
+        volScalarField rDeltaT_;
+
+        //- Reciprocal local time step on the faces
+        surfaceScalarField rDeltaTf_;
+
+        //- The region's phase system
+        autoPtr<phaseSystem> fluid_;
+
+        //- Pressure without the hydrostatic part
+        volScalarField p_rgh_;
+
+        //- Factor on the gravity term of the pressure equation
+        const volScalarField buoyancy_;
+
+        //- Mixture viscosity, density and velocity
+        volScalarField mu_;
+        volScalarField rho_;
+        volVectorField U_;
+
+        //- PIMPLE control of the region
+        pimpleFlowControl pimple_;
+
+        //- Reference of the region's pressure
+        const pressureReference pressureReference_;
+
+        //- Gravity potential relative to the reference height
+        const dimensionedScalar ghRef_;
+        volScalarField gh_;
+        surfaceScalarField ghf_;
+
+        //- The region's models and constraints
+        fvModels& fvModels_;
+        fvConstraints& fvConstraints_;
+
+        //- The outer iteration of the region
+        outerIteration outer_;
+
+
+    // Private Member Functions
+
+        //- The region's mesh, read with a clear error when its directory
+        //  is missing; dict holds the keyword that names it
+        static IOobject meshIO
+        (
+            const word& name,
+            const fvMesh& reservoir,
+            const dictionary& dict
+        );
+
+        //- A field of the region at the current time
+        IOobject fieldIO
+        (
+            const word& name,
+            const IOobject::readOption r = IOobject::NO_READ,
+            const IOobject::writeOption w = IOobject::NO_WRITE
+        ) const;
+
+        //- The pressure of the first phase's thermophysical model
+        volScalarField& p();
+
+
+public:
+
+    // Constructors
+
+        //- Construct the region named by the "region" keyword of dict,
+        //  beside the reservoir mesh, with the steps of its outer iteration
+        wellRegion
+        (
+            const dictionary& dict,
+            const fvMesh& reservoir,
+            const outerIteration::wellRegionSteps& steps
+        );
+
+        //- No copy construct
+        wellRegion(const wellRegion&) = delete;
+
+        //- No copy assignment
+        void operator=(const wellRegion&) = delete;
+
+
+    // Member Functions
+
+        // Access
+
+            //- The region's mesh
+            const fvMesh& mesh() const
+            {
+                return mesh_;
+            }
+
+            //- The region's phase system
+            const phaseSystem& fluid() const
+            {
+                return fluid_();
+            }
+
+            //- Pressure without the hydrostatic part
+            const volScalarField& p_rgh() const
+            {
+                return p_rgh_;
+            }
+
+            //- Mixture density
+            const volScalarField& rho() const
+            {
+                return rho_;
+            }
+
+            //- Gravity potential in the cells
+            const volScalarField& gh() const
+            {
+                return gh_;
+            }
+
+
+        // Evolution
+
+            //- Write the pressure p = p_rgh + rho gh of the start
+            void writePressure();
+
+            //- One PIMPLE step of the region on the current time step,
+            //  announced with the name of its well
+            void solve(const word& wellName);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

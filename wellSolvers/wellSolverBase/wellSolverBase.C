@@ -1,0 +1,246 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "wellSolverBase.H"
+#include "basicSpecieMixture.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fv
+{
+    defineTypeNameAndDebug(wellSolverBase, 0);
+}
+}
+
+
+// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- angTotal/360, with angTotal in (0, 360]
+Foam::scalar sectorFraction(const Foam::dictionary& dict)
+{
+    const Foam::scalar angTotal = dict.get<Foam::scalar>("angTotal");
+
+    if (!(angTotal > 0 && angTotal <= 360))
+    {
+        FatalIOErrorInFunction(dict)
+            << "angTotal " << angTotal << " is not an angle in (0, 360]"
+            << " degrees" << Foam::exit(Foam::FatalIOError);
+    }
+
+    return angTotal/360;
+}
+
+} // End anonymous namespace
+
+
+// * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
+
+Foam::fv::wellMassSource& Foam::fv::wellSolverBase::regionSource
+(
+    const word& sourceType,
+    const word& keyword
+) const
+{
+    const word entryName(coeffs().get<word>(keyword));
+    const fvMesh& regionMesh = region_.mesh();
+
+    wellMassSource* sourcePtr =
+        regionMesh.getObjectPtr<wellMassSource>
+        (
+            IOobject::groupName(sourceType, entryName)
+        );
+
+    if (!sourcePtr)
+    {
+        FatalIOErrorInFunction(coeffs())
+            << keyword << " " << entryName << ": the fvModels of the well"
+            << " region " << regionMesh.name() << " have no " << sourceType
+            << " entry " << entryName << exit(FatalIOError);
+    }
+
+    return *sourcePtr;
+}
+
+
+const Foam::phaseModel& Foam::fv::wellSolverBase::wellPhase
+(
+    const phaseModel& phase
+) const
+{
+    return region_.fluid().phases()[phase.name()];
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::connectionMean
+(
+    const UList<scalar>& field
+) const
+{
+    const labelListList& wellCells = well_->connectionWellCells();
+
+    tmp<scalarField> tmean(new scalarField(wellCells.size(), Zero));
+    scalarField& mean = tmean.ref();
+
+    forAll(wellCells, i)
+    {
+        forAll(wellCells[i], k)
+        {
+            mean[i] += weights_[i][k]*field[wellCells[i][k]];
+        }
+    }
+
+    return tmean;
+}
+
+
+void Foam::fv::wellSolverBase::writeRateEntry
+(
+    scalarField& entry,
+    const UList<scalar>& q,
+    const UList<scalar>* factor
+) const
+{
+    const labelListList& wellCells = well_->connectionWellCells();
+    const labelListList& indices = well_->connectionSourceIndices();
+
+    SubList<scalar>(entry, well_->wellCells().size()) = Zero;
+
+    forAll(indices, i)
+    {
+        forAll(indices[i], k)
+        {
+            entry[indices[i][k]] -=
+                weights_[i][k]*q[i]
+               *(factor ? (*factor)[wellCells[i][k]] : scalar(1));
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::fv::wellSolverBase::wellSolverBase
+(
+    const word& name,
+    const word& modelType,
+    const dictionary& dict,
+    const fvMesh& mesh,
+    const word& sourceType,
+    const outerIteration::wellRegionSteps& steps
+)
+:
+    fvModel(name, modelType, dict, mesh),
+    reservoirFluid_
+    (
+        mesh.lookupObject<phaseSystem>(phaseSystem::propertiesName)
+    ),
+    region_(coeffs(), mesh, steps),
+    well_(wellModel::New(coeffs(), mesh, region_.mesh())),
+    sectorFraction_(::sectorFraction(coeffs())),
+    nearWellSource_(regionSource(sourceType, "nearWellZone")),
+    weights_(well_->connectionCells().size()),
+    entryWeights_(well_->wellCells().size(), Zero),
+    sources_(*this, reservoirFluid_, well_(), true)
+{
+    // Entry s of the source model's table belongs to its cell s and to
+    // the well cell s of the description: they must be the same cells
+    if
+    (
+        returnReduce
+        (
+            nearWellSource_.cells() != well_->wellCells(),
+            orOp<bool>()
+        )
+    )
+    {
+        FatalIOErrorInFunction(coeffs())
+            << "nearWellZone " << nearWellSource_.name() << ": the "
+            << nearWellSource_.cells().size() << " cells of the near-well"
+            << " source model are not the " << well_->wellCells().size()
+            << " well cells (wellCells) of the well description, in the"
+            << " same order" << exit(FatalIOError);
+    }
+
+    // Normalised weights, and the raw weights that reach each entry
+    const labelListList& indices = well_->connectionSourceIndices();
+    const List<scalarList>& rawWeights = well_->connectionWeights();
+    forAll(weights_, i)
+    {
+        weights_[i] = rawWeights[i];
+        weights_[i] /= sum(weights_[i]);
+
+        forAll(indices[i], k)
+        {
+            entryWeights_[indices[i][k]] += rawWeights[i][k];
+        }
+    }
+
+    // The region holds, for every reservoir moving phase, a moving phase
+    // of its name with the species of the reservoir phase
+    const phaseSystem& wellFluid = region_.fluid();
+    for (const phaseModel& phase : reservoirFluid_.movingPhases())
+    {
+        const phaseModel* wellPhasePtr =
+            wellFluid.phases().found(phase.name())
+          ? &wellFluid.phases()[phase.name()]
+          : nullptr;
+
+        if (!wellPhasePtr || wellPhasePtr->stationary())
+        {
+            FatalIOErrorInFunction(wellFluid)
+                << "The well region " << region_.mesh().name()
+                << " has no moving phase " << phase.name()
+                << ", a moving phase of the reservoir: its phases are "
+                << wellFluid.phases().toc() << exit(FatalIOError);
+        }
+
+        for (const volScalarField& Yi : phase.Y())
+        {
+            const word specie(IOobject::member(Yi.name()));
+
+            if
+            (
+                wellPhasePtr->pure()
+             || !wellPhasePtr->composition().species().found(specie)
+            )
+            {
+                FatalIOErrorInFunction(wellPhasePtr->thermo())
+                    << "Phase " << phase.name() << " of the well region "
+                    << region_.mesh().name() << " has no species " << specie
+                    << " of the reservoir's phase " << phase.name()
+                    << exit(FatalIOError);
+            }
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+defineConnectionSourcesOperations(wellSolverBase, sources_)
+
+
+void Foam::fv::wellSolverBase::updateMesh(const mapPolyMesh&)
+{}
+
+
+bool Foam::fv::wellSolverBase::read(const dictionary& dict)
+{
+    if (fvModel::read(dict))
+    {
+        sources_.readFieldValues(coeffs());
+        return true;
+    }
+
+    return false;
+}
+
+
+// ************************************************************************* //

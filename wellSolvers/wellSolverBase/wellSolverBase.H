@@ -1,0 +1,245 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::fv::wellSolverBase
+
+Description
+    What the well solvers share: a reservoir fvModel that owns a well region
+    (wellRegion), connects it to the reservoir through the well description
+    (wellModel) and the region's near-well source model (wellMassSource),
+    and returns the well's mass to the reservoir equations.
+
+    Connections. Connection i is a reservoir cell c_i fed by the well-region
+    cells w_ik, with raw weights W_ik (their volumes) and normalised weights
+    wN_ik = W_ik/sum_k W_ik. The well pressure of a connection is
+    pw_i = sum_k wN_ik p_rgh_w(w_ik); with the reservoir's p_rgh(c_i) =
+    pRes_i, the limited difference dpLimited_i = limit(pRes_i - pw_i) and
+    the effective well pressure pWellEffective_i = pRes_i - dpLimited_i.
+    Both meshes couple on p_rgh: gh = g & x + |g| hRef is the same on both
+    (the region takes the reservoir's g and hRef), so the coupling is on
+    the absolute pressures where gh is zero, at the height hRef.
+
+    Sources table of the near-well source model, in the entries s of the
+    well-side cells (entry s belongs to well cell s): each phase entry is a
+    mass rate into the region, and "pwRef", "pw", "dp" make the density
+    source follow the region's pressure:
+        pwRef_s = raw-weight mean of pRes over the connections reaching s,
+        d = limit(pwRef_s - pw_s), dp_s = -d, pwRef_s = pw_s + d,
+    with pw_s the region's p_rgh there, so that the source is the entry at
+    pw_s and vanishes at the reservoir pressure. An entry that no
+    connection reaches gets dp 1000 Pa and no rate.
+
+    Reservoir-side sources, in the connection cells: the density field of a
+    reservoir moving phase takes its rate field semi-implicitly,
+        rate (pRes psi/psi* - pWellEffective)/dpLimited,
+    which is the rate at the assembly density psi*; a species field of the
+    phase takes its species mass rate; any other field that "fieldValues"
+    names takes the rate times the prescribed value; a field of a moving
+    phase without a value gets no source and a warning.
+
+    The coefficients (Usage) are read from the "<type>Coeffs" sub-dictionary
+    of the entry or from the entry itself; only "fieldValues" is read
+    again with the fvModels.
+
+Usage
+    \table
+        Property     | Description                              | Required
+        region       | name of the well region                  | yes
+        angTotal     | angle of the sector that the region models, in (0, 360] degrees | yes
+        nearWellZone | entry name of the region's near-well source model | yes
+        fieldValues  | values carried by the exchanged mass, per field (Function1 of time) | yes
+    \endtable
+    and the keywords of the well description (wellModel): wellRadius,
+    skin, wellAxis and wellCells.
+
+SourceFiles
+    wellSolverBase.C
+    wellSolverBaseTemplates.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef wellSolverBase_H
+#define wellSolverBase_H
+
+#include "fvModel.H"
+#include "wellRegion.H"
+#include "wellModel.H"
+#include "wellMassSource.H"
+#include "connectionSources.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+namespace fv
+{
+
+/*---------------------------------------------------------------------------*\
+                       Class wellSolverBase Declaration
+\*---------------------------------------------------------------------------*/
+
+class wellSolverBase
+:
+    public fvModel
+{
+protected:
+
+    // Protected Data
+
+        //- The reservoir's phase system
+        const phaseSystem& reservoirFluid_;
+
+        //- The well region
+        wellRegion region_;
+
+        //- The well description
+        autoPtr<wellModel> well_;
+
+        //- Fraction of the well that the region models: angTotal/360
+        const scalar sectorFraction_;
+
+        //- The region's near-well source model
+        wellMassSource& nearWellSource_;
+
+        //- Normalised weights of each connection's well cells
+        List<scalarField> weights_;
+
+        //- Sum of the raw weights that reach each well-side entry; zero
+        //  where no connection reaches it
+        scalarField entryWeights_;
+
+        //- The reservoir-side rates and their sources: per connection pw
+        //  the reservoir's p_rgh, dp the limited difference to the well's
+        //  and pwRef the reservoir's minus that difference (the effective
+        //  well pressure); species mass rates per connection
+        connectionSources sources_;
+
+
+    // Protected Member Functions
+
+        //- The registered source model "<type>.<entry>" of the region,
+        //  named by the keyword of the coefficients
+        wellMassSource& regionSource
+        (
+            const word& sourceType,
+            const word& keyword
+        ) const;
+
+        //- The well phase of a reservoir phase's name
+        const phaseModel& wellPhase(const phaseModel& phase) const;
+
+        //- Per connection, the weighted mean of a field of the region
+        //  over the connection's well cells
+        tmp<scalarField> connectionMean(const UList<scalar>& field) const;
+
+        //- Connection pressures, with the difference limited by
+        //  limit(pRes - pw)
+        template<class Limit>
+        void setConnectionPressures(const Limit& limit);
+
+        //- The pressure entries of the sources table, with the difference
+        //  limited by limit(pwRef - pw)
+        template<class Limit>
+        void writePressureEntries(const Limit& limit);
+
+        //- A rate entry of a sources table: zero in the well-side entries,
+        //  then minus every connection's rate q_i shared by the normalised
+        //  weights, times factor(w_ik) of the well cell when given
+        void writeRateEntry
+        (
+            scalarField& entry,
+            const UList<scalar>& q,
+            const UList<scalar>* factor = nullptr
+        ) const;
+
+
+public:
+
+    //- Runtime type information
+    TypeName("wellSolverBase");
+
+
+    // Constructors
+
+        //- Construct from components, the type of the near-well source
+        //  model and the steps of the region's outer iteration
+        wellSolverBase
+        (
+            const word& name,
+            const word& modelType,
+            const dictionary& dict,
+            const fvMesh& mesh,
+            const word& sourceType,
+            const outerIteration::wellRegionSteps& steps
+        );
+
+        //- No copy construct
+        wellSolverBase(const wellSolverBase&) = delete;
+
+        //- No copy assignment
+        void operator=(const wellSolverBase&) = delete;
+
+
+    //- Destructor
+    virtual ~wellSolverBase() = default;
+
+
+    // Member Functions
+
+        // Access
+
+            //- The well region
+            const wellRegion& region() const
+            {
+                return region_;
+            }
+
+            //- The well description
+            const wellModel& well() const
+            {
+                return well_();
+            }
+
+            //- Rate field of a reservoir moving phase [kg/s]
+            const volScalarField& massRate(const word& phaseName) const
+            {
+                return sources_.rate(phaseName);
+            }
+
+
+        // Sources
+
+            declareConnectionSourcesOperations
+
+
+        // Mesh changes
+
+            //- Nothing to update: the connections are fixed for the run
+            virtual void updateMesh(const mapPolyMesh&);
+
+
+        // IO
+
+            //- Read a new dictionary entry: only "fieldValues" changes
+            virtual bool read(const dictionary& dict);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace fv
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "wellSolverBaseTemplates.C"
+#endif
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //

@@ -1,0 +1,194 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "connectionSources.H"
+#include "phaseSystem.H"
+#include "fvMatrices.H"
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::fv::connectionSources::connectionSources
+(
+    const fvModel& model,
+    const phaseSystem& fluid,
+    const wellModel& well,
+    const bool speciesRates
+)
+:
+    model_(model),
+    well_(well),
+    fieldValues_(),
+    densityNames_(),
+    rates_(),
+    speciesRates_(),
+    pw_(well.connectionCells().size(), Zero),
+    pwRef_(well.connectionCells().size(), Zero),
+    dp_(well.connectionCells().size(), Zero)
+{
+    readFieldValues(model.coeffs());
+    nearWellSource::densityFieldNames(fluid, densityNames_);
+
+    const fvMesh& mesh = model.mesh();
+
+    for (const phaseModel& phase : fluid.movingPhases())
+    {
+        rates_.insert
+        (
+            phase.name(),
+            autoPtr<volScalarField>
+            (
+                new volScalarField
+                (
+                    IOobject
+                    (
+                        IOobject::groupName(model.name(), phase.name()),
+                        mesh.time().timeName(),
+                        mesh,
+                        IOobject::NO_READ,
+                        IOobject::NO_WRITE
+                    ),
+                    mesh,
+                    dimensionedScalar("zero", dimMass/dimTime, Zero)
+                )
+            )
+        );
+
+        if (speciesRates)
+        {
+            for (const volScalarField& Yi : phase.Y())
+            {
+                speciesRates_.insert
+                (
+                    Yi.name(),
+                    autoPtr<scalarField>
+                    (
+                        new scalarField
+                        (
+                            well.connectionCells().size(),
+                            Zero
+                        )
+                    )
+                );
+            }
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::fv::connectionSources::setRates
+(
+    const word& phaseName,
+    const UList<scalar>& q
+)
+{
+    volScalarField& rate = *rates_[phaseName];
+    const labelList& cells = well_.connectionCells();
+
+    // A cell of several connections takes all their rates
+    forAll(cells, i)
+    {
+        rate[cells[i]] = 0;
+    }
+    forAll(cells, i)
+    {
+        rate[cells[i]] += q[i];
+    }
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::connectionSources::rates
+(
+    const word& phaseName
+) const
+{
+    return tmp<scalarField>
+    (
+        new scalarField
+        (
+            rates_[phaseName]->primitiveField(),
+            well_.connectionCells()
+        )
+    );
+}
+
+
+void Foam::fv::connectionSources::readFieldValues(const dictionary& coeffs)
+{
+    nearWellSource::readFieldValues(coeffs, fieldValues_);
+}
+
+
+Foam::wordList Foam::fv::connectionSources::addSupFields() const
+{
+    return fieldValues_.toc();
+}
+
+
+bool Foam::fv::connectionSources::addsSupToField(const word& fieldName) const
+{
+    switch
+    (
+        nearWellSource::classify(fieldName, densityNames_, fieldValues_)
+    )
+    {
+        case nearWellSource::fieldKind::noPhase:
+            return false;
+
+        case nearWellSource::fieldKind::unlisted:
+            if (speciesRates_.found(fieldName))
+            {
+                return true;
+            }
+            WarningInFunction
+                << "No value supplied for field " << fieldName << " in "
+                << model_.type() << " fvModel " << model_.name() << endl;
+            return false;
+
+        default:
+            return true;
+    }
+}
+
+
+void Foam::fv::connectionSources::addSup
+(
+    fvMatrix<scalar>& eqn,
+    const word& fieldName
+) const
+{
+    const word phaseName(IOobject::group(fieldName));
+
+    if (fieldName == *densityNames_[phaseName])
+    {
+        nearWellSource::addDensitySource
+        (
+            eqn,
+            well_.connectionCells(),
+            rates(phaseName)(),
+            pw_,
+            pwRef_,
+            dp_
+        );
+    }
+    else if (speciesRates_.found(fieldName))
+    {
+        nearWellSource::addValueSource
+        (
+            eqn,
+            well_.connectionCells(),
+            *speciesRates_[fieldName],
+            scalar(1)
+        );
+    }
+    else
+    {
+        addSup<scalar>(eqn, fieldName);
+    }
+}
+
+
+// ************************************************************************* //

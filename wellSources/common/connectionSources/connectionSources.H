@@ -1,0 +1,226 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::fv::connectionSources
+
+Description
+    The sources that a well model adds to the reservoir in the connection
+    cells of its well description, shared by the bottom-hole-pressure
+    producer and the well solvers.
+
+    Per moving phase of the reservoir a rate field (kg/s, registered as
+    "<model name>.<phase>", not written; only the connection cells hold
+    rates) and per connection i the pressures pw_i, pwRef_i and the
+    difference dp_i that the rates were computed with:
+
+    - the phase's density field rho takes the rate S semi-implicitly,
+          S (pw rho/rho0 - pwRef)/dp,
+      which is S at the assembly density rho0 and follows the cell's
+      pressure in the pressure equation; a connection with dp = 0 (no
+      rates computed yet) adds nothing;
+    - a species field of the phase takes its own mass rate per connection,
+      when the model has species rates;
+    - any other field of the phase that "fieldValues" names takes the rate
+      times the prescribed value (a Function1 of time);
+    - another field of a moving phase gets no source and a warning.
+
+    The macros declareConnectionSourcesOperations and
+    defineConnectionSourcesOperations write the source operations of an
+    fvModel that hands them to its connectionSources.
+
+SourceFiles
+    connectionSources.C
+    connectionSourcesTemplates.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef connectionSources_H
+#define connectionSources_H
+
+#include "fvModel.H"
+#include "nearWellSource.H"
+#include "wellModel.H"
+#include "volFields.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class phaseSystem;
+
+namespace fv
+{
+
+/*---------------------------------------------------------------------------*\
+                      Class connectionSources Declaration
+\*---------------------------------------------------------------------------*/
+
+class connectionSources
+{
+    // Private Data
+
+        //- The model that adds the sources
+        const fvModel& model_;
+
+        //- Its well description
+        const wellModel& well_;
+
+        //- Prescribed values of fields by field name
+        nearWellSource::fieldValueTable fieldValues_;
+
+        //- Density field of each moving phase, by phase name
+        HashPtrTable<word> densityNames_;
+
+        //- Rate of each moving phase [kg/s], by phase name
+        HashPtrTable<volScalarField> rates_;
+
+        //- Mass rate of each species field of a moving phase that is not
+        //  pure, per connection [kg/s], by field name; empty without
+        //  species rates
+        HashPtrTable<scalarField> speciesRates_;
+
+        //- Pressure, reference pressure and difference of each connection
+        scalarField pw_;
+        scalarField pwRef_;
+        scalarField dp_;
+
+
+public:
+
+    // Constructors
+
+        //- Construct for the model, the phase system of its mesh and its
+        //  well description, with or without species rates; reads
+        //  "fieldValues" of the model's coefficients
+        connectionSources
+        (
+            const fvModel& model,
+            const phaseSystem& fluid,
+            const wellModel& well,
+            const bool speciesRates
+        );
+
+        //- No copy construct
+        connectionSources(const connectionSources&) = delete;
+
+        //- No copy assignment
+        void operator=(const connectionSources&) = delete;
+
+
+    // Member Functions
+
+        // Access
+
+            //- Pressure of each connection that scales the implicit part
+            scalarField& pw()
+            {
+                return pw_;
+            }
+
+            //- Reference pressure of each connection
+            scalarField& pwRef()
+            {
+                return pwRef_;
+            }
+
+            //- Pressure difference of each connection
+            scalarField& dp()
+            {
+                return dp_;
+            }
+
+            //- Rate field of a moving phase [kg/s]
+            const volScalarField& rate(const word& phaseName) const
+            {
+                return *rates_[phaseName];
+            }
+
+            //- Set the rates of a moving phase in the connection cells, one
+            //  per connection
+            void setRates(const word& phaseName, const UList<scalar>& q);
+
+            //- The rates of a moving phase in the connection cells
+            tmp<scalarField> rates(const word& phaseName) const;
+
+            //- Species mass rates of a species field, per connection
+            scalarField& speciesRates(const word& fieldName)
+            {
+                return *speciesRates_[fieldName];
+            }
+
+
+        // Sources
+
+            //- Read "fieldValues" of the coefficients again
+            void readFieldValues(const dictionary& coeffs);
+
+            //- The fields listed in "fieldValues"
+            wordList addSupFields() const;
+
+            //- Whether a source is added to the field
+            bool addsSupToField(const word& fieldName) const;
+
+            //- Source of a scalar equation
+            void addSup(fvMatrix<scalar>& eqn, const word& fieldName) const;
+
+            //- Rate times the field's prescribed value
+            template<class Type>
+            void addSup(fvMatrix<Type>& eqn, const word& fieldName) const;
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace fv
+} // End namespace Foam
+
+
+// * * * * * * * * * * * * * * * * * Macros  * * * * * * * * * * * * * * * * //
+
+//- Declare the source operations of an fvModel that its connectionSources
+//  carry out
+#define declareConnectionSourcesOperations                                     \
+    virtual wordList addSupFields() const;                                     \
+                                                                               \
+    virtual bool addsSupToField(const word& fieldName) const;                  \
+                                                                               \
+    declareNearWellAddSup(scalar)                                              \
+    declareNearWellAddSup(vector)                                              \
+    declareNearWellAddSup(sphericalTensor)                                     \
+    declareNearWellAddSup(symmTensor)                                          \
+    declareNearWellAddSup(tensor)
+
+
+//- Define them for Foam::fv::Model, whose connectionSources member is
+//  named sources
+#define defineConnectionSourcesOperations(Model, sources)                      \
+    Foam::wordList Foam::fv::Model::addSupFields() const                       \
+    {                                                                          \
+        return sources.addSupFields();                                         \
+    }                                                                          \
+                                                                               \
+    bool Foam::fv::Model::addsSupToField(const word& fieldName) const          \
+    {                                                                          \
+        return sources.addsSupToField(fieldName);                              \
+    }                                                                          \
+                                                                               \
+    defineNearWellAddSup(Model, scalar, sources.addSup)                        \
+    defineNearWellAddSup(Model, vector, sources.addSup)                        \
+    defineNearWellAddSup(Model, sphericalTensor, sources.addSup)               \
+    defineNearWellAddSup(Model, symmTensor, sources.addSup)                    \
+    defineNearWellAddSup(Model, tensor, sources.addSup)
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "connectionSourcesTemplates.C"
+#endif
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //
