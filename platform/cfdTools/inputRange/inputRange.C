@@ -75,22 +75,29 @@ Foam::inputRange Foam::inputRange::finite()
 
 std::string Foam::inputRange::text(const scalar value)
 {
-    std::string s;
+    // The shortest of the texts of 1 to 17 significant digits that read
+    // back as the value: 800 rather than 8e+02, 1e+13 rather than
+    // 10000000000000
+    std::string shortest;
 
     for (int precision = 1; precision <= 17; ++precision)
     {
         std::ostringstream os;
         os.precision(precision);
         os << value;
-        s = os.str();
+        const std::string s(os.str());
 
-        if (std::strtod(s.c_str(), nullptr) == value)
+        if
+        (
+            (shortest.empty() || s.size() < shortest.size())
+         && std::strtod(s.c_str(), nullptr) == value
+        )
         {
-            break;
+            shortest = s;
         }
     }
 
-    return s;
+    return shortest.empty() ? std::to_string(value) : shortest;
 }
 
 

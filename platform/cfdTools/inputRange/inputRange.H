@@ -98,7 +98,7 @@ public:
     // Static Member Functions
 
         //- The shortest decimal text of a value that reads back as the
-        //  same double: 0.1 as "0.1", 1e13 as "1e+13"
+        //  same double: 0.1 as "0.1", 800 as "800", 1e13 as "1e+13"
         static std::string text(const scalar value);
 
 
