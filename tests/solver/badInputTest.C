@@ -496,4 +496,47 @@ INSTANTIATE_TEST_SUITE_P
     }
 );
 
+
+// A bad value on one processor of a decomposed run stops the whole run,
+// without a hang
+TEST(badInputRun, stopsADecomposedRunFromOneProcessor)
+{
+    tutorialCase c("waterOilBox");
+    ASSERT_EQ(c.run("decomposePar -force").status, 0);
+    c.apply(internal("processor1/0/T.oil", "uniform -20"));
+
+    const runResult r = c.run("timeout 300 mpirun -np 2 zavronFoam -parallel");
+
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE
+    (
+        r.output.find("T.oil = -20 in cell 0 is out of range"),
+        std::string::npos
+    ) << r.output;
+}
+
+
+// Pores so small that the time step follows them are named, and the run
+// goes on
+TEST(badInputRun, warnsOfPoresThatDictateTheTimeStep)
+{
+    tutorialCase c("waterOilBox");
+    c.apply(initialisationOff);
+    c.apply(internal("0/alpha.rock", "uniform 0.9999"));
+    c.apply(internal("0/alpha.water", "uniform 5e-5"));
+    c.apply(internal("0/alpha.oil", "uniform 5e-5"));
+
+    const runResult r = c.run("timeout 300 zavronFoam");
+
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE
+    (
+        r.output.find
+        (
+            "4000 cells have a porosity below 0.001, down to 0.0001 in cell"
+        ),
+        std::string::npos
+    ) << r.output;
+}
+
 } // End anonymous namespace

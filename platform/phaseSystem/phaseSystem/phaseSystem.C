@@ -17,6 +17,7 @@
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
 #include "fieldRange.H"
+#include "OStringStream.H"
 #include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -1391,20 +1392,21 @@ void Foam::phaseSystem::checkInitialState(const bool freshStart) const
         }
     }
 
-    if (returnReduce(nSmall, sumOp<label>()))
-    {
-        WarningInFunction
-            << returnReduce(nSmall, sumOp<label>()) << " cells have a"
-            << " porosity below " << smallPorosity;
+    const label nSmallTotal = returnReduce(nSmall, sumOp<label>());
 
+    if (nSmallTotal)
+    {
+        OStringStream smallest;
         if (minCelli >= 0)
         {
-            Warning
+            smallest
                 << ", down to " << porosity_[minCelli] << " in cell "
                 << minCelli;
         }
 
-        Warning
+        WarningInFunction
+            << nSmallTotal << " cells have a porosity below "
+            << smallPorosity << smallest.str().c_str()
             << ": the time step follows the Courant number of their pore"
             << " volume and may become very small" << endl;
     }
