@@ -241,7 +241,9 @@ Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
         )
     );
 
-    checkFieldRange(U(), inputRange::finite());
+    // Nothing moves faster than light; a faster velocity has overflowed
+    const scalar c = 299792458;
+    checkFieldRange(U(), inputRange::closed(-c, c));
 
     return U;
 }
@@ -290,7 +292,7 @@ Foam::phaseModel::phaseModel
         (
             fluid.subDict(phaseName),
             "residualAlpha",
-            inputRange::positive(),
+            inputRange(0, 1, true, true),
             "Phase " + phaseName
         )
     ),
