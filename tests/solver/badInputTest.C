@@ -274,6 +274,14 @@ INSTANTIATE_TEST_SUITE_P
             {{"constant/phaseProperties", "phases (water oil rock)",
                 "phases (water oil water rock)"}},
             "The phase water is listed more than once"},
+        badInput{"noPhase", "waterOilBox",
+            {{"constant/phaseProperties", "phases (water oil rock)",
+                "phases ()"}},
+            "phases: the list is empty"},
+        badInput{"noMovingPhase", "waterOilBox",
+            {{"constant/phaseProperties", "phases (water oil rock)",
+                "phases (rock)"}},
+            "has no moving phase"},
         badInput{"misspeltThermoWord", "waterOilBox",
             {{"constant/thermophysicalProperties.oil", "perfectFluid",
                 "perfectFluidd"}},
@@ -464,6 +472,10 @@ INSTANTIATE_TEST_SUITE_P
                 " pvbtOpt 2; vOpt 1e-4; vExp 2; CaRef 0; psi1 1; psi2 1;"
                 " eps1 0; eps2 0; eps3 0; eps4 0; }"}},
             "Model UiCaSw: CaRef = 0 is out of range"},
+        badInput{"negativeSpeciesFraction", "acidCore",
+            {internal("0/HCl.acid", "uniform -0.5")},
+            "HCl.acid = -0.5 in cell 0 is out of range: it must lie in"
+            " [0, 1]"},
         badInput{"zeroInitialPorosity", "acidCore",
             {internal("0/porosityIni", "uniform 0")},
             "porosityIni = 0 in cell 0 is out of range: it must lie in"

@@ -36,6 +36,14 @@ void Foam::phaseSystem::readPhases()
 {
     const wordList phaseNames(get<wordList>("phases"));
 
+    if (phaseNames.empty())
+    {
+        FatalIOErrorInFunction
+        (
+            lookupEntry("phases", keyType::LITERAL).stream()
+        )   << "phases: the list is empty" << exit(FatalIOError);
+    }
+
     wordHashSet listed;
     for (const word& phaseName : phaseNames)
     {
@@ -68,6 +76,15 @@ void Foam::phaseSystem::readPhases()
         nStationary += phase.stationary();
         nAnisothermal += !phase.isothermal();
         nMulti += !phase.pure();
+    }
+
+    if (!nMoving)
+    {
+        FatalIOErrorInFunction
+        (
+            lookupEntry("phases", keyType::LITERAL).stream()
+        )   << "phases " << phaseNames << " has no moving phase: nothing"
+            << " would flow" << exit(FatalIOError);
     }
 
     movingPhaseModels_.setSize(nMoving);
