@@ -29,15 +29,16 @@ boxSpec square(const int n, const double dx, const double h)
 }
 
 
-std::string number(const double value)
+} // End anonymous namespace
+
+
+std::string wellRegionCase::number(const double value)
 {
     std::ostringstream os;
     os.precision(17);
     os  << value;
     return os.str();
 }
-
-} // End anonymous namespace
 
 
 wellRegionCase::wellRegionCase
@@ -113,18 +114,13 @@ wellRegionCase::wellRegionCase
     }
     write("constant/well/phaseProperties", pp.str());
 
-    std::string fieldValues;
-    for (const phaseSpec& ph : moving_)
-    {
-        fieldValues += " U." + ph.name + " (0 0 0);";
-    }
     write
     (
         "constant/well/fvModels",
         header("dictionary", "fvModels", "constant/well")
       + "nearWell\n{\n    type wellMassSource;\n"
-        "    selectionMode cellZone;\n    cellZone nearWell;\n"
-        "    fieldValues {" + fieldValues + " }\n}\n"
+        "    selectionMode cellZone;\n    cellZone nearWell;\n   "
+      + restingInflow() + "\n}\n"
     );
 
     write("system/well/fvSchemes", read("system/fvSchemes"));
@@ -187,14 +183,19 @@ void wellRegionCase::fixOuterPressure(const double pRgh) const
 }
 
 
-void wellRegionCase::writeWellSolver(const std::string& entries) const
+std::string wellRegionCase::restingInflow() const
 {
-    std::string fieldValues;
+    std::string fieldValues(" fieldValues {");
     for (const phaseSpec& ph : moving_)
     {
         fieldValues += " U." + ph.name + " (0 0 0);";
     }
+    return fieldValues + " }";
+}
 
+
+void wellRegionCase::writeWellSolver(const std::string& entries) const
+{
     write
     (
         "constant/fvModels",
@@ -203,28 +204,22 @@ void wellRegionCase::writeWellSolver(const std::string& entries) const
         "    angTotal 360;\n    nearWellZone nearWell;\n"
         "    maxMassFlowRate 1e6;\n    typeOfWell producer;\n"
         "    outletPatchName outlet;\n    wellRadius 0.1;\n"
-        "    wellCells { selectionMode cellZone; cellZone nearWell; }\n"
-        "    fieldValues {" + fieldValues + " }\n    " + entries + "\n}\n"
+        "    wellCells { selectionMode cellZone; cellZone nearWell; }\n   "
+      + restingInflow() + "\n    " + entries + "\n}\n"
     );
 }
 
 
 void wellRegionCase::writeBhpProd(const std::string& entries) const
 {
-    std::string fieldValues;
-    for (const phaseSpec& ph : moving_)
-    {
-        fieldValues += " U." + ph.name + " (0 0 0);";
-    }
-
     write
     (
         "constant/fvModels",
         header("dictionary", "fvModels", "constant")
       + "producer\n{\n    type bhpProd;\n    selectionMode points;\n"
         "    points ((" + number(xWell()) + ' ' + number(xWell()) + ' '
-      + number(h/2) + "));\n    wellRadius 0.1;\n"
-        "    fieldValues {" + fieldValues + " }\n    " + entries + "\n}\n"
+      + number(h/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
+      + "\n    " + entries + "\n}\n"
     );
 }
 

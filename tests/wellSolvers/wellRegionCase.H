@@ -53,6 +53,12 @@ public:
         const double g = 0
     );
 
+    //- The text of a number with all its digits
+    static std::string number(const double value);
+
+    //- The "fieldValues" entry of the moving phases' velocities at rest
+    std::string restingInflow() const;
+
     //- Centre of the well
     double xWell() const
     {

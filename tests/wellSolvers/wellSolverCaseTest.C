@@ -37,15 +37,6 @@ const double mu = 1e-3;
 const double rw = 0.1;
 
 
-//- The text of a number with all its digits
-std::string str(const double v)
-{
-    std::ostringstream os;
-    os.precision(17);
-    os  << v;
-    return os.str();
-}
-
 } // End anonymous namespace
 
 
@@ -77,7 +68,7 @@ TEST_P(steadyProducer, rateIsPeacemansAndTheProducersAtTheWellPressure)
         c.writeHRef(sc.hRef);
         c.fixOuterPressure(sc.pRgh);
         c.replaceText("constant/well/thermophysicalProperties.water",
-            "rho 1000", ";", "rho " + str(sc.rhoWell));
+            "rho 1000", ";", "rho " + c.number(sc.rhoWell));
         c.writeSolution("nOuterCorrectors 20;");
         c.writeControl(1e3, 3);
     };
@@ -128,7 +119,7 @@ TEST_P(steadyProducer, rateIsPeacemansAndTheProducersAtTheWellPressure)
 
     wellRegionCase b(21, dx, h, waterInRock(0), sc.pRgh, sc.pOut, sc.g);
     setUp(b);
-    b.writeBhpProd("skin 2;\n    Pbh " + str(pwRgh) + ";");
+    b.writeBhpProd("skin 2;\n    Pbh " + b.number(pwRgh) + ";");
 
     const runResult rb = b.runSolver();
     ASSERT_EQ(rb.status, 0) << rb.output;
@@ -245,7 +236,10 @@ TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
     const double cap = 0.5;
     wellRegionCase c(21, 10, 2, waterInRock(0), 1e7, 9e6);
     c.fixOuterPressure(1e7);
-    c.writeWellSolver("angTotal 90;\n    maxMassFlowRate " + str(cap) + ";");
+    c.writeWellSolver
+    (
+        "angTotal 90;\n    maxMassFlowRate " + c.number(cap) + ";"
+    );
     c.writeSolution("nOuterCorrectors 20;");
     c.writeControl(1e3, 3);
 
