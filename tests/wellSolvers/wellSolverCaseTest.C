@@ -18,6 +18,7 @@ Description
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 using namespace Foam::test;
@@ -491,6 +492,105 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
     ASSERT_GT(qo, 0);
     EXPECT_NEAR(row[1], qw, 1e-5*qw);
     EXPECT_NEAR(row[2], qo, 1e-5*qo);
+}
+
+
+TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
+{
+    // Water pushed at 1 m/s into a pipe of oil, cells of 0.1 m
+    phaseSpec water;
+    water.name = "water";
+    water.alpha = "uniform 0";
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.alpha = "uniform 1";
+
+    boxSpec pipe;
+    pipe.nx = 10;
+    pipe.Lx = 1;
+    pipe.Ly = 0.1;
+    pipe.Lz = 0.1;
+
+    const auto pipeCase = [&](const std::string& time)
+    {
+        std::unique_ptr<solverCase> c(new solverCase(pipe, {water, oil}, 1e5, 0));
+
+        // Outer iterations that converge the fractions and their fluxes
+        c->writePimple("fluidStaticInitialisation no; nOuterCorrectors 14;");
+        for (const std::string phase : {"water", "oil"})
+        {
+            c->write("0/U." + phase, foamTestCase::fieldFile("volVectorField",
+                "U." + phase, "[0 1 -1 0 0 0 0]", "uniform (0 0 0)",
+                "xmin { type fixedValue; value uniform (1 0 0); }\n"
+                "    xmax { type zeroGradient; }\n    \".*\" { type slip; }"));
+            c->write("0/alpha." + phase, foamTestCase::fieldFile
+            (
+                "volScalarField", "alpha." + phase, "[0 0 0 0 0 0 0]",
+                phase == "water" ? "uniform 0" : "uniform 1",
+                std::string("xmin { type fixedValue; value uniform ")
+              + (phase == "water" ? "1" : "0") + "; }\n"
+                "    \".*\" { type zeroGradient; }"
+            ));
+        }
+        c->write("0/p_rgh", foamTestCase::fieldFile("volScalarField", "p_rgh",
+            "[1 -1 -2 0 0 0 0]", "uniform 1e5",
+            "xmax { type fixedValue; value uniform 1e5; }\n"
+            "    \".*\" { type fixedFluxPressure; value uniform 1e5; }"));
+        c->replaceText("system/controlDict", "endTime 1;", "writeControl",
+            time);
+        return c;
+    };
+
+    // Steps of 0.02 s, a fifth of a cell: after 0.5 s the pipe holds the
+    // water that entered, 5 kg, but for what left through the outlet; the
+    // phases fill it
+    {
+        const std::unique_ptr<solverCase> c
+        (
+            pipeCase("endTime 0.5;\ndeltaT 0.02;\n")
+        );
+
+        const runResult r = c->runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        double left = 0;
+        for (int step = 1; step <= 25; ++step)
+        {
+            const std::string flux =
+                c->read(wellRegionCase::timeName(0.02*step)
+              + "/alphaRhoPhi.water");
+            const size_t at = flux.find("uniform", flux.find("xmax"));
+            left += std::stod(flux.substr(at + 7))*0.02;
+        }
+        EXPECT_GT(left, 0);
+
+        const std::vector<double> aw = c->readScalars("0.5/alpha.water");
+        const std::vector<double> ao = c->readScalars("0.5/alpha.oil");
+        double water = 0;
+        for (int celli = 0; celli < 10; ++celli)
+        {
+            EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << celli;
+            water += aw[celli]*1000*1e-3;
+        }
+        EXPECT_NEAR(water + left, 5, 1e-8*5);
+    }
+
+    // Steps of 10 s carry the fractions a hundred cells at once: the run
+    // stops, naming the cell it emptied
+    {
+        const std::unique_ptr<solverCase> c
+        (
+            pipeCase("endTime 30;\ndeltaT 10;\n")
+        );
+
+        const runResult r = c->runSolver();
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("The time step emptied cell"), std::string::npos)
+            << r.output;
+        EXPECT_NE(r.output.find("Courant number below 1"), std::string::npos)
+            << r.output;
+    }
 }
 
 
