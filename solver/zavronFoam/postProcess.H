@@ -66,6 +66,7 @@ if (argList::postProcess(argc, argv))
         return 0;
     }
 
+    checkControlDict(args);
     #include "createTime.H"
 
     instantList timeDirs = timeSelector::select0(runTime, args);

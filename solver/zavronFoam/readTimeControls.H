@@ -3,10 +3,18 @@
 adjustTimeStep =
     runTime.controlDict().lookupOrDefault("adjustTimeStep", false);
 
-maxCo = runTime.controlDict().lookupOrDefault<scalar>("maxCo", 1);
-
-maxDeltaT = runTime.controlDict().lookupOrDefault<scalar>
+maxCo = readInRangeOrDefault<scalar>
 (
+    runTime.controlDict(),
+    "maxCo",
+    1,
+    inputRange::positive()
+);
+
+maxDeltaT = readInRangeOrDefault<scalar>
+(
+    runTime.controlDict(),
     "maxDeltaT",
-    timeStepLimits::great
+    timeStepLimits::great,
+    inputRange::positive()
 );

@@ -30,6 +30,8 @@ Description
 #include "timeSelector.H"
 #include "functionObjectList.H"
 #include "timeStepLimits.H"
+#include "timeControls.H"
+#include "inputRange.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -42,11 +44,16 @@ int main(int argc, char *argv[])
     #include "setRootCase.H"
     #include "listOutput.H"
 
+    checkControlDict(args);
     #include "createTime.H"
+    checkEndTime(runTime);
+
     #include "createDynamicFvMesh.H"
     #include "createDyMControls.H"
     #include "createFields.H"
     #include "createFieldRefs.H"
+
+    fluid.checkInitialState(startsAtBeginTime(runTime));
     #include "createFvModels.H"
 
     if (!LTS)

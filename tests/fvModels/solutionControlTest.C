@@ -10,6 +10,8 @@ Description
 #include "foamTestCase.H"
 #include "pimpleFlowControl.H"
 #include "pressureReference.H"
+#include "fvm.H"
+#include "fvMatrices.H"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,204 @@ TEST(pimpleFlowControl, finalIterationIsTheLastOuterCorrector)
         }
     }
 }
+
+//- A field of the box solved to round-off by one Laplace equation: its
+//  first solution in an outer corrector has a finite initial residual,
+//  every later one a residual of round-off
+struct laplaceField
+{
+    volScalarField T;
+
+    explicit laplaceField(const fvMesh& mesh)
+    :
+        T
+        (
+            IOobject
+            (
+                "T",
+                mesh.time().timeName(),
+                mesh,
+                IOobject::NO_READ,
+                IOobject::AUTO_WRITE
+            ),
+            mesh,
+            dimensionedScalar("T", dimless, 0),
+            wordList({"fixedValue", "fixedValue", "zeroGradient",
+                "zeroGradient", "zeroGradient", "zeroGradient"})
+        )
+    {
+        T.boundaryFieldRef()[1] == 1;
+    }
+
+    //- Start the time step from the wrong field again
+    void reset()
+    {
+        T.primitiveFieldRef() = 0;
+    }
+
+    void solve()
+    {
+        fvScalarMatrix eqn(fvm::laplacian(T));
+        eqn.solve();
+    }
+};
+
+
+TEST(pimpleFlowControl, outerCorrectorResidualControlEndsTheLoopAfterAFinalCorrector)
+{
+    struct row
+    {
+        std::string control;
+        std::vector<bool> finals;
+    };
+
+    // The second corrector's solution starts converged; the loop sees it
+    // at the start of the third, which is the final one
+    const std::vector<row> rows
+    {
+        {"T { tolerance 1e-6; relTol 0; }", {false, false, true}},
+        {"\"(T|U)\" { tolerance 0; relTol 1e-3; }", {false, false, true}},
+        // Never met: every corrector runs
+        {"T { tolerance 0; relTol 0; }",
+            {false, false, false, false, false, true}},
+        // No field of the control is solved: nothing to test
+        {"p_rgh { tolerance 1; relTol 1; }",
+            {false, false, false, false, false, true}}
+    };
+
+    for (const row& r : rows)
+    {
+        boxSpec b;
+        b.nx = 4;
+        foamTestCase c(b);
+        c.write
+        (
+            "system/fvSolution",
+            fvSolution
+            (
+                "nOuterCorrectors 6;\n"
+                "outerCorrectorResidualControl { " + r.control + " }"
+            )
+        );
+        c.time()++;
+        laplaceField f(c.mesh());
+        pimpleFlowControl pimple(c.mesh());
+
+        for (int step = 0; step < 2; ++step)
+        {
+            f.reset();
+            std::vector<bool> finals;
+            while (pimple.loop())
+            {
+                finals.push_back(pimple.finalIter());
+                EXPECT_EQ
+                (
+                    c.mesh().data::lookupOrDefault<bool>
+                    (
+                        "finalIteration", false
+                    ),
+                    pimple.finalIter()
+                );
+                f.solve();
+            }
+            EXPECT_EQ(finals, r.finals) << r.control << ", step " << step;
+            c.time()++;
+        }
+    }
+}
+
+
+TEST(pimpleFlowControl, residualControlEndsTheRunWhenAStepStartsConverged)
+{
+    boxSpec b;
+    b.nx = 4;
+    foamTestCase c(b);
+    c.write
+    (
+        "system/controlDict",
+        foamTestCase::header("dictionary", "controlDict", "system")
+      + "startFrom startTime;\nstartTime 0;\nstopAt endTime;\nendTime 10;\n"
+        "deltaT 1;\nwriteControl timeStep;\nwriteInterval 100;\n"
+        "writeFormat ascii;\nwritePrecision 17;\ntimeFormat general;\n"
+        "runTimeModifiable false;\n"
+    );
+    c.write
+    (
+        "system/fvSolution",
+        fvSolution("nOuterCorrectors 2; residualControl { T 1e-6; }")
+    );
+
+    laplaceField f(c.mesh());
+    pimpleFlowControl pimple(c.mesh());
+
+    // The first step starts far from the solution, the second at it: the
+    // run ends before a third, writing the fields of the second
+    int steps = 0;
+    while (pimple.run(c.time()))
+    {
+        c.time()++;
+        ++steps;
+        while (pimple.loop())
+        {
+            f.solve();
+        }
+        c.time().write();
+    }
+
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(c.time().value(), 2);
+    EXPECT_TRUE(c.exists("2/T"));
+    EXPECT_FALSE(c.exists("1/T"));
+}
+
+
+TEST(pimpleFlowControl, badCorrectorCountsAndResidualControlsStop)
+{
+    struct row
+    {
+        std::string pimple;
+        std::string message;
+    };
+
+    const std::vector<row> rows
+    {
+        {"nOuterCorrectors 0;",
+            "nOuterCorrectors = 0 is out of range: it must lie in [1, inf)"},
+        {"nCorrectors 0;",
+            "nCorrectors = 0 is out of range: it must lie in [1, inf)"},
+        {"nNonOrthogonalCorrectors -1;",
+            "nNonOrthogonalCorrectors = -1 is out of range"},
+        {"residualControl { p_rgh { tolerance 1e-3; relTol 0; } }",
+            "residualControl a single tolerance per field"},
+        {"outerCorrectorResidualControl { p_rgh 1e-3; }",
+            "outerCorrectorResidualControl takes a dictionary"},
+        {"outerCorrectorResidualControl { p_rgh { tolerance 1e-3; } }",
+            "relTol"},
+        {"residualControl { p_rgh -1; }",
+            "p_rgh = -1 is out of range: it must lie in [0, inf)"}
+    };
+
+    for (const row& r : rows)
+    {
+        foamTestCase c;
+        c.write("system/fvSolution", fvSolution(r.pimple));
+
+        try
+        {
+            pimpleFlowControl pimple(c.mesh());
+            ADD_FAILURE() << "no error for " << r.pimple;
+        }
+        catch (const Foam::error& err)
+        {
+            EXPECT_NE
+            (
+                std::string(err.message()).find(r.message),
+                std::string::npos
+            ) << r.pimple << " gave: " << err.message();
+        }
+    }
+}
+
 
 TEST(pressureReference, setOnlyWhenRequiredAndNoBoundaryFixesTheLevel)
 {

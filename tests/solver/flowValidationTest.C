@@ -920,6 +920,7 @@ struct finalIterationCase
     int nOuterCorrectors;
     bool models;
     std::vector<int> flags;
+    const char* pimple = "";
 };
 
 class finalOuterIteration
@@ -936,7 +937,7 @@ TEST_P(finalOuterIteration, isSetForTheLastOuterIterationOfEachStep)
         std::string("endTime 2;\ndeltaT 1;\nwriteControl timeStep;\n")
       + "writeInterval 10;\nlibs (\"" + ZAVRON_PROBE_LIB + "\");",
         "nOuterCorrectors " + std::to_string(p.nOuterCorrectors) + ";"
-      + " models " + (p.models ? "on" : "off") + ";"
+      + " models " + (p.models ? "on" : "off") + "; " + p.pimple
     );
     c.write
     (
@@ -963,7 +964,17 @@ INSTANTIATE_TEST_SUITE_P
     (
         finalIterationCase{"oneOuterCorrector", 1, true, {1, 1}},
         finalIterationCase{"threeOuterCorrectors", 3, true, {0, 0, 1, 0, 0, 1}},
-        finalIterationCase{"modelsOff", 3, false, {}}
+        finalIterationCase{"modelsOff", 3, false, {}},
+        // Converged outer correctors end the loop early, after a final
+        // corrector: the steady pressure is solved in the first corrector
+        // of the first step, so the third is its final one; the second
+        // step starts converged and its second corrector is the final one
+        finalIterationCase
+        {
+            "convergedOuterCorrectors", 10, true, {0, 0, 1, 0, 1},
+            "outerCorrectorResidualControl"
+            " { p_rgh { tolerance 1e-7; relTol 0; } }"
+        }
     ),
     [](const ::testing::TestParamInfo<finalIterationCase>& i)
     {

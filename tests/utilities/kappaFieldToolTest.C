@@ -438,6 +438,43 @@ INSTANTIATE_TEST_SUITE_P
             ),
             {"Field invK.rock has a zero z component on face 2 of patch ymin"},
             {}, {"permeability"}
+        },
+        kappaErrorCase
+        {
+            "negativeComponentInACell", "",
+            vectorFieldFile
+            (
+                "invK.rock",
+                "nonuniform List<vector> 3((1e12 1e12 1e12) (1e12 1e12 1e12)"
+                " (-1e12 1e12 1e12))",
+                "\"(x|y).*\" { type zeroGradient; }\n"
+                "\"z.*\" { type empty; }"
+            ),
+            {"Field invK.rock has the x component -1", "in cell 2",
+                "must be positive"},
+            {}, {"permeability"}
+        },
+        kappaErrorCase
+        {
+            // 1.01e15/1e-295 would overflow a double
+            "componentTooSmallToInvert", "",
+            vectorFieldFile
+            (
+                "invK.rock",
+                "uniform (1e12 1e-295 1e12)",
+                "\"(x|y).*\" { type zeroGradient; }\n"
+                "\"z.*\" { type empty; }"
+            ),
+            {"Field invK.rock has the y component 1", "in cell 0",
+                "for the scale factor"},
+            {}, {"permeability"}
+        },
+        kappaErrorCase
+        {
+            "negativeScaleFactor", "scaleFactor -1;", invKRock,
+            {"scaleFactor = -1 is out of range: it must lie in (0, inf)",
+                "kappaFieldToolDict.scaleFactor"},
+            {}, {"permeability"}
         }
     ),
     [](const auto& info) { return info.param.name; }

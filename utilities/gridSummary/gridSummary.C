@@ -29,6 +29,7 @@ Usage
 #include "surfaceFields.H"
 #include "processorCyclicPolyPatch.H"
 #include "processorCyclicFvPatch.H"
+#include "timeControls.H"
 
 using namespace Foam;
 
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     );
 
     #include "setRootCase.H"
+    checkControlDict(args);
     #include "createTime.H"
     #include "createMesh.H"
     #include "createFields.H"

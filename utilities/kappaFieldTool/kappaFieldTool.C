@@ -16,8 +16,9 @@ Description
     "permeability0", "permeability1", ... in list order, into the start
     time directory.
 
-    A zero component cannot be inverted: it stops the program, naming the
-    field and the cell or the patch face.
+    A component that is not positive, or so small that its permeability
+    would overflow, stops the program, naming the field and the cell or the
+    patch face; so does a scale factor that is not positive.
 
 Usage
     \b kappaFieldTool [OPTION]
@@ -40,6 +41,9 @@ Usage
 #include "volFields.H"
 #include "calculatedFvPatchFields.H"
 #include "IOdictionary.H"
+#include "timeControls.H"
+#include "inputRange.H"
+#include <limits>
 
 using namespace Foam;
 
@@ -48,9 +52,10 @@ using namespace Foam;
 namespace
 {
 
-//- Set kappa to scaleFactor*(1/invK) component by component. A zero
-//  component is fatal; the message names the field and the cell (patch
-//  name empty) or the face of the named patch.
+//- Set kappa to scaleFactor*(1/invK) component by component. A component
+//  that is not positive, or so small that the permeability would overflow,
+//  is fatal; the message names the field and the cell (patch name empty)
+//  or the face of the named patch.
 void invertComponents
 (
     const vectorField& invK,
@@ -60,15 +65,32 @@ void invertComponents
     vectorField& kappa
 )
 {
+    // The smallest component whose permeability is a finite number
+    const scalar minInvK = scaleFactor/std::numeric_limits<scalar>::max();
+
     forAll(invK, i)
     {
         for (direction d = 0; d < vector::nComponents; ++d)
         {
-            if (invK[i][d] == 0)
+            const scalar c = invK[i][d];
+
+            if (!(c > minInvK))
             {
                 FatalErrorInFunction
-                    << "Field " << fieldName << " has a zero "
-                    << vector::componentNames[d] << " component ";
+                    << "Field " << fieldName;
+
+                if (c == 0)
+                {
+                    FatalError
+                        << " has a zero " << vector::componentNames[d]
+                        << " component ";
+                }
+                else
+                {
+                    FatalError
+                        << " has the " << vector::componentNames[d]
+                        << " component " << c << ' ';
+                }
 
                 if (patchName.empty())
                 {
@@ -80,12 +102,13 @@ void invertComponents
                 }
 
                 FatalError
-                    << nl << "An inverse permeability must be non-zero"
-                    << " to be converted into a permeability"
+                    << nl << "An inverse permeability must be positive, and"
+                    << " above " << minInvK << " for the scale factor "
+                    << scaleFactor << ", to be converted into a permeability"
                     << exit(FatalError);
             }
 
-            kappa[i][d] = scaleFactor*(1/invK[i][d]);
+            kappa[i][d] = scaleFactor*(1/c);
         }
     }
 }
@@ -103,6 +126,7 @@ int main(int argc, char *argv[])
     );
 
     #include "setRootCase.H"
+    checkControlDict(args);
     #include "createTime.H"
     #include "createMesh.H"
     #include "readKappaFieldToolDict.H"

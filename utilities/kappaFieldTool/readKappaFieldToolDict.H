@@ -25,7 +25,13 @@ const IOdictionary kappaFieldToolDict
 // The reciprocal of one millidarcy in m2 (9.869233e-16 m2)
 const scalar scaleFactor
 (
-    kappaFieldToolDict.lookupOrDefault<scalar>("scaleFactor", 1.01324997e15)
+    readInRangeOrDefault<scalar>
+    (
+        kappaFieldToolDict,
+        "scaleFactor",
+        1.01324997e15,
+        inputRange::positive()
+    )
 );
 
 const wordList fieldsToConvert

@@ -13,6 +13,28 @@ Description
     default). The final-iteration test holds once the outer loop has
     converged or the outer corrector number reaches "nOuterCorrectors".
 
+    Convergence is controlled as in OpenFOAM 9:
+
+    - "outerCorrectorResidualControl": one dictionary per field name or
+      regular expression with "tolerance" and "relTol". From the second
+      outer corrector on, the loop has converged when, for every field
+      listed and solved, the initial residual of its first solution in the
+      last corrector is below "tolerance", or below "relTol" times that of
+      its first solution in the time step. One more, final, corrector then
+      follows.
+
+    - "residualControl": one tolerance per field name or regular
+      expression. The run ends, writing the fields, at the first time step
+      in which the initial residual of the first solution of every field
+      listed and solved is below its tolerance.
+
+    "nOuterCorrectors" and "nCorrectors" must be at least 1,
+    "nNonOrthogonalCorrectors" at least 0.
+
+    OpenFOAM v1912's pimpleControl, the base, would read "residualControl"
+    as its own outer-loop control; it is therefore given a dictionary name
+    that no case uses, and this class reads every control itself.
+
 SourceFiles
     pimpleFlowControl.C
 
@@ -22,6 +44,8 @@ SourceFiles
 #define pimpleFlowControl_H
 
 #include "pimpleControl.H"
+#include "wordRe.H"
+#include "HashTable.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -40,6 +64,9 @@ class pimpleFlowControl
 {
     // Private Data
 
+        //- Name of the control dictionary in the solution dictionary
+        const word dictName_;
+
         //- Solve momentum and pressure
         bool flow_;
 
@@ -52,6 +79,56 @@ class pimpleFlowControl
         //- Update the mesh in every outer iteration
         bool moveMeshOuterCorrectors_;
 
+        //- Convergence of the outer correctors: field pattern, absolute
+        //  and relative tolerance
+        List<fieldData> corrResidualControl_;
+
+        //- Convergence of the run: field pattern and absolute tolerance
+        List<fieldData> runResidualControl_;
+
+        //- Number of solutions of each controlled field in the time step
+        //  at the start of the current outer corrector
+        HashTable<label, word> solveIndex_;
+
+
+    // Private Member Functions
+
+        //- Read the tolerances of a residual control dictionary
+        List<fieldData> readResidualControl
+        (
+            const dictionary& dict,
+            const word& name,
+            const bool corrector
+        ) const;
+
+        //- The control of the field, or null
+        static const fieldData* findControl
+        (
+            const List<fieldData>& controls,
+            const word& fieldName
+        );
+
+        //- The initial residuals of the first solution of the field in the
+        //  time step and of its solution number solvei; false when the
+        //  field is not a volume field of the mesh
+        bool initialResiduals
+        (
+            const entry& solverPerformance,
+            const label solvei,
+            scalar& first,
+            scalar& ith,
+            label& nSolves
+        ) const;
+
+        //- Whether the outer correctors have converged
+        bool corrCriteriaSatisfied() const;
+
+        //- Record the number of solutions of the controlled fields
+        void updateCorrSolution();
+
+        //- Whether the last time step met the residual control of the run
+        bool runConverged() const;
+
 
 protected:
 
@@ -59,6 +136,9 @@ protected:
 
         //- Read the controls
         virtual bool read();
+
+        //- Not used: the convergence tests are this class's own
+        virtual bool criteriaSatisfied();
 
 
 public:
@@ -82,6 +162,9 @@ public:
 
 
     // Member Functions
+
+        //- The control dictionary
+        const dictionary dict() const;
 
         //- Solve momentum and pressure
         bool flow() const
@@ -113,7 +196,11 @@ public:
             return converged_ || corr_ >= nCorrPIMPLE_;
         }
 
-        //- Re-read the controls; whether the time loop goes on
+        //- Outer corrector loop: whether another corrector follows
+        virtual bool loop();
+
+        //- Re-read the controls and end a run that has converged; whether
+        //  the time loop goes on
         bool run(Time& time);
 };
 

@@ -5,6 +5,7 @@
 
 #include "fvConstraint.H"
 #include "fvModel.H"
+#include "modelDictionary.H"
 #include "fvMesh.H"
 #include "fvMatrices.H"
 #include "volFields.H"
@@ -51,22 +52,14 @@ Foam::autoPtr<Foam::fvConstraint> Foam::fvConstraint::New
         << "Selecting finite volume constraint type " << constraintType
         << endl;
 
-    auto cstrIter = dictionaryConstructorTablePtr_->cfind(constraintType);
-
-    if (!cstrIter.found())
-    {
-        FatalIOErrorInFunction(dict)
-            << "Unknown fvConstraint type " << constraintType
-            << " for fvConstraint " << name << nl << nl
-            << "Valid fvConstraint types are:" << nl
-            << dictionaryConstructorTablePtr_->sortedToc()
-            << exit(FatalIOError);
-    }
-
-    return autoPtr<fvConstraint>
+    return selectConstructor
     (
-        cstrIter()(name, constraintType, dict, mesh)
-    );
+        dictionaryConstructorTablePtr_,
+        constraintType,
+        typeName,
+        name,
+        dict
+    )(name, constraintType, dict, mesh);
 }
 
 

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "fvModel.H"
+#include "modelDictionary.H"
 #include "fvMesh.H"
 #include "fvMatrices.H"
 #include "volFields.H"
@@ -61,19 +62,14 @@ Foam::autoPtr<Foam::fvModel> Foam::fvModel::New
     Info<< indent
         << "Selecting finite volume model type " << modelType << endl;
 
-    auto cstrIter = dictionaryConstructorTablePtr_->cfind(modelType);
-
-    if (!cstrIter.found())
-    {
-        FatalIOErrorInFunction(dict)
-            << "Unknown fvModel type " << modelType
-            << " for fvModel " << name << nl << nl
-            << "Valid fvModel types are:" << nl
-            << dictionaryConstructorTablePtr_->sortedToc()
-            << exit(FatalIOError);
-    }
-
-    return autoPtr<fvModel>(cstrIter()(name, modelType, dict, mesh));
+    return selectConstructor
+    (
+        dictionaryConstructorTablePtr_,
+        modelType,
+        typeName,
+        name,
+        dict
+    )(name, modelType, dict, mesh);
 }
 
 

@@ -68,6 +68,32 @@ Foam::modelDictionary<Model>::modelDictionary
 }
 
 
+// * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
+
+template<class Table>
+typename Table::mapped_type Foam::selectConstructor
+(
+    const Table* tablePtr,
+    const word& type,
+    const word& kind,
+    const word& name,
+    const dictionary& dict
+)
+{
+    if (!tablePtr || !tablePtr->found(type))
+    {
+        FatalIOErrorInFunction(dict)
+            << "Unknown " << kind << " type " << type
+            << " for " << kind << ' ' << name << nl << nl
+            << "Valid " << kind << " types are:" << nl
+            << (tablePtr ? tablePtr->sortedToc() : wordList())
+            << exit(FatalIOError);
+    }
+
+    return *tablePtr->cfind(type);
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 template<class Model>

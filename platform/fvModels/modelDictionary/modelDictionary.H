@@ -103,6 +103,23 @@ public:
 };
 
 
+// * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
+
+//- The constructor that a run-time selection table holds for the type of
+//  the model named name; the table is absent while no type is registered.
+//  An unknown type stops with the fatal input error "Unknown <kind> type"
+//  at dict, listing the valid types
+template<class Table>
+typename Table::mapped_type selectConstructor
+(
+    const Table* tablePtr,
+    const word& type,
+    const word& kind,
+    const word& name,
+    const dictionary& dict
+);
+
+
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 } // End namespace Foam

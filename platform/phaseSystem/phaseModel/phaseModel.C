@@ -11,6 +11,7 @@
 #include "fvm.H"
 #include "fvc.H"
 #include "surfaceInterpolate.H"
+#include "fieldRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -24,6 +25,100 @@ namespace Foam
 
 namespace Foam
 {
+    //- Round-off allowed in fractions that the phase system wrote: a
+    //  fraction emptied by its outflows may come out a little below 0
+    static constexpr scalar fractionRoundOff = 1e-12;
+
+    //- The keywords of a thermoType dictionary, in the order of the
+    //  parts of a thermophysical package's name
+    static const wordList thermoTypeKeys
+    {
+        "type",
+        "mixture",
+        "transport",
+        "thermo",
+        "equationOfState",
+        "specie",
+        "energy"
+    };
+
+    //- Stop at the first keyword of the thermoType dictionary whose word
+    //  is part of no thermophysical package of the selection table
+    template<class Table>
+    static void checkThermoType
+    (
+        const dictionary& thermoDict,
+        const Table* tablePtr
+    )
+    {
+        // The package named by one word is OpenFOAM's to look up
+        if (!tablePtr || !thermoDict.isDict("thermoType"))
+        {
+            return;
+        }
+
+        const dictionary& typeDict = thermoDict.subDict("thermoType");
+
+        List<wordHashSet> valid(thermoTypeKeys.size());
+        for (const word& package : tablePtr->sortedToc())
+        {
+            const wordList parts
+            (
+                basicThermo::splitThermoName(package, thermoTypeKeys.size())
+            );
+            forAll(parts, parti)
+            {
+                valid[parti].insert(parts[parti]);
+            }
+        }
+
+        forAll(thermoTypeKeys, keyi)
+        {
+            const word& key = thermoTypeKeys[keyi];
+            const word value(typeDict.get<word>(key));
+
+            if (!valid[keyi].found(value))
+            {
+                FatalIOErrorInFunction
+                (
+                    typeDict.lookupEntry(key, keyType::LITERAL).stream()
+                )   << "Unknown " << key << " " << value << " in thermoType"
+                    << nl << nl << "Valid entries of " << key << " are:" << nl
+                    << valid[keyi].sortedToc() << exit(FatalIOError);
+            }
+        }
+    }
+
+    //- Check the coefficients of the thermophysical properties that the
+    //  laws divide by or that cannot be negative, wherever they stand
+    static void checkThermoCoeffs(const dictionary& dict)
+    {
+        static const wordList positive
+        {
+            "molWeight", "R", "rho", "Cp", "Cv", "Pr"
+        };
+        static const wordList nonNegative{"rho0"};
+
+        for (const entry& e : dict)
+        {
+            if (e.isDict())
+            {
+                checkThermoCoeffs(e.dict());
+            }
+            else if (positive.found(e.keyword()))
+            {
+                readInRange<scalar>(dict, e.keyword(), inputRange::positive());
+            }
+            else if (nonNegative.found(e.keyword()))
+            {
+                readInRange<scalar>
+                (
+                    dict, e.keyword(), inputRange::nonNegative()
+                );
+            }
+        }
+    }
+
     //- IOobject of a field of the phase, at the current time
     static IOobject phaseIO
     (
@@ -69,7 +164,36 @@ Foam::autoPtr<Foam::rhoThermo> Foam::phaseModel::createThermo() const
         thermoDict.subDict("thermoType").get<word>("mixture")
     );
 
-    if (mixture == "pureMixture")
+    const bool pure = mixture == "pureMixture";
+
+    if (pure)
+    {
+        checkThermoType(thermoDict, rhoThermo::fvMeshConstructorTablePtr_);
+    }
+    else
+    {
+        checkThermoType
+        (
+            thermoDict,
+            rhoReactionThermo::fvMeshConstructorTablePtr_
+        );
+    }
+
+    checkThermoCoeffs(thermoDict);
+
+    // The thermophysical model converts the temperature as soon as it is
+    // built: check the field first, when it is there
+    IOobject TIO
+    (
+        phaseIO(mesh(), "T", name_, IOobject::MUST_READ, IOobject::NO_WRITE)
+    );
+    TIO.registerObject() = false;
+    if (TIO.typeHeaderOk<volScalarField>(true))
+    {
+        checkFieldRange(volScalarField(TIO, mesh()), inputRange::positive());
+    }
+
+    if (pure)
     {
         return rhoThermo::New(mesh(), name_);
     }
@@ -101,7 +225,7 @@ Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
         );
     }
 
-    return autoPtr<volVectorField>
+    autoPtr<volVectorField> U
     (
         new volVectorField
         (
@@ -116,6 +240,10 @@ Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
             mesh()
         )
     );
+
+    checkFieldRange(U(), inputRange::finite());
+
+    return U;
 }
 
 
@@ -158,7 +286,13 @@ Foam::phaseModel::phaseModel
     (
         "residualAlpha",
         dimless,
-        fluid.subDict(phaseName).get<scalar>("residualAlpha")
+        readInRange<scalar>
+        (
+            fluid.subDict(phaseName),
+            "residualAlpha",
+            inputRange::positive(),
+            "Phase " + phaseName
+        )
     ),
     stationary_
     (
@@ -233,14 +367,6 @@ Foam::phaseModel::phaseModel
             << exit(FatalIOError);
     }
 
-    if (!(residualAlpha_.value() > 0))
-    {
-        FatalIOErrorInFunction(dict)
-            << "Phase " << name_ << ": residualAlpha = "
-            << residualAlpha_.value() << " is not positive"
-            << exit(FatalIOError);
-    }
-
     if (dimensions() != dimless)
     {
         FatalErrorInFunction
@@ -248,6 +374,13 @@ Foam::phaseModel::phaseModel
             << " has dimensions " << dimensions() << "; it must be"
             << " dimensionless" << exit(FatalError);
     }
+
+    checkFieldRange
+    (
+        static_cast<const volScalarField&>(*this),
+        inputRange::closed(0, 1),
+        fractionRoundOff
+    );
 
     if (stationary_)
     {
@@ -271,6 +404,8 @@ Foam::phaseModel::phaseModel
         PtrList<volScalarField>& Y = reactionThermo_->composition().Y();
         forAll(Y, speciei)
         {
+            checkFieldRange(Y[speciei], inputRange::finite());
+
             if (composition.species()[speciei] != inertSpecie)
             {
                 activeSpecies_.append(&Y[speciei]);

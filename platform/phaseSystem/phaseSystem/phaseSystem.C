@@ -16,6 +16,7 @@
 #include "CorrectPhi.H"
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
+#include "fieldRange.H"
 #include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -33,6 +34,19 @@ const Foam::word Foam::phaseSystem::propertiesName("phaseProperties");
 void Foam::phaseSystem::readPhases()
 {
     const wordList phaseNames(get<wordList>("phases"));
+
+    wordHashSet listed;
+    for (const word& phaseName : phaseNames)
+    {
+        if (!listed.insert(phaseName))
+        {
+            FatalIOErrorInFunction
+            (
+                lookupEntry("phases", keyType::LITERAL).stream()
+            )   << "The phase " << phaseName << " is listed more than once"
+                << " in phases " << phaseNames << exit(FatalIOError);
+        }
+    }
 
     phaseModels_.setSize(phaseNames.size());
     forAll(phaseNames, phasei)
@@ -143,7 +157,8 @@ void Foam::phaseSystem::readPairModels()
             lookup("capillaryPressure")
         );
 
-        HashSet<word> wettingPhases;
+        // The non-wetting partner of each wetting phase
+        HashTable<word> nonWettingPartner;
 
         forAllConstIters(dicts, iter)
         {
@@ -157,7 +172,7 @@ void Foam::phaseSystem::readPairModels()
                 "(wetting phase in non-wetting phase) of two moving phases"
             );
 
-            if (!wettingPhases.insert(key.first()))
+            if (!nonWettingPartner.insert(key.first(), key.second()))
             {
                 FatalIOErrorInFunction(*this)
                     << "capillaryPressure: phase " << key.first()
@@ -181,7 +196,25 @@ void Foam::phaseSystem::readPairModels()
         // in no pair
         forAll(movingPhaseModels_, movingi)
         {
-            pressureOffset(movingPhaseModels_[movingi]);
+            word phaseName(movingPhaseModels_[movingi].name());
+
+            for
+            (
+                label depth = 0;
+                nonWettingPartner.found(phaseName);
+                ++depth
+            )
+            {
+                if (depth == phaseModels_.size())
+                {
+                    FatalIOErrorInFunction(*this)
+                        << "capillaryPressure: the (wetting in non-wetting)"
+                        << " pairs form a cycle through phase " << phaseName
+                        << exit(FatalIOError);
+                }
+
+                phaseName = nonWettingPartner[phaseName];
+            }
         }
     }
 
@@ -598,18 +631,9 @@ void Foam::phaseSystem::conductance
 
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
 (
-    const phaseModel& phase,
-    const label depth
+    const phaseModel& phase
 ) const
 {
-    if (depth > phaseModels_.size())
-    {
-        FatalIOErrorInFunction(*this)
-            << "capillaryPressure: the (wetting in non-wetting) pairs form"
-            << " a cycle through phase " << phase.name()
-            << exit(FatalIOError);
-    }
-
     forAllConstIters(capillaryPressureModels_, iter)
     {
         const capillaryPressureModel& model = iter()();
@@ -617,8 +641,7 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
         if (&model.pair().phase1() == &phase)
         {
             // p_wetting = p_nonwetting - pc
-            return pressureOffset(model.pair().phase2(), depth + 1)
-                 - model.pc();
+            return pressureOffset(model.pair().phase2()) - model.pc();
         }
     }
 
@@ -765,24 +788,10 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     finalOuterIteration_(false),
     fluxesSolved_(false)
 {
+    // The phase models check that their fractions lie in [0, 1]. Rock
+    // fractions of exactly 1 are let through here: the solver's start-up
+    // may still clip them; checkInitialState, solve and correct check them
     readPhases();
-
-    // Rock fractions of exactly 1 are let through here: the solver's
-    // start-up may still clip them; solve and correct check them
-    forAll(stationaryPhaseModels_, stationaryi)
-    {
-        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
-        forAll(rock, celli)
-        {
-            if (!(rock[celli] >= 0 && rock[celli] <= 1))
-            {
-                FatalErrorInFunction
-                    << "Fraction of the rock phase " << rock.name()
-                    << " is " << rock[celli] << " in cell " << celli
-                    << "; it must lie in [0, 1)" << exit(FatalError);
-            }
-        }
-    }
     correctPorosity();
 
     // The total flux: read, or the sum of the phase fluxes
@@ -1315,6 +1324,90 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::surfaceTension
     (
         IOobject::groupName("surfaceTension", phase.name())
     );
+}
+
+
+void Foam::phaseSystem::checkInitialState(const bool freshStart) const
+{
+    correctPorosity();
+    checkRockFractions();
+
+    // The absolute pressure: p_rgh + rho gh at a fresh start, or read
+    const volScalarField& p = phaseModels_[0].thermo().p();
+    forAll(p, celli)
+    {
+        if (!(p[celli] > 0))
+        {
+            FatalErrorInFunction
+                << "The pressure p is " << p[celli] << " Pa in cell "
+                << celli << " at the start (" << p.name() << " = p_rgh"
+                << " + rho g h, or as read at a continued run); an absolute"
+                << " pressure must be positive" << exit(FatalError);
+        }
+    }
+
+    // A single moving phase is set to the porosity; several must fill it
+    if (freshStart && movingPhaseModels_.size() > 1)
+    {
+        scalarField sumMoving(mesh_.nCells(), Zero);
+        forAll(movingPhaseModels_, movingi)
+        {
+            sumMoving += movingPhaseModels_[movingi].primitiveField();
+        }
+
+        forAll(sumMoving, celli)
+        {
+            const scalar S = sumMoving[celli]/porosity_[celli];
+
+            if (mag(S - 1) > 1e-6)
+            {
+                FatalErrorInFunction
+                    << "The moving phases fill " << S << " of the pore"
+                    << " space of cell " << celli << " (the sum of their"
+                    << " fractions is " << sumMoving[celli] << ", the"
+                    << " porosity " << porosity_[celli] << "); at the start"
+                    << " their fractions must sum to the porosity, or the"
+                    << " hydrostatic initialisation must scale them"
+                    << exit(FatalError);
+            }
+        }
+    }
+
+    // Pores this small make the time-step control take steps of the same
+    // order as a full cell of their volume would
+    const scalar smallPorosity = 1e-3;
+
+    label nSmall = 0;
+    label minCelli = -1;
+    forAll(porosity_, celli)
+    {
+        if (porosity_[celli] < smallPorosity)
+        {
+            ++nSmall;
+            if (minCelli < 0 || porosity_[celli] < porosity_[minCelli])
+            {
+                minCelli = celli;
+            }
+        }
+    }
+
+    if (returnReduce(nSmall, sumOp<label>()))
+    {
+        WarningInFunction
+            << returnReduce(nSmall, sumOp<label>()) << " cells have a"
+            << " porosity below " << smallPorosity;
+
+        if (minCelli >= 0)
+        {
+            Warning
+                << ", down to " << porosity_[minCelli] << " in cell "
+                << minCelli;
+        }
+
+        Warning
+            << ": the time step follows the Courant number of their pore"
+            << " volume and may become very small" << endl;
+    }
 }
 
 

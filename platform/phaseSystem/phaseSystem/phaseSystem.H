@@ -294,11 +294,7 @@ private:
 
         //- Pressure of a phase minus the system pressure: minus the sum of
         //  the capillary pressures down the chain of non-wetting partners
-        tmp<volScalarField> pressureOffset
-        (
-            const phaseModel& phase,
-            const label depth = 0
-        ) const;
+        tmp<volScalarField> pressureOffset(const phaseModel& phase) const;
 
         //- The fvModels mass source of a phase's density field per unit
         //  volume (kg/m3/s), at the current density
@@ -617,6 +613,12 @@ public:
 
 
         // Evolution
+
+            //- Check the state the time loop starts from: rock fractions
+            //  in [0, 1), a positive pressure and, at a fresh start, moving
+            //  phases that fill the pore space; warn of the smallest pores
+            //  when they are so small that they dictate the time step
+            void checkInitialState(const bool freshStart) const;
 
             //- Transport the fractions of the moving phases
             void solve();

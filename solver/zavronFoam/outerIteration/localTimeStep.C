@@ -7,6 +7,7 @@
 #include "localEulerDdtScheme.H"
 #include "fvcSmooth.H"
 #include "timeStepLimits.H"
+#include "inputRange.H"
 #include "fvcSurfaceIntegrate.H"
 #include "surfaceInterpolate.H"
 
@@ -16,14 +17,27 @@ void Foam::outerIteration::setLocalTimeStep()
 {
     const dictionary& pimpleDict = pimple_.dict();
 
-    const scalar maxCo(pimpleDict.lookupOrDefault<scalar>("maxCo", 0.2));
+    const scalar maxCo
+    (
+        readInRangeOrDefault<scalar>
+        (
+            pimpleDict, "maxCo", 0.2, inputRange::positive()
+        )
+    );
     const scalar maxDeltaT
     (
-        pimpleDict.lookupOrDefault<scalar>("maxDeltaT", timeStepLimits::great)
+        readInRangeOrDefault<scalar>
+        (
+            pimpleDict, "maxDeltaT", timeStepLimits::great,
+            inputRange::positive()
+        )
     );
     const scalar rDeltaTSmoothingCoeff
     (
-        pimpleDict.lookupOrDefault<scalar>("rDeltaTSmoothingCoeff", 0.02)
+        readInRangeOrDefault<scalar>
+        (
+            pimpleDict, "rDeltaTSmoothingCoeff", 0.02, inputRange::nonNegative()
+        )
     );
 
     // The largest volumetric flux of the mixture and of every phase

@@ -29,27 +29,12 @@ Foam::capillaryPressureModels::BrooksCorey::BrooksCorey
 )
 :
     capillaryPressureModel(dict, wetting, nonWetting),
-    pd_(readPositive(dict, "pd")),
-    lambda_(readPositive(dict, "lambda")),
-    Smin_(dict.get<scalar>("Smin")),
-    Smax_(dict.get<scalar>("Smax")),
-    pcMax_(dict.getOrDefault<scalar>("pcMax", 100*pd_))
-{
-    if (Smin_ < 0 || Smin_ >= Smax_ || Smax_ > 1)
-    {
-        FatalIOErrorInFunction(dict)
-            << "Capillary pressure of " << pair_.name()
-            << ": Smin = " << Smin_ << " and Smax = " << Smax_
-            << " must satisfy 0 <= Smin < Smax <= 1" << exit(FatalIOError);
-    }
-    if (pcMax_ < pd_)
-    {
-        FatalIOErrorInFunction(dict)
-            << "Capillary pressure of " << pair_.name()
-            << ": pcMax = " << pcMax_ << " is below pd = " << pd_
-            << exit(FatalIOError);
-    }
-}
+    pd_(read(dict, "pd", inputRange::positive())),
+    lambda_(read(dict, "lambda", inputRange::positive())),
+    Smin_(read(dict, "Smin", inputRange(0, 1, false, true))),
+    Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
+    pcMax_(readOrDefault(dict, "pcMax", 100*pd_, inputRange::atLeast(pd_)))
+{}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //

@@ -17,22 +17,32 @@ namespace Foam
 
 // * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
 
-Foam::scalar Foam::capillaryPressureModel::readPositive
+Foam::scalar Foam::capillaryPressureModel::read
 (
     const dictionary& dict,
-    const word& keyword
+    const word& keyword,
+    const inputRange& range
 ) const
 {
-    const scalar value = dict.get<scalar>(keyword);
+    return readInRange<scalar>
+    (
+        dict,
+        keyword,
+        range,
+        "Capillary pressure of " + pair_.name()
+    );
+}
 
-    if (!(value > 0))
-    {
-        FatalIOErrorInFunction(dict)
-            << "Capillary pressure of " << pair_.name() << ": " << keyword
-            << " = " << value << " is not positive" << exit(FatalIOError);
-    }
 
-    return value;
+Foam::scalar Foam::capillaryPressureModel::readOrDefault
+(
+    const dictionary& dict,
+    const word& keyword,
+    const scalar deflt,
+    const inputRange& range
+) const
+{
+    return dict.found(keyword) ? read(dict, keyword, range) : deflt;
 }
 
 

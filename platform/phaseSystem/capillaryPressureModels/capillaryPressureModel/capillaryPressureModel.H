@@ -24,6 +24,7 @@ SourceFiles
 #include "orderedPhasePair.H"
 #include "volFields.H"
 #include "runTimeSelectionTables.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -46,8 +47,24 @@ protected:
 
     // Protected Member Functions
 
-        //- Read a positive scalar; fatal error naming the pair otherwise
-        scalar readPositive(const dictionary& dict, const word& keyword) const;
+        //- Read a scalar coefficient and check it against the range; the
+        //  message of a bad value names the pair
+        scalar read
+        (
+            const dictionary& dict,
+            const word& keyword,
+            const inputRange& range
+        ) const;
+
+        //- Read an optional scalar coefficient, else the default, and
+        //  check it against the range
+        scalar readOrDefault
+        (
+            const dictionary& dict,
+            const word& keyword,
+            const scalar deflt,
+            const inputRange& range
+        ) const;
 
 
 public:

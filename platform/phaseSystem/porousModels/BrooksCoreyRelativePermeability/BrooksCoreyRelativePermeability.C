@@ -32,9 +32,9 @@ Foam::relativePermeabilityModels::BrooksCorey::BrooksCorey
 )
 :
     relativePermeabilityModel(dict, pair),
-    Smin_(readBounded(dict, "Smin", 0, 1, false, true)),
-    Smax_(readBounded(dict, "Smax", Smin_, 1, true, false)),
-    lambda_(readBounded(dict, "lambda", 0, GREAT, true, false)),
+    Smin_(read(dict, "Smin", inputRange(0, 1, false, true))),
+    Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
+    lambda_(read(dict, "lambda", inputRange::positive())),
     wetting_(dict.get<bool>("wetting"))
 {}
 

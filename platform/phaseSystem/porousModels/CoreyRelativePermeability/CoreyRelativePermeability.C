@@ -32,10 +32,10 @@ Foam::relativePermeabilityModels::Corey::Corey
 )
 :
     relativePermeabilityModel(dict, pair),
-    Smin_(readBounded(dict, "Smin", 0, 1, false, true)),
-    Smax_(readBounded(dict, "Smax", Smin_, 1, true, false)),
-    krMax_(readBounded(dict, "krMax", 0, 1, true, false)),
-    n_(readBounded(dict, "n", 0, GREAT, true, false))
+    Smin_(read(dict, "Smin", inputRange(0, 1, false, true))),
+    Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
+    krMax_(read(dict, "krMax", inputRange(0, 1, true, false))),
+    n_(read(dict, "n", inputRange::positive()))
 {}
 
 

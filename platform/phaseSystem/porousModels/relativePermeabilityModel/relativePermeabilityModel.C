@@ -17,32 +17,20 @@ namespace Foam
 
 // * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * * //
 
-Foam::scalar Foam::relativePermeabilityModel::readBounded
+Foam::scalar Foam::relativePermeabilityModel::read
 (
     const dictionary& dict,
     const word& keyword,
-    const scalar min,
-    const scalar max,
-    const bool minOpen,
-    const bool maxOpen
+    const inputRange& range
 ) const
 {
-    const scalar value = dict.get<scalar>(keyword);
-
-    const bool below = minOpen ? value <= min : value < min;
-    const bool above = maxOpen ? value >= max : value > max;
-
-    if (below || above)
-    {
-        FatalIOErrorInFunction(dict)
-            << "Relative permeability of " << pairName_ << ": " << keyword
-            << " = " << value << " is outside "
-            << (minOpen ? "(" : "[") << min << ", " << max
-            << (maxOpen ? ")" : "]")
-            << exit(FatalIOError);
-    }
-
-    return value;
+    return readInRange<scalar>
+    (
+        dict,
+        keyword,
+        range,
+        "Relative permeability of " + pairName_
+    );
 }
 
 

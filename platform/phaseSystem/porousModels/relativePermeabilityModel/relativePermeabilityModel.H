@@ -28,6 +28,7 @@ SourceFiles
 #include "dictionary.H"
 #include "scalarField.H"
 #include "runTimeSelectionTables.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -52,16 +53,13 @@ protected:
 
     // Protected Member Functions
 
-        //- Read a scalar and check that it lies in [min, max] (the bounds
-        //  open where stated); fatal error naming the pair and the value
-        scalar readBounded
+        //- Read a scalar coefficient and check it against the range; the
+        //  message of a bad value names the pair
+        scalar read
         (
             const dictionary& dict,
             const word& keyword,
-            const scalar min,
-            const scalar max,
-            const bool minOpen = false,
-            const bool maxOpen = false
+            const inputRange& range
         ) const;
 
 
