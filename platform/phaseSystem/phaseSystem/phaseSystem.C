@@ -1617,16 +1617,26 @@ void Foam::phaseSystem::solve()
             sumAlpha += alpha.primitiveField();
         }
 
+        // A cell that a step emptied of every phase took more than it held:
+        // a time step far beyond the Courant limit of the explicit
+        // transport
+        forAll(sumAlpha, celli)
+        {
+            if (!(sumAlpha[celli] > 0))
+            {
+                FatalErrorInFunction
+                    << "The time step emptied cell " << celli << " of mesh "
+                    << mesh_.name() << " of every phase: the fractions move"
+                    << " explicitly and need a Courant number below 1 (a"
+                    << " smaller time step, or local time stepping with"
+                    << " maxCo below 1)" << exit(FatalError);
+            }
+        }
+
         forAll(movingPhaseModels_, movingi)
         {
             volScalarField& alpha = movingPhaseModels_[movingi];
-            forAll(alpha, celli)
-            {
-                if (sumAlpha[celli] > 0)
-                {
-                    alpha[celli] *= porosity_[celli]/sumAlpha[celli];
-                }
-            }
+            alpha.primitiveFieldRef() *= porosity_.primitiveField()/sumAlpha;
             alpha.correctBoundaryConditions();
         }
     }
