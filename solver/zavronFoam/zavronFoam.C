@@ -81,16 +81,7 @@ int main(int argc, char *argv[])
             #include "setDeltaT.H"
         }
 
-        runTime++;
-
-        Info<< "Time = " << runTime.timeName() << nl << endl;
-
-        while (pimple.loop())
-        {
-            fluid.finalOuterIteration() = pimple.finalIter();
-
-            outer.solveOuterIteration();
-        }
+        #include "solveTimeStep.H"
 
         runTime.write();
 
