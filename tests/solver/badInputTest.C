@@ -304,6 +304,11 @@ INSTANTIATE_TEST_SUITE_P
         badInput{"capillaryEntryPressure", "waterOilBox",
             {{"constant/phaseProperties", "pd      5000", "pd -5000"}},
             "Capillary pressure of waterInOil: pd = -5000 is out of range"},
+        badInput{"negativeHeatTransfer", "waterOilBox",
+            {{"constant/phaseProperties", "timeStepControl",
+                "heatTransfer ( (water and rock) { K -1; } );\n"
+                "timeStepControl"}},
+            "heatTransfer water and rock: K = -1 is out of range"},
         badInput{"timeStepControl", "waterOilBox",
             {{"constant/phaseProperties", "maxDeltaAlpha   0.05",
                 "maxDeltaAlpha 0"}},

@@ -249,18 +249,20 @@ void Foam::phaseSystem::readPairModels()
             const phasePairKey& key = iter.key();
             checkPair(key, "heatTransfer", false, -1, "(phaseA and phaseB)");
 
+            // A negative coefficient would drive heat up the temperature
+            // difference
             const dimensionedScalar K
             (
                 "K",
                 dimPower/dimVolume/dimTemperature,
-                iter().get<scalar>("K")
+                readInRange<scalar>
+                (
+                    iter(),
+                    "K",
+                    inputRange::nonNegative(),
+                    "heatTransfer " + key.first() + " and " + key.second()
+                )
             );
-            if (K.value() < 0)
-            {
-                FatalIOErrorInFunction(iter())
-                    << "heatTransfer " << key << ": K = " << K.value()
-                    << " is negative" << exit(FatalIOError);
-            }
 
             heatTransferCoefficients_.insert(key, K);
         }
