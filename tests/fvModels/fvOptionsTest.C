@@ -114,6 +114,52 @@ TEST(semiImplicitSource, givesTheStepOfItsExplicitAndImplicitParts)
 }
 
 
+TEST(buoyancyForce, addsTheWeightOfTheFluidToItsMomentum)
+{
+    foamTestCase c(twoCells());
+    c.write
+    (
+        "constant/fvModels",
+        modelsFile
+        (
+            "weight\n{\n    type buoyancyForce;\n    selectionMode all;\n"
+            "    U U.water;\n}\n"
+        )
+    );
+
+    c.write
+    (
+        "constant/g",
+        foamTestCase::header("uniformDimensionedVectorField", "g", "constant")
+      + "dimensions [0 1 -2 0 0 0 0];\nvalue (0 0 -10);\n"
+    );
+    const volVectorField U
+    (
+        IOobject("U.water", c.time().timeName(), c.mesh()),
+        c.mesh(),
+        dimensionedVector("U", dimVelocity, Zero)
+    );
+    const volScalarField rho
+    (
+        IOobject("rho", c.time().timeName(), c.mesh()),
+        c.mesh(),
+        dimensionedScalar("rho", dimDensity, 800)
+    );
+
+    const fvModels& models = fvModels::New(c.mesh());
+    ASSERT_TRUE(models.addsSupToField("U.water"));
+
+    // The matrix stands for diag U - source: the force rho g per volume
+    const tmp<fvVectorMatrix> S(models.source(rho, U));
+    forAll(U, celli)
+    {
+        const vector f(-S().source()[celli]/c.mesh().V()[celli]);
+        EXPECT_NEAR(f.z(), -8000, 1e-9);
+        EXPECT_EQ(f.x(), 0);
+    }
+}
+
+
 TEST(fvOptionConstraints, fixAndLimitTheValuesOfTheirCells)
 {
     foamTestCase c(twoCells());
