@@ -22,8 +22,8 @@ Description
     and the front phase's speed of that moment are kept in "pvbtFactor0"
     and "magUPVBT0". The initial porosity "porosityIni" (positive, clamped
     to [small, 0.9999]) is read and written for the other models of the
-    rock. "kFactor" and "transitionRange" must be positive, "cAlpha" and
-    the inverse permeabilities read are checked as they are read.
+    rock. "kFactor" and "transitionRange" must be positive, "cAlpha" not
+    negative and the inverse permeabilities read positive.
 
     The gamma equation takes "residualAlpha" from the solver entry "Yi" of
     fvSolution, the divergence schemes "div(phiwh,gamma)" and
