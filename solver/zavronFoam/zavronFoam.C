@@ -31,7 +31,7 @@ Description
 #include "functionObjectList.H"
 #include "timeStepLimits.H"
 #include "timeControls.H"
-#include "inputRange.H"
+#include "fieldRange.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
 
         Info<< "ExecutionTime = " << runTime.elapsedCpuTime() << " s"
             << "  ClockTime = " << runTime.elapsedClockTime() << " s"
-            << nl << endl;
+            << nl << nl << endl;
     }
 
     Info<< "End\n" << endl;

@@ -267,7 +267,9 @@ TEST(filterCoefficientModels, constructionErrors)
         {"type NelsonGinn; d 1e-6;", "nameSolvent"},
         {"type NelsonGinn; d 1e-6; nameSolvent brine;", "brine"},
         {"type Yao; d 1e-6; nameSolvent H2O;",
-         "Unknown filterCoefficientModel type Yao"}
+         "Unknown filterCoefficientModel type Yao"},
+        {"type NelsonGinn; d 0; nameSolvent H2O;",
+         "Filter coefficient of fines: d = 0 is out of range"}
     };
 
     for (const auto& row : rows)
@@ -287,4 +289,15 @@ TEST(filterCoefficientModels, constructionErrors)
             row.first
         );
     }
+
+    // Fines lighter than their solvent: the gravity number would be
+    // negative and raised to fractional powers
+    filterCore light({1e-4}, 900);
+    expectFatal
+    (
+        [&]() { light.model("NelsonGinn"); },
+        "the particle density 900 kg/m3 is below the density 1000 kg/m3 of"
+        " the solvent H2O",
+        "light fines"
+    );
 }

@@ -213,6 +213,23 @@ TEST(twoScaleReaction, poreScaleFollowsPorosityAndPermeability)
             "uniform (1e12 1e12 1e12)", "\".*\" { type zeroGradient; }"
         )
     );
+    // Fixed boundary values of the initial pore fields: the pore fields
+    // follow on the boundary too
+    for (const auto& f : {std::pair<std::string, std::string>("rp0", "1"),
+        std::pair<std::string, std::string>("av0", "-1")})
+    {
+        const std::string value(f.first == "rp0" ? "1e-5" : "5e3");
+        core.c.write
+        (
+            "0/" + f.first,
+            foamTestCase::fieldFile
+            (
+                "volScalarField", f.first,
+                "[0 " + f.second + " 0 0 0 0 0]", "uniform " + value,
+                "\".*\" { type fixedValue; value uniform " + value + "; }"
+            )
+        );
+    }
     core.build();
 
     autoPtr<massTransferModel> model(core.model(2e-4));
@@ -221,10 +238,24 @@ TEST(twoScaleReaction, poreScaleFollowsPorosityAndPermeability)
     // rp = rp0 sqrt(K/K0 porosityIni/porosity), av = av0 porosity/
     // porosityIni rp0/rp
     const double rp = 1e-5*std::sqrt(4*0.2/0.3);
-    const fvMesh& mesh = core.c.mesh();
-    EXPECT_NEAR(mesh.lookupObject<volScalarField>("rp")[0], rp, 1e-12*rp);
     const double av = 5e3*0.3/0.2*1e-5/rp;
-    EXPECT_NEAR(mesh.lookupObject<volScalarField>("av")[0], av, 1e-10*av);
+    const fvMesh& mesh = core.c.mesh();
+    const volScalarField& rpField = mesh.lookupObject<volScalarField>("rp");
+    const volScalarField& avField = mesh.lookupObject<volScalarField>("av");
+    EXPECT_NEAR(rpField[0], rp, 1e-12*rp);
+    EXPECT_NEAR(avField[0], av, 1e-10*av);
+
+    forAll(rpField.boundaryField(), patchi)
+    {
+        for (const scalar b : rpField.boundaryField()[patchi])
+        {
+            EXPECT_NEAR(b, rp, 1e-12*rp) << "patch " << patchi;
+        }
+        for (const scalar b : avField.boundaryField()[patchi])
+        {
+            EXPECT_NEAR(b, av, 1e-10*av) << "patch " << patchi;
+        }
+    }
 }
 
 

@@ -385,7 +385,10 @@ TEST(bhpProdCase, solverListsTheWellModels)
     for
     (
         const std::string name :
-        {"wellMassSource", "wellMassSourceMultiComponent", "bhpProd"}
+        {
+            "wellMassSource", "wellMassSourceMultiComponent", "bhpProd",
+            "wellSolver"
+        }
     )
     {
         bool listed = false;

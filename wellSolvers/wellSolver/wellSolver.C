@@ -240,7 +240,7 @@ Foam::scalar Foam::fv::wellSolver::capFactor
 }
 
 
-void Foam::fv::wellSolver::correct()
+void Foam::fv::wellSolver::couple()
 {
     const auto limit = [this](const scalar dp)
     {

@@ -162,6 +162,9 @@ protected:
         //- Append a row to the well data file
         void writeWellData();
 
+        //- The coupling step
+        virtual void couple();
+
 
 public:
 
@@ -198,10 +201,6 @@ public:
     virtual ~wellSolver() = default;
 
 
-    // Member Functions
-
-        //- The coupling step
-        virtual void correct();
 };
 
 

@@ -5,6 +5,7 @@
 
 #include "wellSolverBase.H"
 #include "basicSpecieMixture.H"
+#include "cpuTime.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -229,6 +230,20 @@ defineConnectionSourcesOperations(wellSolverBase, sources_)
 
 void Foam::fv::wellSolverBase::updateMesh(const mapPolyMesh&)
 {}
+
+
+void Foam::fv::wellSolverBase::correct()
+{
+    const cpuTime timer;
+
+    couple();
+
+    if (debug)
+    {
+        Info<< "Coupling step of " << type() << ' ' << name() << ": "
+            << timer.cpuTimeIncrement() << " s" << endl;
+    }
+}
 
 
 bool Foam::fv::wellSolverBase::read(const dictionary& dict)

@@ -119,6 +119,9 @@ protected:
 
     // Protected Member Functions
 
+        //- The coupling step of the well solver
+        virtual void couple() = 0;
+
         //- The registered source model "<type>.<entry>" of the region,
         //  named by the keyword of the coefficients
         wellMassSource& regionSource
@@ -218,6 +221,13 @@ public:
 
             //- Nothing to update: the connections are fixed for the run
             virtual void updateMesh(const mapPolyMesh&);
+
+
+        // Evaluation
+
+            //- The coupling step; with the debug switch on, its processor
+            //  time is printed
+            virtual void correct();
 
 
         // IO

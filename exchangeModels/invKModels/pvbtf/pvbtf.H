@@ -20,8 +20,10 @@ Description
     keep the initial inverse permeability. Where the inverse permeability
     falls more than tenfold in a time step, the factor on the front flux
     and the front phase's speed of that moment are kept in "pvbtFactor0"
-    and "magUPVBT0". The initial porosity "porosityIni" (clamped to
-    [small, 0.9999]) is read and written for the other models of the rock.
+    and "magUPVBT0". The initial porosity "porosityIni" (positive, clamped
+    to [small, 0.9999]) is read and written for the other models of the
+    rock. "kFactor" and "transitionRange" must be positive, "cAlpha" not
+    negative and the inverse permeabilities read positive.
 
     The gamma equation takes "residualAlpha" from the solver entry "Yi" of
     fvSolution, the divergence schemes "div(phiwh,gamma)" and

@@ -29,6 +29,10 @@ namespace Foam
     //  fraction emptied by its outflows may come out a little below 0
     static constexpr scalar fractionRoundOff = 1e-12;
 
+    //- The same for species mass fractions, which a linear solver leaves
+    //  within its tolerance of their bounds
+    static constexpr scalar speciesRoundOff = 1e-6;
+
     //- The keywords of a thermoType dictionary, in the order of the
     //  parts of a thermophysical package's name
     static const wordList thermoTypeKeys
@@ -181,16 +185,42 @@ Foam::autoPtr<Foam::rhoThermo> Foam::phaseModel::createThermo() const
 
     checkThermoCoeffs(thermoDict);
 
-    // The thermophysical model converts the temperature as soon as it is
-    // built: check the field first, when it is there
-    IOobject TIO
+    // The thermophysical model converts the temperature and normalises
+    // the mass fractions as soon as it is built: check the fields as they
+    // are read, those that are there
+    const auto checkFile = [this]
     (
-        phaseIO(mesh(), "T", name_, IOobject::MUST_READ, IOobject::NO_WRITE)
-    );
-    TIO.registerObject() = false;
-    if (TIO.typeHeaderOk<volScalarField>(true))
+        const word& base,
+        const inputRange& range,
+        const scalar tolerance
+    )
     {
-        checkFieldRange(volScalarField(TIO, mesh()), inputRange::positive());
+        IOobject io
+        (
+            phaseIO
+            (
+                mesh(), base, name_, IOobject::MUST_READ, IOobject::NO_WRITE
+            )
+        );
+        io.registerObject() = false;
+        if (io.typeHeaderOk<volScalarField>(true))
+        {
+            checkFieldRange(volScalarField(io, mesh()), range, tolerance);
+        }
+    };
+
+    checkFile("T", inputRange::positive(), 0);
+
+    if (!pure)
+    {
+        for
+        (
+            const word& specie
+          : thermoDict.lookupOrDefault<wordList>("species", wordList())
+        )
+        {
+            checkFile(specie, inputRange::closed(0, 1), speciesRoundOff);
+        }
     }
 
     if (pure)
@@ -241,7 +271,9 @@ Foam::autoPtr<Foam::volVectorField> Foam::phaseModel::createU() const
         )
     );
 
-    checkFieldRange(U(), inputRange::finite());
+    // Nothing moves faster than light; a faster velocity has overflowed
+    const scalar c = 299792458;
+    checkFieldRange(U(), inputRange::closed(-c, c));
 
     return U;
 }
@@ -290,7 +322,7 @@ Foam::phaseModel::phaseModel
         (
             fluid.subDict(phaseName),
             "residualAlpha",
-            inputRange::positive(),
+            inputRange(0, 1, true, true),
             "Phase " + phaseName
         )
     ),
@@ -404,7 +436,6 @@ Foam::phaseModel::phaseModel
         PtrList<volScalarField>& Y = reactionThermo_->composition().Y();
         forAll(Y, speciei)
         {
-            checkFieldRange(Y[speciei], inputRange::finite());
 
             if (composition.species()[speciei] != inertSpecie)
             {

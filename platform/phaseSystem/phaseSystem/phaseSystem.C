@@ -17,6 +17,7 @@
 #include "geometricZeroField.H"
 #include "pimpleControl.H"
 #include "fieldRange.H"
+#include "OStringStream.H"
 #include "localEulerDdtScheme.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -34,6 +35,14 @@ const Foam::word Foam::phaseSystem::propertiesName("phaseProperties");
 void Foam::phaseSystem::readPhases()
 {
     const wordList phaseNames(get<wordList>("phases"));
+
+    if (phaseNames.empty())
+    {
+        FatalIOErrorInFunction
+        (
+            lookupEntry("phases", keyType::LITERAL).stream()
+        )   << "phases: the list is empty" << exit(FatalIOError);
+    }
 
     wordHashSet listed;
     for (const word& phaseName : phaseNames)
@@ -67,6 +76,15 @@ void Foam::phaseSystem::readPhases()
         nStationary += phase.stationary();
         nAnisothermal += !phase.isothermal();
         nMulti += !phase.pure();
+    }
+
+    if (!nMoving)
+    {
+        FatalIOErrorInFunction
+        (
+            lookupEntry("phases", keyType::LITERAL).stream()
+        )   << "phases " << phaseNames << " has no moving phase: nothing"
+            << " would flow" << exit(FatalIOError);
     }
 
     movingPhaseModels_.setSize(nMoving);
@@ -231,18 +249,20 @@ void Foam::phaseSystem::readPairModels()
             const phasePairKey& key = iter.key();
             checkPair(key, "heatTransfer", false, -1, "(phaseA and phaseB)");
 
+            // A negative coefficient would drive heat up the temperature
+            // difference
             const dimensionedScalar K
             (
                 "K",
                 dimPower/dimVolume/dimTemperature,
-                iter().get<scalar>("K")
+                readInRange<scalar>
+                (
+                    iter(),
+                    "K",
+                    inputRange::nonNegative(),
+                    "heatTransfer " + key.first() + " and " + key.second()
+                )
             );
-            if (K.value() < 0)
-            {
-                FatalIOErrorInFunction(iter())
-                    << "heatTransfer " << key << ": K = " << K.value()
-                    << " is negative" << exit(FatalIOError);
-            }
 
             heatTransferCoefficients_.insert(key, K);
         }
@@ -1629,20 +1649,21 @@ void Foam::phaseSystem::checkInitialState(const bool freshStart) const
         }
     }
 
-    if (returnReduce(nSmall, sumOp<label>()))
-    {
-        WarningInFunction
-            << returnReduce(nSmall, sumOp<label>()) << " cells have a"
-            << " porosity below " << smallPorosity;
+    const label nSmallTotal = returnReduce(nSmall, sumOp<label>());
 
+    if (nSmallTotal)
+    {
+        OStringStream smallest;
         if (minCelli >= 0)
         {
-            Warning
+            smallest
                 << ", down to " << porosity_[minCelli] << " in cell "
                 << minCelli;
         }
 
-        Warning
+        WarningInFunction
+            << nSmallTotal << " cells have a porosity below "
+            << smallPorosity << smallest.str().c_str()
             << ": the time step follows the Courant number of their pore"
             << " volume and may become very small" << endl;
     }
@@ -1809,16 +1830,26 @@ void Foam::phaseSystem::explicitTransport
             sumAlpha += alpha.primitiveField();
         }
 
+        // A cell that a step emptied of every phase took more than it held:
+        // a time step far beyond the Courant limit of the explicit
+        // transport
+        forAll(sumAlpha, celli)
+        {
+            if (!(sumAlpha[celli] > 0))
+            {
+                FatalErrorInFunction
+                    << "The time step emptied cell " << celli << " of mesh "
+                    << mesh_.name() << " of every phase: the fractions move"
+                    << " explicitly and need a Courant number below 1 (a"
+                    << " smaller time step, or local time stepping with"
+                    << " maxCo below 1)" << exit(FatalError);
+            }
+        }
+
         forAll(movingPhaseModels_, movingi)
         {
             volScalarField& alpha = movingPhaseModels_[movingi];
-            forAll(alpha, celli)
-            {
-                if (sumAlpha[celli] > 0)
-                {
-                    alpha[celli] *= porosity_[celli]/sumAlpha[celli];
-                }
-            }
+            alpha.primitiveFieldRef() *= porosity_.primitiveField()/sumAlpha;
             alpha.correctBoundaryConditions();
         }
     }

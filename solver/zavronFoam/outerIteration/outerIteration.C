@@ -6,6 +6,7 @@
 #include "outerIteration.H"
 #include "dynamicFvMesh.H"
 #include "dynamicMeshTools.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -84,8 +85,10 @@ void Foam::outerIteration::read()
 
     const dictionary& pimpleDict = pimple_.dict();
 
-    nEnergyCorrectors_ =
-        pimpleDict.lookupOrDefault<label>("nEnergyCorrectors", 1);
+    nEnergyCorrectors_ = readInRangeOrDefault<label>
+    (
+        pimpleDict, "nEnergyCorrectors", 1, inputRange::nonNegative()
+    );
     correctPhi_ = pimpleDict.lookupOrDefault("correctPhi", correctPhi_);
     checkMeshCourantNo_ =
         pimpleDict.lookupOrDefault("checkMeshCourantNo", checkMeshCourantNo_);

@@ -1,0 +1,363 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "wellRegionCase.H"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Foam
+{
+namespace test
+{
+
+namespace
+{
+
+boxSpec square(const int n, const double dx, const double h)
+{
+    boxSpec b;
+    b.nx = n;
+    b.ny = n;
+    b.Lx = n*dx;
+    b.Ly = n*dx;
+    b.Lz = h;
+    return b;
+}
+
+
+} // End anonymous namespace
+
+
+std::string wellRegionCase::number(const double value)
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << value;
+    return os.str();
+}
+
+
+wellRegionCase::wellRegionCase
+(
+    const int n,
+    const double dx,
+    const double h,
+    const std::vector<phaseSpec>& phases,
+    const double pRgh,
+    const double pOut,
+    const double g
+)
+:
+    solverCase(square(n, dx, h), phases, pRgh, g),
+    n(n),
+    dx(dx),
+    h(h)
+{
+    for (const phaseSpec& ph : phases)
+    {
+        if (!ph.stationary)
+        {
+            moving_.push_back(ph);
+        }
+    }
+
+    writeHRef(0);
+
+    // The duct: the well cell in the reservoir, one cell above
+    const double x0 = xWell() - 0.1, x1 = xWell() + 0.1;
+    std::ostringstream bm;
+    bm  << header("dictionary", "blockMeshDict", "system/well")
+        << "scale 1;\nvertices\n(\n";
+    for (const double z : {0.0, h, 2*h})
+    {
+        bm  << "    (" << x0 << ' ' << x0 << ' ' << z << ") (" << x1 << ' '
+            << x0 << ' ' << z << ") (" << x1 << ' ' << x1 << ' ' << z
+            << ") (" << x0 << ' ' << x1 << ' ' << z << ")\n";
+    }
+    bm  << ");\nblocks\n(\n"
+        << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 1) simpleGrading (1 1 1)\n"
+        << "    hex (4 5 6 7 8 9 10 11) (1 1 1) simpleGrading (1 1 1)\n"
+        << ");\nboundary\n(\n"
+        << "    outlet { type patch; faces ((8 9 10 11)); }\n"
+        << "    wall { type wall; faces ((0 3 2 1) (0 4 7 3) (1 2 6 5)"
+        << " (0 1 5 4) (3 7 6 2) (4 8 11 7) (5 6 10 9) (4 5 9 8)"
+        << " (7 11 10 6)); }\n);\n";
+    write("system/well/blockMeshDict", bm.str());
+
+    const runResult r = run("blockMesh -region well");
+    if (r.status != 0)
+    {
+        throw std::runtime_error("blockMesh -region well failed:\n" + r.output);
+    }
+
+    // Its phases, moving only, the first one filling it
+    std::ostringstream pp;
+    pp  << header("dictionary", "phaseProperties", "constant/well")
+        << "phases (";
+    for (const phaseSpec& ph : moving_)
+    {
+        pp  << ' ' << ph.name;
+    }
+    pp  << " );\n";
+    for (const phaseSpec& ph : moving_)
+    {
+        pp  << ph.name << " { type moving; residualAlpha 1e-6; }\n";
+        write
+        (
+            "constant/well/thermophysicalProperties." + ph.name,
+            read("constant/thermophysicalProperties." + ph.name)
+        );
+    }
+    write("constant/well/phaseProperties", pp.str());
+
+    write
+    (
+        "constant/well/fvModels",
+        header("dictionary", "fvModels", "constant/well")
+      + "nearWell\n{\n    type wellMassSource;\n"
+        "    selectionMode cellZone;\n    cellZone nearWell;\n   "
+      + restingInflow() + "\n}\n"
+    );
+
+    write("system/well/fvSchemes", read("system/fvSchemes"));
+    write
+    (
+        "system/well/decomposeParDict",
+        header("dictionary", "decomposeParDict", "system/well")
+      + "numberOfSubdomains 1;\nmethod manual;\n"
+        "manualCoeffs { dataFile \"cellDecomposition\"; }\n"
+    );
+    writeWellSolution("nOuterCorrectors 2;");
+
+    // Its fields
+    const std::string z = "\".*\" { type zeroGradient; }";
+    write("0/well/p_rgh", fieldFile("volScalarField", "p_rgh",
+        "[1 -1 -2 0 0 0 0]", "uniform " + number(pOut),
+        "outlet { type fixedValue; value uniform " + number(pOut) + "; }\n"
+        "    wall { type fixedFluxPressure; value uniform " + number(pOut)
+      + "; }"));
+    write("0/well/p", fieldFile("volScalarField", "p", "[1 -1 -2 0 0 0 0]",
+        "uniform " + number(pOut),
+        "\".*\" { type calculated; value uniform " + number(pOut) + "; }"));
+    write("0/well/buoyancy", fieldFile("volScalarField", "buoyancy",
+        "[0 0 0 0 0 0 0]", "uniform 1", z));
+    write("0/well/wellGeom", fieldFile("volVectorField", "wellGeom",
+        "[0 1 0 0 0 0 0]",
+        "nonuniform List<vector> 2((" + number(xWell()) + ' '
+      + number(xWell()) + ' ' + number(h/2) + ") (" + number(xWell()) + ' '
+      + number(xWell()) + ' ' + number(1.5*h) + "))",
+        "\".*\" { type calculated; value uniform (0 0 0); }"));
+    for (size_t i = 0; i < moving_.size(); ++i)
+    {
+        const std::string& name = moving_[i].name;
+        write("0/well/alpha." + name, fieldFile("volScalarField",
+            "alpha." + name, "[0 0 0 0 0 0 0]",
+            i == 0 ? "uniform 1" : "uniform 0", z));
+        write("0/well/T." + name, fieldFile("volScalarField", "T." + name,
+            "[0 0 0 1 0 0 0]", "uniform " + number(moving_[i].T), z));
+        write("0/well/U." + name, fieldFile("volVectorField", "U." + name,
+            "[0 1 -1 0 0 0 0]", "uniform (0 0 0)",
+            "outlet { type zeroGradient; }\n    wall { type slip; }"));
+    }
+}
+
+
+void wellRegionCase::fixOuterPressure(const double pRgh) const
+{
+    write("0/p_rgh", fieldFile("volScalarField", "p_rgh", "[1 -1 -2 0 0 0 0]",
+        "uniform " + number(pRgh),
+        "\"(x|y).*\" { type fixedValue; value uniform " + number(pRgh)
+      + "; }\n    \"z.*\" { type fixedFluxPressure; value uniform "
+      + number(pRgh) + "; }"));
+
+    for (const phaseSpec& ph : moving_)
+    {
+        write("0/U." + ph.name, fieldFile("volVectorField", "U." + ph.name,
+            "[0 1 -1 0 0 0 0]", "uniform (0 0 0)",
+            "\"(x|y).*\" { type zeroGradient; }\n    \"z.*\" { type noSlip; }"));
+    }
+}
+
+
+std::string wellRegionCase::restingInflow() const
+{
+    std::string fieldValues(" fieldValues {");
+    for (const phaseSpec& ph : moving_)
+    {
+        fieldValues += " U." + ph.name + " (0 0 0);";
+    }
+    return fieldValues + " }";
+}
+
+
+void wellRegionCase::writeWellSolver(const std::string& entries) const
+{
+    write
+    (
+        "constant/fvModels",
+        header("dictionary", "fvModels", "constant")
+      + "producer\n{\n    type wellSolver;\n    region well;\n"
+        "    angTotal 360;\n    nearWellZone nearWell;\n"
+        "    maxMassFlowRate 1e6;\n    typeOfWell producer;\n"
+        "    outletPatchName outlet;\n    wellRadius 0.1;\n"
+        "    wellCells { selectionMode cellZone; cellZone nearWell; }\n   "
+      + restingInflow() + "\n    " + entries + "\n}\n"
+    );
+}
+
+
+void wellRegionCase::writeBhpProd(const std::string& entries) const
+{
+    write
+    (
+        "constant/fvModels",
+        header("dictionary", "fvModels", "constant")
+      + "producer\n{\n    type bhpProd;\n    selectionMode points;\n"
+        "    points ((" + number(xWell()) + ' ' + number(xWell()) + ' '
+      + number(h/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
+      + "\n    " + entries + "\n}\n"
+    );
+}
+
+
+void wellRegionCase::writeSolution(const std::string& pimple) const
+{
+    write
+    (
+        "system/fvSolution",
+        header("dictionary", "fvSolution", "system")
+      + "solvers\n{\n"
+        "    \".*\" { solver PBiCGStab; preconditioner none;"
+        " tolerance 1e-14; relTol 0; maxIter 10000; }\n"
+        "    \"p_rgh.*\" { solver PCG; preconditioner DIC;"
+        " tolerance 1e-14; relTol 0; maxIter 10000; }\n}\n"
+        "PIMPLE\n{\n    nCorrectors 1;\n    nNonOrthogonalCorrectors 0;\n"
+        "    fluidStaticInitialisation yes;\n    " + pimple + "\n}\n"
+    );
+}
+
+
+void wellRegionCase::writeWellSolution
+(
+    const std::string& pimple,
+    const std::string& ddt
+) const
+{
+    write
+    (
+        "system/well/fvSolution",
+        header("dictionary", "fvSolution", "system/well")
+      + "solvers\n{\n"
+        "    \".*\" { solver PBiCGStab; preconditioner none;"
+        " tolerance 1e-15; relTol 0; maxIter 10000; }\n"
+        "    \"p_rgh.*\" { solver PCG; preconditioner DIC;"
+        " tolerance 1e-15; relTol 0; maxIter 10000; }\n}\n"
+        "PIMPLE\n{\n    nCorrectors 1;\n    nNonOrthogonalCorrectors 0;\n"
+        "    " + pimple + "\n}\n"
+    );
+
+    std::string schemes = read("system/fvSchemes");
+    const size_t at = schemes.find("default Euler;");
+    schemes.replace(at, 14, "default " + ddt + ";");
+    write("system/well/fvSchemes", schemes);
+}
+
+
+void wellRegionCase::writeControl(const double deltaT, const int nSteps) const
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << header("dictionary", "controlDict", "system")
+        << "application zavronFoam;\nstartFrom latestTime;\n"
+        << "startTime 0;\nstopAt endTime;\nendTime " << deltaT*nSteps
+        << ";\ndeltaT " << deltaT << ";\nwriteControl timeStep;\n"
+        << "writeInterval 1;\nwriteFormat ascii;\nwritePrecision 17;\n"
+        << "timeFormat general;\ntimePrecision 12;\n"
+        << "runTimeModifiable false;\n"
+        << "functions\n{\n    rates\n    {\n        type writeObjects;\n"
+        << "        libs (\"libutilityFunctionObjects.so\");\n"
+        << "        writeOption anyWrite;\n        objects (";
+    for (const phaseSpec& ph : moving_)
+    {
+        os  << " producer." << ph.name;
+    }
+    os  << " );\n    }\n}\n";
+    write("system/controlDict", os.str());
+}
+
+
+std::string wellRegionCase::timeName(const double t)
+{
+    std::ostringstream os;
+    os.precision(12);
+    os  << t;
+    return os.str();
+}
+
+
+std::vector<double> wellRegionCase::wellScalars(const std::string& relPath) const
+{
+    return internalScalars(read(relPath), nWellCells(), relPath);
+}
+
+
+std::vector<std::vector<double>> wellRegionCase::wellRows
+(
+    const std::string& file
+) const
+{
+    std::istringstream is(read("postProcessing/producer/" + file));
+
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(is, line))
+    {
+        // Three lines "#", the column names and the line of zeros
+        if (++lineNo <= 5)
+        {
+            continue;
+        }
+        std::istringstream ls(line);
+        std::vector<double> row;
+        double v;
+        while (ls >> v)
+        {
+            row.push_back(v);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+
+runResult wellRegionCase::decomposeWithWell(const int nProcs) const
+{
+    std::ostringstream dict;
+    dict<< header("dictionary", "decomposeParDict", "system")
+        << "numberOfSubdomains " << nProcs << ";\nmethod simple;\n"
+        << "coeffs { n (" << nProcs << " 1 1); }\n";
+    write("system/decomposeParDict", dict.str());
+
+    std::string wellDict = read("system/well/decomposeParDict");
+    wellDict.replace
+    (
+        wellDict.find("numberOfSubdomains 1;"),
+        21,
+        "numberOfSubdomains " + std::to_string(nProcs) + ";"
+    );
+    write("system/well/decomposeParDict", wellDict);
+
+    return run
+    (
+        "rm -rf processor* && decomposePar && decomposeWellRegion -region well"
+        " && decomposePar -region well"
+    );
+}
+
+} // End namespace test
+} // End namespace Foam

@@ -1,0 +1,126 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    Test fixture: a square reservoir of n x n cells, one layer of height h,
+    with a vertical well in its centre cell whose well region "well" is a
+    duct of 0.2 m x 0.2 m: one cell in the reservoir (the cellZone
+    nearWell, the well cell, its wellGeom point the centre of the
+    reservoir cell) and one cell of length h above it, whose top is the
+    patch "outlet" at a fixed pressure; the rest of its boundary is wall.
+    The region holds the reservoir's moving phases (the first one fills
+    it) with their thermophysical models, and its near-well source model
+    nearWell.
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef wellRegionCase_H
+#define wellRegionCase_H
+
+#include "solverCase.H"
+
+#include <string>
+#include <vector>
+
+namespace Foam
+{
+namespace test
+{
+
+class wellRegionCase
+:
+    public solverCase
+{
+    std::vector<phaseSpec> moving_;
+
+public:
+
+    const int n;
+    const double dx;
+    const double h;
+
+    //- The reservoir at p_rgh pRgh with gravity (0 0 -g), the region at
+    //  the outlet pressure pOut
+    wellRegionCase
+    (
+        const int n,
+        const double dx,
+        const double h,
+        const std::vector<phaseSpec>& phases,
+        const double pRgh,
+        const double pOut,
+        const double g = 0
+    );
+
+    //- The text of a number with all its digits
+    static std::string number(const double value);
+
+    //- The "fieldValues" entry of the moving phases' velocities at rest
+    std::string restingInflow() const;
+
+    //- Centre of the well
+    double xWell() const
+    {
+        return n*dx/2;
+    }
+
+    //- Reservoir cell of the well
+    int wellCell() const
+    {
+        return (n/2)*n + n/2;
+    }
+
+    //- Number of cells of the region
+    static int nWellCells()
+    {
+        return 2;
+    }
+
+    //- Hold p_rgh at pRgh on the four sides of the reservoir
+    void fixOuterPressure(const double pRgh) const;
+
+    //- The wellSolver entry "producer" of the reservoir's fvModels, with
+    //  the given entries after the defaults (a later entry wins)
+    void writeWellSolver(const std::string& entries = "") const;
+
+    //- A bhpProd entry "producer" instead, at the well's place
+    void writeBhpProd(const std::string& entries) const;
+
+    //- Linear solvers with tight tolerances, and the reservoir's PIMPLE
+    //  entries
+    void writeSolution(const std::string& pimple) const;
+
+    //- The region's solution: tight linear solvers and its PIMPLE
+    //  entries; its time scheme
+    void writeWellSolution
+    (
+        const std::string& pimple,
+        const std::string& ddt = "Euler"
+    ) const;
+
+    //- Steps of deltaT up to nSteps deltaT, every step written, the rate
+    //  fields "producer.<phase>" of the reservoir written with them
+    void writeControl(const double deltaT, const int nSteps) const;
+
+    //- Name of the time directory of time t
+    static std::string timeName(const double t);
+
+    //- The values of a scalar field of the region
+    std::vector<double> wellScalars(const std::string& relPath) const;
+
+    //- The rows of the well data file (postProcessing/producer/<file>)
+    std::vector<std::vector<double>> wellRows
+    (
+        const std::string& file = "Mdots.dat"
+    ) const;
+
+    //- Decompose the reservoir into nProcs subdomains (simple, along x)
+    //  and the region with it
+    runResult decomposeWithWell(const int nProcs) const;
+};
+
+} // End namespace test
+} // End namespace Foam
+
+#endif

@@ -1,0 +1,744 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Description
+    Case tests of the well solver with the solver program: a producer whose
+    well region is a duct through the centre cell of a square reservoir.
+    Its steady rate against Peaceman's well index and the radial solution
+    and against the bottom-hole-pressure producer, the mass balance of the
+    two meshes, the rate cap, the outer iterations of the region, the well
+    data file, decomposed runs and wrong input.
+
+\*---------------------------------------------------------------------------*/
+
+#include "wellRegionCase.H"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+using namespace Foam::test;
+
+namespace
+{
+
+const double pi = 3.14159265358979323846;
+
+//- Permeability across the well of the fixture's rock (invK 1e12)
+const double k = 1e-12;
+
+//- Viscosity of the fixture's phases
+const double mu = 1e-3;
+
+//- Wellbore radius of the fixture's well
+const double rw = 0.1;
+
+
+} // End anonymous namespace
+
+
+//- A steady producer: the reservoir's p_rgh and the region's outlet
+//  pressure, gravity, the density of the region's water and the
+//  reference height
+struct steadyCase
+{
+    const char* name;
+    double pRgh;
+    double pOut;
+    double g;
+    double rhoWell;
+    double hRef;
+};
+
+class steadyProducer : public ::testing::TestWithParam<steadyCase> {};
+
+
+TEST_P(steadyProducer, rateIsPeacemansAndTheProducersAtTheWellPressure)
+{
+    const steadyCase sc = GetParam();
+
+    // Incompressible water in a reservoir held at its pressure around; a
+    // skin of 0.5 in the coefficients and 1.5 in the region's Skin field
+    const double h = 2, dx = 10, rho = 1000, s = 2;
+    const auto setUp = [&](wellRegionCase& c)
+    {
+        c.writeHRef(sc.hRef);
+        c.fixOuterPressure(sc.pRgh);
+        c.replaceText("constant/well/thermophysicalProperties.water",
+            "rho 1000", ";", "rho " + c.number(sc.rhoWell));
+        c.writeSolution("nOuterCorrectors 20;");
+        c.writeControl(1e3, 3);
+    };
+
+    wellRegionCase c(21, dx, h, waterInRock(0), sc.pRgh, sc.pOut, sc.g);
+    setUp(c);
+    c.write("0/well/Skin", foamTestCase::uniformScalarField
+    (
+        "Skin", "[0 0 0 0 0 0 0]", 1.5
+    ));
+    c.writeWellSolver("skin 0.5;");
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The steady outflow of the well region
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const double q = rows.back()[1];
+    ASSERT_GT(q, 0);
+
+    // Absolute pressures at the height of the connection, the centres of
+    // the reservoir's cell and of the well cell
+    const std::string t = c.timeName(3e3);
+    const std::vector<double> p = c.readScalars(t + "/p");
+    const double pw = c.wellScalars(t + "/well/p")[0];
+    const int w = c.wellCell();
+
+    // Peaceman's rate with the equivalent radius 0.198 dx
+    const double qPeaceman =
+        2*pi*k*h*rho*(p[w] - pw)/(mu*(std::log(0.198*dx/rw) + s));
+    EXPECT_NEAR(q, qPeaceman, 0.02*qPeaceman);
+
+    // The reservoir around on the radial solution of that rate
+    const double C = q*mu/(2*pi*k*h*rho);
+    for (const int di : {3, 5, 7})
+    {
+        const double radial = C*(std::log(di*dx/rw) + s);
+        EXPECT_NEAR(p[w + di] - pw, radial, 0.02*radial) << di;
+    }
+
+    // The reservoir gives what the region receives
+    const std::vector<double> rate = c.readScalars(t + "/producer.water");
+    EXPECT_NEAR(-rate[w], q, 1e-8*q);
+
+    // The producer at the same well pressure gives the same rate
+    const double pwRgh = c.wellScalars(t + "/well/p_rgh")[0];
+
+    wellRegionCase b(21, dx, h, waterInRock(0), sc.pRgh, sc.pOut, sc.g);
+    setUp(b);
+    b.writeBhpProd("skin 2;\n    Pbh " + b.number(pwRgh) + ";");
+
+    const runResult rb = b.runSolver();
+    ASSERT_EQ(rb.status, 0) << rb.output;
+
+    const std::vector<double> rateb = b.readScalars(t + "/producer.water");
+    EXPECT_NEAR(rate[w], rateb[w], 1e-9*q);
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, steadyProducer,
+    ::testing::Values
+    (
+        steadyCase{"noGravity", 1e7, 9e6, 0, 1000, 0},
+
+        // A heavier fluid in the well: the two meshes couple on p_rgh,
+        // which is the absolute pressure at the height hRef of the
+        // connection
+        steadyCase{"heavierWellFluid", 1e7, 9e6, 9.81, 1200, 1},
+
+        // A deep reservoir: with hRef far above it p_rgh is negative
+        steadyCase{"negativePrgh", -8e6, -9e6, 9.81, 1000, 2000}
+    ),
+    [](const ::testing::TestParamInfo<steadyCase>& i) { return i.param.name; }
+);
+
+
+TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
+{
+    // A closed reservoir of compressible water drained into a region of
+    // the same water through the outlet, at a pressure
+    const std::vector<phaseSpec> phases(waterInRock(7.4e3));
+    const phaseSpec& water = phases[0];
+
+    // falling from 9e6 to 8e6 Pa, which changes the region's mass too
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 9e6);
+    c.write("0/p_rgh", foamTestCase::fieldFile("volScalarField", "p_rgh",
+        "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+        "\".*\" { type fixedFluxPressure; value uniform 1e7; }"));
+    c.replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type uniformFixedValue; uniformValue table"
+        " ((0 9e6) (40 8e6)); value uniform 9e6; }\n    ");
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 5;
+    const int nSteps = 8;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const auto reservoirMass = [&](const std::string& t)
+    {
+        const std::vector<double> alpha = c.readScalars(t + "/alpha.water");
+        const std::vector<double> p = c.readScalars(t + "/p");
+        double m = 0;
+        for (int celli = 0; celli < c.nCells(); ++celli)
+        {
+            m += alpha[celli]*water.rho(p[celli])*dx*dx*h;
+        }
+        return m;
+    };
+
+    const auto wellMass = [&](const std::string& t)
+    {
+        const std::vector<double> p = c.wellScalars(t + "/well/p");
+        double m = 0;
+        for (const double pi : p)
+        {
+            m += water.rho(pi)*0.2*0.2*h;
+        }
+        return m;
+    };
+
+    // What the reservoir gives, step by step, and what leaves the region
+    // through its outlet
+    double given = 0;
+    double outflow = 0;
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        for
+        (
+            const double q
+          : c.readScalars(c.timeName(step*deltaT) + "/producer.water")
+        )
+        {
+            given -= q*deltaT;
+        }
+        outflow += rows[step - 1][1]*deltaT;
+    }
+    ASSERT_GT(given, 0);
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const double lost = reservoirMass("0") - reservoirMass(end);
+    const double gained = wellMass(end) - wellMass("0");
+
+    EXPECT_NEAR(lost, given, 1e-8*given);
+    EXPECT_NEAR(outflow + gained, given, 1e-8*given);
+
+    // The region's own change of mass counts, far above the tolerance
+    EXPECT_GT(std::abs(gained), 1e-5*given);
+}
+
+
+TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
+{
+    // The free rate of the steady producer is about 1.39 kg/s; the cap is
+    // 0.5 kg/s for the whole well, whose region models a quarter of it
+    const double cap = 0.5;
+    wellRegionCase c(21, 10, 2, waterInRock(0), 1e7, 9e6);
+    c.fixOuterPressure(1e7);
+    c.writeWellSolver
+    (
+        "angTotal 90;\n    maxMassFlowRate " + c.number(cap) + ";"
+    );
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeControl(1e3, 3);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The region receives the sector's share of the cap, the reservoir
+    // gives the cap
+    EXPECT_NEAR(c.wellRows().back()[1], cap/4, 1e-8*cap);
+
+    double total = 0;
+    for (const double q : c.readScalars(c.timeName(3e3) + "/producer.water"))
+    {
+        total += q;
+    }
+    EXPECT_NEAR(total, -cap, 1e-8*cap);
+}
+
+
+TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
+{
+    // Three reservoir and two region outer iterations; the probe model in
+    // the region prints at every correction of the region's models the
+    // finalOuterIteration flag of the region's phase system
+    wellRegionCase c(5, 10, 2, waterInRock(7.4e3), 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 3;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+    c.writeControl(2, 4);
+    c.replaceText("system/controlDict", "functions", "\n{",
+        "libs (\"" ZAVRON_PROBE_LIB "\");\nfunctions");
+    c.replaceText("constant/well/fvModels", "nearWell\n", "{",
+        "probe { type finalIterationProbe; }\nnearWell\n");
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // Per time step: three well steps, each of two region iterations; the
+    // well never sets the flag
+    const std::string report = foamTestCase::report(r.output);
+    size_t nSteps = 0;
+    for (const std::string& line : linesWith(report, "Time = "))
+    {
+        nSteps += line.compare(0, 7, "Time = ") == 0;
+    }
+    EXPECT_EQ(nSteps, 4u);
+    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 12u);
+    EXPECT_EQ(linesWith(report, "finalOuterIteration 0").size(), 24u);
+    EXPECT_EQ(linesWith(report, "finalOuterIteration 1").size(), 0u);
+
+    // One data row per step, in the final iteration
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), 4u);
+    for (int step = 1; step <= 4; ++step)
+    {
+        EXPECT_EQ(rows[step - 1][0], 2*step);
+        EXPECT_EQ(rows[step - 1].size(), 2u);
+    }
+
+    // The file's layout: header and rows with tabs
+    const std::string file = c.read("postProcessing/producer/Mdots.dat");
+    const std::string header = "#\n#\n#\n#  time\t\t\twater\n0\t\t\t0.0000\n";
+    EXPECT_EQ(file.substr(0, header.size()), header);
+    EXPECT_EQ(file.substr(header.size(), 3), "2\t\t");
+    EXPECT_EQ(file.substr(file.size() - 3), "\t\t\n");
+
+    // The region's fields are written with the reservoir's, at its times
+    EXPECT_TRUE(c.exists("8/well/p_rgh"));
+    EXPECT_TRUE(c.exists("8/well/U.water"));
+}
+
+
+TEST(wellSolverCase, dataFileIsBelowTheCaseAndNoRunOverwritesOne)
+{
+    wellRegionCase c(5, 10, 2, waterInRock(7.4e3), 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 2;");
+    c.writeControl(2, 2);
+
+    // From another directory, with -case
+    ASSERT_EQ(c.run("mkdir -p elsewhere").status, 0);
+    const runResult r1 =
+        c.run("cd elsewhere && zavronFoam -case " + c.dir());
+    ASSERT_EQ(r1.status, 0) << r1.output;
+    EXPECT_TRUE(c.exists("postProcessing/producer/Mdots.dat"));
+    EXPECT_FALSE(c.exists("elsewhere/postProcessing"));
+    const std::string first = c.read("postProcessing/producer/Mdots.dat");
+
+    // Continued from time 4, twice
+    c.writeControl(2, 3);
+    const runResult r2 = c.runSolver();
+    ASSERT_EQ(r2.status, 0) << r2.output;
+    ASSERT_TRUE(c.exists("postProcessing/producer/Mdots_4.dat"));
+    const std::string second = c.read("postProcessing/producer/Mdots_4.dat");
+
+    ASSERT_EQ(c.run("rm -r 6").status, 0);
+    const runResult r3 = c.runSolver();
+    ASSERT_EQ(r3.status, 0) << r3.output;
+
+    EXPECT_EQ(c.read("postProcessing/producer/Mdots.dat"), first);
+    EXPECT_EQ(c.read("postProcessing/producer/Mdots_4.dat"), second);
+    ASSERT_TRUE(c.exists("postProcessing/producer/Mdots_4_1.dat"));
+    EXPECT_EQ(c.wellRows("Mdots_4_1.dat").size(), 1u);
+}
+
+
+class decomposedProducer : public ::testing::TestWithParam<int> {};
+
+TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
+{
+    // The reservoir decomposed along x, the well in one subdomain; the
+    // others have no connection and still take part
+    const int nProcs = GetParam();
+
+    const auto setUp = [](wellRegionCase& c)
+    {
+        c.fixOuterPressure(1e7);
+        c.writeWellSolver("skin 1;");
+        c.writeSolution("nOuterCorrectors 10;");
+        c.writeControl(1e3, 2);
+    };
+
+    wellRegionCase serial(21, 10, 2, waterInRock(0), 1e7, 9e6);
+    setUp(serial);
+    const runResult rs = serial.runSolver();
+    ASSERT_EQ(rs.status, 0) << rs.output;
+
+    wellRegionCase c(21, 10, 2, waterInRock(0), 1e7, 9e6);
+    setUp(c);
+    const runResult rd = c.decomposeWithWell(nProcs);
+    ASSERT_EQ(rd.status, 0) << rd.output;
+
+    const runResult r = c.run
+    (
+        "timeout 300 mpirun -np " + std::to_string(nProcs)
+      + " zavronFoam -parallel && reconstructPar -latestTime"
+    );
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> serialRows = serial.wellRows();
+    ASSERT_EQ(rows.size(), serialRows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_EQ(rows[i].size(), serialRows[i].size());
+        EXPECT_EQ(rows[i][0], serialRows[i][0]);
+        EXPECT_NEAR(rows[i][1], serialRows[i][1], 1e-8*serialRows[i][1]);
+    }
+
+    const std::string rates = c.timeName(2e3) + "/producer.water";
+    const std::vector<double> q = c.readScalars(rates);
+    const std::vector<double> qs = serial.readScalars(rates);
+    const int w = c.wellCell();
+    EXPECT_NEAR(q[w], qs[w], 1e-8*std::abs(qs[w]));
+}
+
+INSTANTIATE_TEST_SUITE_P(ranks, decomposedProducer, ::testing::Values(2, 4));
+
+
+TEST(wellSolverCase, regionNotDecomposedWithTheReservoirStopsNamingTheCell)
+{
+    wellRegionCase c(21, 10, 2, waterInRock(0), 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeControl(1e3, 1);
+
+    // Every region cell on the other processor than its reservoir cell's
+    ASSERT_EQ(c.decomposeWithWell(2).status, 0);
+    const std::string list = c.read("constant/well/cellDecomposition");
+    const size_t at = list.find_first_of("({", list.find("* //"));
+    ASSERT_NE(at, std::string::npos) << list;
+    const char other = list[at + 1] == '0' ? '1' : '0';
+    c.write
+    (
+        "constant/well/cellDecomposition",
+        foamTestCase::header("labelList", "cellDecomposition", "constant/well")
+      + "2(" + other + ' ' + other + ")\n"
+    );
+    const runResult rw = c.run
+    (
+        "rm -rf processor*/constant/well processor*/0/well"
+        " && decomposePar -region well"
+    );
+    ASSERT_EQ(rw.status, 0) << rw.output;
+
+    const runResult r =
+        c.run("timeout 300 mpirun -np 2 zavronFoam -parallel");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("of wellGeom in cell 0 of processor"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("decomposeWellRegion"), std::string::npos)
+        << r.output;
+}
+
+
+TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSteps)
+{
+    // Water and oil at half saturation, the reservoir held around; the
+    // region, full of water at first, steps with its own local time step
+    // (a Courant number below 1: its phase transport is explicit)
+    phaseSpec water;
+    water.name = "water";
+    water.alpha = "uniform 0.375";
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.alpha = "uniform 0.375";
+    std::vector<phaseSpec> phases(waterInRock(0));
+    phases[0] = water;
+    phases.insert(phases.begin() + 1, oil);
+
+    wellRegionCase c(9, 10, 2, phases, 1e7, 9e6);
+    c.fixOuterPressure(1e7);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 4;");
+    c.writeWellSolution
+    (
+        "nOuterCorrectors 2; maxCo 0.5; maxDeltaT 100;",
+        "localEuler"
+    );
+    const int nSteps = 50;
+    c.writeControl(1e3, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ
+    (
+        linesWith(foamTestCase::report(r.output), "Flow time scale").size(),
+        4u*nSteps
+    );
+
+    // The phases fill the region at every step
+    for (int step = 1; step <= nSteps; step += 13)
+    {
+        const std::string t = c.timeName(step*1e3);
+        const std::vector<double> aw = c.wellScalars(t + "/well/alpha.water");
+        const std::vector<double> ao = c.wellScalars(t + "/well/alpha.oil");
+        for (int celli = 0; celli < wellRegionCase::nWellCells(); ++celli)
+        {
+            EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << t;
+        }
+    }
+
+    // At the steady state each leaves the region as the reservoir gives
+    // it
+    const std::vector<double> row = c.wellRows().back();
+    const std::string t = c.timeName(nSteps*1e3);
+    const double qw = -c.readScalars(t + "/producer.water")[c.wellCell()];
+    const double qo = -c.readScalars(t + "/producer.oil")[c.wellCell()];
+    ASSERT_GT(qo, 0);
+    EXPECT_NEAR(row[1], qw, 1e-5*qw);
+    EXPECT_NEAR(row[2], qo, 1e-5*qo);
+}
+
+
+TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
+{
+    // Water pushed at 1 m/s into a pipe of oil, cells of 0.1 m
+    phaseSpec water;
+    water.name = "water";
+    water.alpha = "uniform 0";
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.alpha = "uniform 1";
+
+    boxSpec pipe;
+    pipe.nx = 10;
+    pipe.Lx = 1;
+    pipe.Ly = 0.1;
+    pipe.Lz = 0.1;
+
+    const auto pipeCase = [&](const std::string& time)
+    {
+        std::unique_ptr<solverCase> c(new solverCase(pipe, {water, oil}, 1e5, 0));
+
+        // Outer iterations that converge the fractions and their fluxes
+        c->writePimple("fluidStaticInitialisation no; nOuterCorrectors 14;");
+        for (const std::string phase : {"water", "oil"})
+        {
+            c->write("0/U." + phase, foamTestCase::fieldFile("volVectorField",
+                "U." + phase, "[0 1 -1 0 0 0 0]", "uniform (0 0 0)",
+                "xmin { type fixedValue; value uniform (1 0 0); }\n"
+                "    xmax { type zeroGradient; }\n    \".*\" { type slip; }"));
+            c->write("0/alpha." + phase, foamTestCase::fieldFile
+            (
+                "volScalarField", "alpha." + phase, "[0 0 0 0 0 0 0]",
+                phase == "water" ? "uniform 0" : "uniform 1",
+                std::string("xmin { type fixedValue; value uniform ")
+              + (phase == "water" ? "1" : "0") + "; }\n"
+                "    \".*\" { type zeroGradient; }"
+            ));
+        }
+        c->write("0/p_rgh", foamTestCase::fieldFile("volScalarField", "p_rgh",
+            "[1 -1 -2 0 0 0 0]", "uniform 1e5",
+            "xmax { type fixedValue; value uniform 1e5; }\n"
+            "    \".*\" { type fixedFluxPressure; value uniform 1e5; }"));
+        c->replaceText("system/controlDict", "endTime 1;", "writeControl",
+            time);
+        return c;
+    };
+
+    // Steps of 0.02 s, a fifth of a cell: after 0.5 s the pipe holds the
+    // water that entered, 5 kg, but for what left through the outlet; the
+    // phases fill it
+    {
+        const std::unique_ptr<solverCase> c
+        (
+            pipeCase("endTime 0.5;\ndeltaT 0.02;\n")
+        );
+
+        const runResult r = c->runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        double left = 0;
+        for (int step = 1; step <= 25; ++step)
+        {
+            const std::string flux =
+                c->read(wellRegionCase::timeName(0.02*step)
+              + "/alphaRhoPhi.water");
+            const size_t at = flux.find("uniform", flux.find("xmax"));
+            left += std::stod(flux.substr(at + 7))*0.02;
+        }
+        EXPECT_GT(left, 0);
+
+        const std::vector<double> aw = c->readScalars("0.5/alpha.water");
+        const std::vector<double> ao = c->readScalars("0.5/alpha.oil");
+        double water = 0;
+        for (int celli = 0; celli < 10; ++celli)
+        {
+            EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << celli;
+            water += aw[celli]*1000*1e-3;
+        }
+        EXPECT_NEAR(water + left, 5, 1e-8*5);
+    }
+
+    // Steps of 10 s carry the fractions a hundred cells at once: the run
+    // stops, naming the cell it emptied
+    {
+        const std::unique_ptr<solverCase> c
+        (
+            pipeCase("endTime 30;\ndeltaT 10;\n")
+        );
+
+        const runResult r = c->runSolver();
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("The time step emptied cell"), std::string::npos)
+            << r.output;
+        EXPECT_NE(r.output.find("Courant number below 1"), std::string::npos)
+            << r.output;
+    }
+}
+
+
+//- A wrong input of the well solver and the message that names it
+struct badInput
+{
+    const char* name;
+    std::function<void(wellRegionCase&)> spoil;
+    const char* message;
+};
+
+class wellSolverBadInput : public ::testing::TestWithParam<badInput> {};
+
+TEST_P(wellSolverBadInput, stopsNamingTheCauseAndWritesNothing)
+{
+    const badInput& bi = GetParam();
+
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.alpha = "uniform 0";
+    std::vector<phaseSpec> phases(waterInRock(0));
+    phases.insert(phases.begin() + 1, oil);
+
+    wellRegionCase c(5, 10, 2, phases, 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeControl(1, 1);
+    bi.spoil(c);
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(bi.message), std::string::npos) << r.output;
+    EXPECT_FALSE(c.exists("1"));
+    EXPECT_FALSE(c.exists("postProcessing"));
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, wellSolverBadInput,
+    ::testing::Values
+    (
+        badInput
+        {
+            "missingRegion",
+            [](wellRegionCase& c) { c.writeWellSolver("region wells;"); },
+            "region wells: there is no directory"
+        },
+        badInput
+        {
+            "missingRegionFile",
+            [](wellRegionCase& c) { c.run("rm 0/well/wellGeom"); },
+            "0/well/wellGeom"
+        },
+        badInput
+        {
+            "nearWellZoneNotASourceModel",
+            [](wellRegionCase& c) { c.writeWellSolver("nearWellZone inflow;"); },
+            "have no wellMassSource entry inflow"
+        },
+        badInput
+        {
+            "wellPhaseMissing",
+            [](wellRegionCase& c)
+            {
+                c.replaceText("constant/well/phaseProperties", "phases",
+                    ");", "phases ( water ");
+            },
+            "has no moving phase oil"
+        },
+        badInput
+        {
+            "wellGeomOutsideTheReservoir",
+            [](wellRegionCase& c)
+            {
+                c.replaceText("0/well/wellGeom", "((", ")", "((25 25 7");
+            },
+            "(25 25 7) of wellGeom in cell 0 of the well region well lies"
+            " outside the reservoir"
+        },
+        badInput
+        {
+            "angTotalZero",
+            [](wellRegionCase& c) { c.writeWellSolver("angTotal 0;"); },
+            "angTotal 0 is not an angle in (0, 360]"
+        },
+        badInput
+        {
+            "angTotalAboveFullCircle",
+            [](wellRegionCase& c) { c.writeWellSolver("angTotal 400;"); },
+            "angTotal 400 is not an angle in (0, 360]"
+        },
+        badInput
+        {
+            "maxMassFlowRateZero",
+            [](wellRegionCase& c)
+            {
+                c.writeWellSolver("maxMassFlowRate 0;");
+            },
+            "maxMassFlowRate 0 is not positive"
+        },
+        badInput
+        {
+            "maxMassFlowRateNegative",
+            [](wellRegionCase& c)
+            {
+                c.writeWellSolver("maxMassFlowRate -5;");
+            },
+            "maxMassFlowRate -5 is not positive"
+        },
+        badInput
+        {
+            "outletPatchMissing",
+            [](wellRegionCase& c)
+            {
+                c.writeWellSolver("outletPatchName top;");
+            },
+            "outletPatchName top: the well region well has no such patch"
+        },
+        badInput
+        {
+            "nearWellCellsNotTheWellCells",
+            [](wellRegionCase& c)
+            {
+                c.replaceText("constant/well/fvModels", "selectionMode",
+                    "fieldValues", "selectionMode all;\n    ");
+            },
+            "the 2 cells of the near-well source model are not the 1 well"
+            " cells"
+        },
+        badInput
+        {
+            "wellTypeUnknown",
+            [](wellRegionCase& c) { c.writeWellSolver("typeOfWell driller;"); },
+            "driller"
+        },
+        badInput
+        {
+            "keywordMissing",
+            [](wellRegionCase& c)
+            {
+                c.replaceText("constant/fvModels", "angTotal", "nearWellZone",
+                    "");
+            },
+            "Entry 'angTotal' not found"
+        }
+    ),
+    [](const ::testing::TestParamInfo<badInput>& i) { return i.param.name; }
+);
+
+
+// ************************************************************************* //
