@@ -674,13 +674,13 @@ INSTANTIATE_TEST_SUITE_P
         {
             "angTotalZero",
             [](wellRegionCase& c) { c.writeWellSolver("angTotal 0;"); },
-            "angTotal 0 is not an angle in (0, 360]"
+            "Model producer: angTotal = 0 is out of range: it must lie in (0, 360]"
         },
         badInput
         {
             "angTotalAboveFullCircle",
             [](wellRegionCase& c) { c.writeWellSolver("angTotal 400;"); },
-            "angTotal 400 is not an angle in (0, 360]"
+            "angTotal = 400 is out of range: it must lie in (0, 360]"
         },
         badInput
         {
@@ -689,7 +689,7 @@ INSTANTIATE_TEST_SUITE_P
             {
                 c.writeWellSolver("maxMassFlowRate 0;");
             },
-            "maxMassFlowRate 0 is not positive"
+            "Model producer: maxMassFlowRate = 0 is out of range: it must lie in (0, inf)"
         },
         badInput
         {
@@ -698,7 +698,7 @@ INSTANTIATE_TEST_SUITE_P
             {
                 c.writeWellSolver("maxMassFlowRate -5;");
             },
-            "maxMassFlowRate -5 is not positive"
+            "maxMassFlowRate = -5 is out of range"
         },
         badInput
         {

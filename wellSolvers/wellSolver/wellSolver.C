@@ -6,6 +6,7 @@
 #include "wellSolver.H"
 #include "connectionCoefficients.H"
 #include "OSspecific.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -31,22 +32,6 @@ Foam::fv::wellSolver::wellTypeNames_
 
 namespace
 {
-
-//- A positive scalar of the dictionary
-Foam::scalar positive(const Foam::dictionary& dict, const Foam::word& key)
-{
-    const Foam::scalar value = dict.get<Foam::scalar>(key);
-
-    if (!(value > 0))
-    {
-        FatalIOErrorInFunction(dict)
-            << key << " " << value << " is not positive"
-            << Foam::exit(Foam::FatalIOError);
-    }
-
-    return value;
-}
-
 
 //- The index of the patch of the mesh named by the keyword of dict
 Foam::label patchID
@@ -218,7 +203,16 @@ Foam::fv::wellSolver::wellSolver
         regionSteps(readWellType(modelType, dict))
     ),
     wellType_(readWellType(modelType, dict)),
-    maxMassFlowRate_(positive(coeffs(), "maxMassFlowRate")),
+    maxMassFlowRate_
+    (
+        readInRange<scalar>
+        (
+            coeffs(),
+            "maxMassFlowRate",
+            inputRange::positive(),
+            "Model " + name
+        )
+    ),
     outletPatchID_(patchID(this->dict(), "outletPatchName", region_.mesh())),
     wellDataFile_()
 {

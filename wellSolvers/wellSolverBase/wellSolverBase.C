@@ -6,6 +6,7 @@
 #include "wellSolverBase.H"
 #include "basicSpecieMixture.H"
 #include "cpuTime.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -16,29 +17,6 @@ namespace fv
     defineTypeNameAndDebug(wellSolverBase, 0);
 }
 }
-
-
-// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
-
-namespace
-{
-
-//- angTotal/360, with angTotal in (0, 360]
-Foam::scalar sectorFraction(const Foam::dictionary& dict)
-{
-    const Foam::scalar angTotal = dict.get<Foam::scalar>("angTotal");
-
-    if (!(angTotal > 0 && angTotal <= 360))
-    {
-        FatalIOErrorInFunction(dict)
-            << "angTotal " << angTotal << " is not an angle in (0, 360]"
-            << " degrees" << Foam::exit(Foam::FatalIOError);
-    }
-
-    return angTotal/360;
-}
-
-} // End anonymous namespace
 
 
 // * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
@@ -144,7 +122,16 @@ Foam::fv::wellSolverBase::wellSolverBase
     ),
     region_(coeffs(), mesh, steps),
     well_(wellModel::New(coeffs(), mesh, region_.mesh())),
-    sectorFraction_(::sectorFraction(coeffs())),
+    sectorFraction_
+    (
+        readInRange<scalar>
+        (
+            coeffs(),
+            "angTotal",
+            inputRange(0, 360, true, false),
+            "Model " + name
+        )/360
+    ),
     nearWellSource_(regionSource(sourceType, "nearWellZone")),
     weights_(well_->connectionCells().size()),
     entryWeights_(well_->wellCells().size(), Zero),
