@@ -5,8 +5,9 @@
 
 #include "wellSolverBase.H"
 #include "basicSpecieMixture.H"
-#include "cpuTime.H"
 #include "inputRange.H"
+
+#include <ctime>
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -221,14 +222,15 @@ void Foam::fv::wellSolverBase::updateMesh(const mapPolyMesh&)
 
 void Foam::fv::wellSolverBase::correct()
 {
-    const cpuTime timer;
+    // The process's processor time, to the microsecond
+    const std::clock_t start = std::clock();
 
     couple();
 
     if (debug)
     {
         Info<< "Coupling step of " << type() << ' ' << name() << ": "
-            << timer.cpuTimeIncrement() << " s" << endl;
+            << scalar(std::clock() - start)/CLOCKS_PER_SEC << " s" << endl;
     }
 }
 
