@@ -80,7 +80,7 @@ wellRegionCase::wellRegionCase
     }
     bm  << ");\nblocks\n(\n"
         << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 1) simpleGrading (1 1 1)\n"
-        << "    hex (4 5 6 7 8 9 10 11) (1 1 1) simpleGrading (1 1 1)\n"
+        << "    hex (4 5 6 7 8 9 10 11) tubing (1 1 1) simpleGrading (1 1 1)\n"
         << ");\nboundary\n(\n"
         << "    outlet { type patch; faces ((8 9 10 11)); }\n"
         << "    wall { type wall; faces ((0 3 2 1) (0 4 7 3) (1 2 6 5)"

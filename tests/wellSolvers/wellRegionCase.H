@@ -7,8 +7,9 @@ Description
     with a vertical well in its centre cell whose well region "well" is a
     duct of 0.2 m x 0.2 m: one cell in the reservoir (the cellZone
     nearWell, the well cell, its wellGeom point the centre of the
-    reservoir cell) and one cell of length h above it, whose top is the
-    patch "outlet" at a fixed pressure; the rest of its boundary is wall.
+    reservoir cell) and one cell of length h above it (the cellZone
+    tubing), whose top is the patch "outlet" at a fixed pressure; the rest
+    of its boundary is wall.
     The region holds the reservoir's moving phases (the first one fills
     it) with their thermophysical models, and its near-well source model
     nearWell.

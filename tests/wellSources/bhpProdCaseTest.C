@@ -385,7 +385,7 @@ TEST(bhpProdCase, solverListsTheWellModels)
         const std::string name :
         {
             "wellMassSource", "wellMassSourceMultiComponent", "bhpProd",
-            "wellSolver"
+            "wellSolver", "wellSolverMultiComponent", "injectorSolver"
         }
     )
     {

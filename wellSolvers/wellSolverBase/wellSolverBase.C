@@ -25,10 +25,11 @@ namespace fv
 Foam::fv::wellMassSource& Foam::fv::wellSolverBase::regionSource
 (
     const word& sourceType,
+    const dictionary& dict,
     const word& keyword
 ) const
 {
-    const word entryName(coeffs().get<word>(keyword));
+    const word entryName(dict.get<word>(keyword));
     const fvMesh& regionMesh = region_.mesh();
 
     wellMassSource* sourcePtr =
@@ -39,13 +40,81 @@ Foam::fv::wellMassSource& Foam::fv::wellSolverBase::regionSource
 
     if (!sourcePtr)
     {
-        FatalIOErrorInFunction(coeffs())
+        FatalIOErrorInFunction(dict)
             << keyword << " " << entryName << ": the fvModels of the well"
             << " region " << regionMesh.name() << " have no " << sourceType
             << " entry " << entryName << exit(FatalIOError);
     }
 
     return *sourcePtr;
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::wellPhaseMass
+(
+    const phaseModel& wellPhase
+) const
+{
+    const tmp<volScalarField> trho(wellPhase.thermo().rho());
+
+    return wellPhase.primitiveField()*trho().primitiveField();
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::totalCoefficient
+(
+    const PtrList<scalarField>& coeffs
+)
+{
+    tmp<scalarField> ttotal(new scalarField(coeffs[0]));
+    for (label phasei = 1; phasei < coeffs.size(); ++phasei)
+    {
+        ttotal.ref() += coeffs[phasei];
+    }
+    return ttotal;
+}
+
+
+void Foam::fv::wellSolverBase::writeInjection
+(
+    const phaseModel& phase,
+    const scalarField& I
+)
+{
+    const phaseModel& wellPhase = this->wellPhase(phase);
+
+    writeRateEntry
+    (
+        *nearWellSource_.sourcesRef()[wellPhase.name()],
+        I,
+        &wellPhaseMass(wellPhase)()
+    );
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::injectedRates
+(
+    const phaseModel& phase,
+    const scalarField& I
+) const
+{
+    return I*connectionMean(wellPhaseMass(wellPhase(phase)));
+}
+
+
+void Foam::fv::wellSolverBase::carryWellSpecies
+(
+    const phaseModel& phase,
+    const scalarField& rates
+)
+{
+    const phaseModel& wellPhase = this->wellPhase(phase);
+
+    for (const volScalarField& Yi : phase.Y())
+    {
+        sources_.speciesRates(Yi.name()) =
+            rates*connectionMean(wellPhase.Y(IOobject::member(Yi.name())));
+    }
 }
 
 
@@ -133,7 +202,7 @@ Foam::fv::wellSolverBase::wellSolverBase
             "Model " + name
         )/360
     ),
-    nearWellSource_(regionSource(sourceType, "nearWellZone")),
+    nearWellSource_(regionSource(sourceType, coeffs(), "nearWellZone")),
     weights_(well_->connectionCells().size()),
     entryWeights_(well_->wellCells().size(), Zero),
     sources_(*this, reservoirFluid_, well_(), true)
