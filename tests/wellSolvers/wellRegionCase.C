@@ -194,19 +194,95 @@ std::string wellRegionCase::restingInflow() const
 }
 
 
-void wellRegionCase::writeWellSolver(const std::string& entries) const
+void wellRegionCase::writeWellSolver
+(
+    const std::string& entries,
+    const std::string& type
+) const
 {
     write
     (
         "constant/fvModels",
         header("dictionary", "fvModels", "constant")
-      + "producer\n{\n    type wellSolver;\n    region well;\n"
+      + "producer\n{\n    type " + type + ";\n    region well;\n"
         "    angTotal 360;\n    nearWellZone nearWell;\n"
         "    maxMassFlowRate 1e6;\n    typeOfWell producer;\n"
         "    outletPatchName outlet;\n    wellRadius 0.1;\n"
         "    wellCells { selectionMode cellZone; cellZone nearWell; }\n   "
       + restingInflow() + "\n    " + entries + "\n}\n"
     );
+}
+
+
+void wellRegionCase::useMultiComponentSources() const
+{
+    std::string models = read("constant/well/fvModels");
+    for
+    (
+        size_t at = models.find("type wellMassSource;");
+        at != std::string::npos;
+        at = models.find("type wellMassSource;", at)
+    )
+    {
+        models.replace(at, 20, "type wellMassSourceMultiComponent;");
+    }
+    write("constant/well/fvModels", models);
+}
+
+
+void wellRegionCase::addSpecies
+(
+    const phaseSpec& phase,
+    const std::vector<specieSpec>& species
+) const
+{
+    std::ostringstream thermo;
+    thermo.precision(17);
+    thermo
+        << "thermoType\n{\n    type heRhoThermo;\n"
+        << "    mixture multiComponentMixture;\n    transport const;\n"
+        << "    thermo hConst;\n    equationOfState "
+        << (phase.R > 0 ? "perfectFluid" : "rhoConst") << ";\n"
+        << "    specie specie;\n    energy sensibleEnthalpy;\n}\n"
+        << "inertSpecie " << species.back().name << ";\nspecies (";
+    for (const specieSpec& sp : species)
+    {
+        thermo<< ' ' << sp.name;
+    }
+    thermo<< " );\n";
+    for (const specieSpec& sp : species)
+    {
+        thermo
+            << sp.name << "\n{\n    specie { molWeight " << sp.W << "; }\n"
+            << "    equationOfState { ";
+        if (phase.R > 0)
+        {
+            thermo<< "R " << phase.R << "; rho0 " << phase.rho0 << "; ";
+        }
+        else
+        {
+            thermo<< "rho " << phase.rho0 << "; ";
+        }
+        thermo
+            << "}\n    thermodynamics { Cp 2000; Hf 0; }\n"
+            << "    transport { mu 1e-3; Pr 1; }\n}\n";
+    }
+
+    const std::string file("thermophysicalProperties." + phase.name);
+    write("constant/" + file,
+        header("dictionary", file, "constant") + thermo.str());
+    write("constant/well/" + file,
+        header("dictionary", file, "constant/well") + thermo.str());
+
+    const std::string z = "\".*\" { type zeroGradient; }";
+    for (const specieSpec& sp : species)
+    {
+        const std::string name(sp.name + '.' + phase.name);
+        write("0/" + name, fieldFile("volScalarField", name,
+            "[0 0 0 0 0 0 0]", "uniform " + number(sp.Y), z));
+        write("0/well/" + name, fieldFile("volScalarField", name,
+            "[0 0 0 0 0 0 0]", "uniform " + number(sp.Ywell), z));
+    }
 }
 
 

@@ -29,6 +29,17 @@ namespace Foam
 namespace test
 {
 
+//- A species of a phase: its name, molar mass (kg/kmol) and mass fractions
+//  in the reservoir and in the region
+struct specieSpec
+{
+    std::string name;
+    double W;
+    double Y;
+    double Ywell;
+};
+
+
 class wellRegionCase
 :
     public solverCase
@@ -81,9 +92,25 @@ public:
     //- Hold p_rgh at pRgh on the four sides of the reservoir
     void fixOuterPressure(const double pRgh) const;
 
-    //- The wellSolver entry "producer" of the reservoir's fvModels, with
-    //  the given entries after the defaults (a later entry wins)
-    void writeWellSolver(const std::string& entries = "") const;
+    //- The entry "producer" of the reservoir's fvModels, a wellSolver
+    //  (or another well solver), with the given entries after the
+    //  defaults (a later entry wins)
+    void writeWellSolver
+    (
+        const std::string& entries = "",
+        const std::string& type = "wellSolver"
+    ) const;
+
+    //- The region's source models of the multicomponent kind
+    void useMultiComponentSources() const;
+
+    //- Give a moving phase species, in both meshes; the last is the inert
+    //  one; every species has the phase's density law
+    void addSpecies
+    (
+        const phaseSpec& phase,
+        const std::vector<specieSpec>& species
+    ) const;
 
     //- A bhpProd entry "producer" instead, at the well's place
     void writeBhpProd(const std::string& entries) const;

@@ -594,6 +594,180 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
 }
 
 
+//- The mass of a phase (or of a species of it) in a mesh at a time, from
+//  its fields and its density law at the written pressure
+double phaseMass
+(
+    const wellRegionCase& c,
+    const std::string& dir,
+    const int nCells,
+    const double cellVolume,
+    const phaseSpec& phase,
+    const std::string& specie = ""
+)
+{
+    const auto read = [&](const std::string& name)
+    {
+        return internalScalars(c.read(dir + "/" + name), nCells, dir + name);
+    };
+    const std::vector<double> alpha = read("alpha." + phase.name);
+    const std::vector<double> p = read("p");
+    const std::vector<double> Y =
+        specie.empty()
+      ? std::vector<double>(nCells, 1)
+      : read(specie + '.' + phase.name);
+
+    double m = 0;
+    for (int celli = 0; celli < nCells; ++celli)
+    {
+        m += alpha[celli]*phase.rho(p[celli])*Y[celli]*cellVolume;
+    }
+    return m;
+}
+
+
+TEST(wellSolverCase, producedSpeciesReachTheRegion)
+{
+    // A closed reservoir of a compressible oil of two species (0.2 and
+    // 0.8) drained into the region of a multicomponent producer
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.R = 2.4e3;
+    oil.alpha = "uniform 0.75";
+    std::vector<phaseSpec> phases(waterInRock(0));
+    phases[0] = oil;
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 9e6);
+    c.addSpecies(oil, {{"C1", 16, 0.2, 0.2}, {"C10", 142, 0.8, 0.8}});
+    c.useMultiComponentSources();
+    c.writeWellSolver("", "wellSolverMultiComponent");
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 5;
+    const int nSteps = 6;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The data file: the oil, then its two species
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+    double out = 0;
+    for (const std::vector<double>& row : rows)
+    {
+        ASSERT_EQ(row.size(), 4u);
+        out += row[2]*deltaT;
+    }
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const double lost =
+        phaseMass(c, "0", c.nCells(), dx*dx*h, oil, "C1")
+      - phaseMass(c, end, c.nCells(), dx*dx*h, oil, "C1");
+    const double gained =
+        phaseMass(c, end + "/well", 2, 0.2*0.2*h, oil, "C1")
+      - phaseMass(c, "0/well", 2, 0.2*0.2*h, oil, "C1");
+
+    ASSERT_GT(lost, 0);
+    EXPECT_NEAR(out + gained, lost, 1e-6*lost);
+}
+
+
+//- An injector of the region's fluid: its type
+class injector : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(injector, givesTheReservoirTheRegionsWaterAndItsSpecies)
+{
+    // A closed oil reservoir (water at 0.2 saturation, immobile at first
+    // mobility but carried by the total one) fed by a region full of
+    // water of 0.1 salt, at 2e6 Pa above it
+    const std::string type(GetParam());
+
+    phaseSpec water;
+    water.name = "water";
+    water.R = 7.4e3;
+    water.alpha = "uniform 0.15";
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.R = 2.4e3;
+    oil.alpha = "uniform 0.6";
+    std::vector<phaseSpec> phases(waterInRock(0));
+    phases[0] = water;
+    phases.insert(phases.begin() + 1, oil);
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 1.2e7);
+    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
+
+    if (type == "injectorSolver")
+    {
+        c.writeWellSolver("", type);
+    }
+    else
+    {
+        c.useMultiComponentSources();
+        c.writeWellSolver("typeOfWell injector;", type);
+    }
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 2;
+    const int nSteps = 5;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // What the reservoir received, step by step
+    double injected = 0;
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+        for (const double q : c.readScalars(t + "/producer.water"))
+        {
+            injected += q*deltaT;
+        }
+        for (const double q : c.readScalars(t + "/producer.oil"))
+        {
+            EXPECT_EQ(q, 0) << t;
+        }
+    }
+    ASSERT_GT(injected, 0);
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const double V = dx*dx*h;
+    const int n = c.nCells();
+
+    EXPECT_NEAR
+    (
+        phaseMass(c, end, n, V, water) - phaseMass(c, "0", n, V, water),
+        injected,
+        1e-8*injected
+    );
+
+    const double oil0 = phaseMass(c, "0", n, V, oil);
+    EXPECT_NEAR(phaseMass(c, end, n, V, oil), oil0, 1e-12*oil0);
+
+    EXPECT_NEAR
+    (
+        phaseMass(c, end, n, V, water, "salt")
+      - phaseMass(c, "0", n, V, water, "salt"),
+        0.1*injected,
+        1e-6*injected
+    );
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    types, injector,
+    ::testing::Values("injectorSolver", "wellSolverMultiComponent")
+);
+
+
 //- A wrong input of the well solver and the message that names it
 struct badInput
 {
