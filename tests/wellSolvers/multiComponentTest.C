@@ -23,12 +23,8 @@ using namespace Foam::test;
 
 TEST(wellSolverMultiComponent, producerGivesItsSpeciesAtTheReservoirsFractions)
 {
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 0.75";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = oil;
+    const phaseSpec oil(oilPhase(0.75));
+    const std::vector<phaseSpec> phases(inRock({oil}));
 
     wellRegionCase c(5, 10, 2, phases, 1e7, 9e6);
     c.fixOuterPressure(1e7);

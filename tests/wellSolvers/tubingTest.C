@@ -178,18 +178,9 @@ TEST(tubing, phasesShareTheRateInTheRatioOfTheirInflow)
     // Water and oil at equal saturations and viscosities: the oil comes
     // at the ratio of the densities of the reservoir's phases (at the
     // pressure of its fields, 1e5 Pa)
-    phaseSpec water;
-    water.name = "water";
-    water.R = 7.4e3;
-    water.alpha = "uniform 0.375";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.R = 2.4e3;
-    oil.alpha = "uniform 0.375";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = water;
-    phases.insert(phases.begin() + 1, oil);
+    const phaseSpec water(waterPhase(0.375, 7.4e3));
+    const phaseSpec oil(oilPhase(0.375, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({water, oil}));
 
     wellRegionCase c(5, 10, 2, phases, 1e7, 5e6);
     c.fixOuterPressure(1e7);

@@ -32,6 +32,35 @@ boxSpec square(const int n, const double dx, const double h)
 } // End anonymous namespace
 
 
+phaseSpec waterPhase(const double alpha, const double R)
+{
+    phaseSpec water;
+    water.name = "water";
+    water.R = R;
+    water.alpha = "uniform " + wellRegionCase::number(alpha);
+    return water;
+}
+
+
+phaseSpec oilPhase(const double alpha, const double R)
+{
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.R = R;
+    oil.alpha = "uniform " + wellRegionCase::number(alpha);
+    return oil;
+}
+
+
+std::vector<phaseSpec> inRock(const std::vector<phaseSpec>& fluids)
+{
+    std::vector<phaseSpec> phases(fluids);
+    phases.push_back(waterInRock(0).back());
+    return phases;
+}
+
+
 std::string wellRegionCase::number(const double value)
 {
     std::ostringstream os;

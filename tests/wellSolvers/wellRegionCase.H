@@ -40,6 +40,15 @@ struct specieSpec
 };
 
 
+//- Water, of density 1000, and oil, of density 800, with their fractions
+//  and gas constants (0: constant density)
+phaseSpec waterPhase(const double alpha, const double R = 0);
+phaseSpec oilPhase(const double alpha, const double R = 0);
+
+//- The fluids in the rock of waterInRock (porosity 0.75)
+std::vector<phaseSpec> inRock(const std::vector<phaseSpec>& fluids);
+
+
 class wellRegionCase
 :
     public solverCase

@@ -440,16 +440,10 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
     // Water and oil at half saturation, the reservoir held around; the
     // region, full of water at first, steps with its own local time step
     // (a Courant number below 1: its phase transport is explicit)
-    phaseSpec water;
-    water.name = "water";
-    water.alpha = "uniform 0.375";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 0.375";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = water;
-    phases.insert(phases.begin() + 1, oil);
+    const std::vector<phaseSpec> phases
+    (
+        inRock({waterPhase(0.375), oilPhase(0.375)})
+    );
 
     wellRegionCase c(9, 10, 2, phases, 1e7, 9e6);
     c.fixOuterPressure(1e7);
@@ -498,13 +492,8 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
 {
     // Water pushed at 1 m/s into a pipe of oil, cells of 0.1 m
-    phaseSpec water;
-    water.name = "water";
-    water.alpha = "uniform 0";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 1";
+    const phaseSpec water(waterPhase(0));
+    const phaseSpec oil(oilPhase(1));
 
     boxSpec pipe;
     pipe.nx = 10;
@@ -630,13 +619,8 @@ TEST(wellSolverCase, producedSpeciesReachTheRegion)
 {
     // A closed reservoir of a compressible oil of two species (0.2 and
     // 0.8) drained into the region of a multicomponent producer
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.R = 2.4e3;
-    oil.alpha = "uniform 0.75";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = oil;
+    const phaseSpec oil(oilPhase(0.75, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({oil}));
 
     const double h = 2, dx = 10;
     wellRegionCase c(5, dx, h, phases, 1e7, 9e6);
@@ -686,18 +670,9 @@ TEST_P(injector, givesTheReservoirTheRegionsWaterAndItsSpecies)
     // water of 0.1 salt, at 2e6 Pa above it
     const std::string type(GetParam());
 
-    phaseSpec water;
-    water.name = "water";
-    water.R = 7.4e3;
-    water.alpha = "uniform 0.15";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.R = 2.4e3;
-    oil.alpha = "uniform 0.6";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = water;
-    phases.insert(phases.begin() + 1, oil);
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({water, oil}));
 
     const double h = 2, dx = 10;
     wellRegionCase c(5, dx, h, phases, 1e7, 1.2e7);
@@ -782,12 +757,10 @@ TEST_P(wellSolverBadInput, stopsNamingTheCauseAndWritesNothing)
 {
     const badInput& bi = GetParam();
 
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 0";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases.insert(phases.begin() + 1, oil);
+    const std::vector<phaseSpec> phases
+    (
+        inRock({waterPhase(0.75), oilPhase(0)})
+    );
 
     wellRegionCase c(5, 10, 2, phases, 1e7, 9e6);
     c.writeWellSolver();
