@@ -27,30 +27,17 @@ using namespace Foam::test;
 namespace
 {
 
-//- The fixture with a closed region whose upper cell is the tubing zone
-//  and its source model "tubing"; a tubing table of constant pressure
-//  drop D0 and rate limit maxRate (m3/s), the first phase's standard
-//  density 1000
+//- The tubing mode with a table of constant pressure drop D0 and rate
+//  limit maxRate (m3/s)
 void writeTubing
 (
-    wellRegionCase& c,
+    const wellRegionCase& c,
     const double D0,
     const double maxRate,
     const std::string& more = ""
 )
 {
-    c.writeWellSolver
-    (
-        "tubingZone tubing;\n    gor 50;\n    whp 1e6;\n    rhoStd 1000;\n"
-        "    tubingTable { rate (0 1); GOR (50); waterCut (0); liftGas (0);"
-        " WHP (1e6); dp (" + c.number(D0) + ' ' + c.number(D0) + ");"
-        " maxRate " + c.number(maxRate) + "; }\n    " + more
-    );
-    c.replaceText("constant/well/fvModels", "nearWell\n", "{",
-        "tubing\n{\n    type wellMassSource;\n    selectionMode cellZone;\n"
-        "    cellZone tubing;\n   " + c.restingInflow() + "\n}\nnearWell\n");
-    c.replaceText("0/well/p_rgh", "outlet", "wall",
-        "outlet { type fixedFluxPressure; value $internalField; }\n    ");
+    c.writeTubing({0, 1}, {D0, D0}, maxRate, more);
 }
 
 

@@ -17,11 +17,12 @@ namespace test
 namespace
 {
 
-boxSpec square(const int n, const double dx, const double h)
+boxSpec square(const int n, const double dx, const double h, const int nz)
 {
     boxSpec b;
     b.nx = n;
     b.ny = n;
+    b.nz = nz;
     b.Lx = n*dx;
     b.Ly = n*dx;
     b.Lz = h;
@@ -78,13 +79,15 @@ wellRegionCase::wellRegionCase
     const std::vector<phaseSpec>& phases,
     const double pRgh,
     const double pOut,
-    const double g
+    const double g,
+    const int nLayers
 )
 :
-    solverCase(square(n, dx, h), phases, pRgh, g),
+    solverCase(square(n, dx, h, nLayers), phases, pRgh, g),
     n(n),
     dx(dx),
-    h(h)
+    h(h),
+    nLayers(nLayers)
 {
     for (const phaseSpec& ph : phases)
     {
@@ -108,7 +111,8 @@ wellRegionCase::wellRegionCase
             << ") (" << x0 << ' ' << x1 << ' ' << z << ")\n";
     }
     bm  << ");\nblocks\n(\n"
-        << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 1) simpleGrading (1 1 1)\n"
+        << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 " << nLayers
+        << ") simpleGrading (1 1 1)\n"
         << "    hex (4 5 6 7 8 9 10 11) tubing (1 1 1) simpleGrading (1 1 1)\n"
         << ");\nboundary\n(\n"
         << "    outlet { type patch; faces ((8 9 10 11)); }\n"
@@ -174,11 +178,17 @@ wellRegionCase::wellRegionCase
         "\".*\" { type calculated; value uniform " + number(pOut) + "; }"));
     write("0/well/buoyancy", fieldFile("volScalarField", "buoyancy",
         "[0 0 0 0 0 0 0]", "uniform 1", z));
+    std::string geom =
+        "nonuniform List<vector> " + std::to_string(nWellCells()) + '(';
+    for (int i = 0; i < nLayers; ++i)
+    {
+        geom += '(' + number(xWell()) + ' ' + number(xWell()) + ' '
+          + number((i + 0.5)*h/nLayers) + ") ";
+    }
+    geom += '(' + number(xWell()) + ' ' + number(xWell()) + ' '
+      + number(1.5*h) + "))";
     write("0/well/wellGeom", fieldFile("volVectorField", "wellGeom",
-        "[0 1 0 0 0 0 0]",
-        "nonuniform List<vector> 2((" + number(xWell()) + ' '
-      + number(xWell()) + ' ' + number(h/2) + ") (" + number(xWell()) + ' '
-      + number(xWell()) + ' ' + number(1.5*h) + "))",
+        "[0 1 0 0 0 0 0]", geom,
         "\".*\" { type calculated; value uniform (0 0 0); }"));
     for (size_t i = 0; i < moving_.size(); ++i)
     {
@@ -240,6 +250,39 @@ void wellRegionCase::writeWellSolver
         "    wellCells { selectionMode cellZone; cellZone nearWell; }\n   "
       + restingInflow() + "\n    " + entries + "\n}\n"
     );
+}
+
+
+void wellRegionCase::writeTubing
+(
+    const std::vector<double>& rates,
+    const std::vector<double>& dps,
+    const double maxRate,
+    const std::string& more
+) const
+{
+    const auto list = [this](const std::vector<double>& values)
+    {
+        std::string text = "(";
+        for (const double v : values)
+        {
+            text += ' ' + number(v);
+        }
+        return text + " )";
+    };
+
+    writeWellSolver
+    (
+        "tubingZone tubing;\n    gor 50;\n    whp 1e6;\n    rhoStd 1000;\n"
+        "    tubingTable { rate " + list(rates) + "; GOR (50); waterCut (0);"
+        " liftGas (0); WHP (1e6); dp " + list(dps) + "; maxRate "
+      + number(maxRate) + "; }\n    " + more
+    );
+    replaceText("constant/well/fvModels", "nearWell\n", "{",
+        "tubing\n{\n    type wellMassSource;\n    selectionMode cellZone;\n"
+        "    cellZone tubing;\n   " + restingInflow() + "\n}\nnearWell\n");
+    replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type fixedFluxPressure; value $internalField; }\n    ");
 }
 
 
@@ -323,7 +366,7 @@ void wellRegionCase::writeBhpProd(const std::string& entries) const
         header("dictionary", "fvModels", "constant")
       + "producer\n{\n    type bhpProd;\n    selectionMode points;\n"
         "    points ((" + number(xWell()) + ' ' + number(xWell()) + ' '
-      + number(h/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
+      + number(h/nLayers/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
       + "\n    " + entries + "\n}\n"
     );
 }
@@ -440,12 +483,18 @@ std::vector<std::vector<double>> wellRegionCase::wellRows
 }
 
 
-runResult wellRegionCase::decomposeWithWell(const int nProcs) const
+runResult wellRegionCase::decomposeWithWell
+(
+    const int nProcs,
+    const bool alongZ
+) const
 {
     std::ostringstream dict;
     dict<< header("dictionary", "decomposeParDict", "system")
         << "numberOfSubdomains " << nProcs << ";\nmethod simple;\n"
-        << "coeffs { n (" << nProcs << " 1 1); }\n";
+        << "coeffs { n ("
+        << (alongZ ? "1 1 " + std::to_string(nProcs) : std::to_string(nProcs) + " 1 1")
+        << "); }\n";
     write("system/decomposeParDict", dict.str());
 
     std::string wellDict = read("system/well/decomposeParDict");

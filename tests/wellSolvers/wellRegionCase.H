@@ -3,13 +3,13 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    Test fixture: a square reservoir of n x n cells, one layer of height h,
-    with a vertical well in its centre cell whose well region "well" is a
-    duct of 0.2 m x 0.2 m: one cell in the reservoir (the cellZone
-    nearWell, the well cell, its wellGeom point the centre of the
-    reservoir cell) and one cell of length h above it (the cellZone
-    tubing), whose top is the patch "outlet" at a fixed pressure; the rest
-    of its boundary is wall.
+    Test fixture: a square reservoir of n x n cells in layers (one by
+    default) of height h in all, with a vertical well through its centre
+    column whose well region "well" is a duct of 0.2 m x 0.2 m: one cell in
+    each reservoir layer (the cellZone nearWell, the well cells, their
+    wellGeom points the centres of the reservoir cells) and one cell of
+    length h above them (the cellZone tubing), whose top is the patch
+    "outlet" at a fixed pressure; the rest of its boundary is wall.
     The region holds the reservoir's moving phases (the first one fills
     it) with their thermophysical models, and its near-well source model
     nearWell.
@@ -60,6 +60,7 @@ public:
     const int n;
     const double dx;
     const double h;
+    const int nLayers;
 
     //- The reservoir at p_rgh pRgh with gravity (0 0 -g), the region at
     //  the outlet pressure pOut
@@ -71,7 +72,8 @@ public:
         const std::vector<phaseSpec>& phases,
         const double pRgh,
         const double pOut,
-        const double g = 0
+        const double g = 0,
+        const int nLayers = 1
     );
 
     //- The text of a number with all its digits
@@ -86,16 +88,16 @@ public:
         return n*dx/2;
     }
 
-    //- Reservoir cell of the well
+    //- Reservoir cell of the well in the bottom layer
     int wellCell() const
     {
         return (n/2)*n + n/2;
     }
 
     //- Number of cells of the region
-    static int nWellCells()
+    int nWellCells() const
     {
-        return 2;
+        return nLayers + 1;
     }
 
     //- Hold p_rgh at pRgh on the four sides of the reservoir
@@ -108,6 +110,18 @@ public:
     (
         const std::string& entries = "",
         const std::string& type = "wellSolver"
+    ) const;
+
+    //- The well solver in tubing mode: the region closed, its upper cell
+    //  the tubing zone with the source model "tubing"; a tubing table of
+    //  pressure drops dps at the rates (m3/s), the gas-oil ratio 50 and
+    //  the well-head pressure 1e6, the first phase's standard density 1000
+    void writeTubing
+    (
+        const std::vector<double>& rates,
+        const std::vector<double>& dps,
+        const double maxRate,
+        const std::string& more = ""
     ) const;
 
     //- The region's source models of the multicomponent kind
@@ -152,9 +166,13 @@ public:
         const std::string& file = "Mdots.dat"
     ) const;
 
-    //- Decompose the reservoir into nProcs subdomains (simple, along x)
-    //  and the region with it
-    runResult decomposeWithWell(const int nProcs) const;
+    //- Decompose the reservoir into nProcs subdomains (simple, along x,
+    //  or along z) and the region with it
+    runResult decomposeWithWell
+    (
+        const int nProcs,
+        const bool alongZ = false
+    ) const;
 };
 
 } // End namespace test

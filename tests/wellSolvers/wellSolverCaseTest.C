@@ -38,6 +38,31 @@ const double mu = 1e-3;
 const double rw = 0.1;
 
 
+//- The rows of the well data file of a decomposed run are the serial
+//  run's: the same times, every value to a relative tolerance
+void expectSerialRows
+(
+    const wellRegionCase& c,
+    const wellRegionCase& serial,
+    const double tol
+)
+{
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> serialRows = serial.wellRows();
+    ASSERT_EQ(rows.size(), serialRows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_EQ(rows[i].size(), serialRows[i].size());
+        EXPECT_EQ(rows[i][0], serialRows[i][0]);
+        for (size_t j = 1; j < rows[i].size(); ++j)
+        {
+            EXPECT_NEAR(rows[i][j], serialRows[i][j], tol*std::abs(serialRows[i][j]))
+                << "row " << i << ", column " << j;
+        }
+    }
+}
+
+
 } // End anonymous namespace
 
 
@@ -380,15 +405,7 @@ TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
     );
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const std::vector<std::vector<double>> rows = c.wellRows();
-    const std::vector<std::vector<double>> serialRows = serial.wellRows();
-    ASSERT_EQ(rows.size(), serialRows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        ASSERT_EQ(rows[i].size(), serialRows[i].size());
-        EXPECT_EQ(rows[i][0], serialRows[i][0]);
-        EXPECT_NEAR(rows[i][1], serialRows[i][1], 1e-8*serialRows[i][1]);
-    }
+    expectSerialRows(c, serial, 1e-8);
 
     const std::string rates = c.timeName(2e3) + "/producer.water";
     const std::vector<double> q = c.readScalars(rates);
@@ -398,6 +415,61 @@ TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(ranks, decomposedProducer, ::testing::Values(2, 4));
+
+
+TEST(wellSolverCase, decomposedTubingTakesTheRateAndTheZoneOfAllProcessors)
+{
+    // Two layers, the reservoir decomposed along z: each processor holds
+    // one well cell, the upper one the tubing zone too. The table's
+    // pressure drop grows with the rate, below its limit, and gravity
+    // gives the zone's rho gh: the serial target needs the rate of both
+    // cells and the zone's mean from the processor that holds it
+    const auto setUp = [](wellRegionCase& c)
+    {
+        c.fixOuterPressure(1e7);
+        c.writeTubing({0, 2e-3}, {2e6, 6e6}, 1);
+        c.writeSolution("nOuterCorrectors 10;");
+        c.writeControl(1e3, 2);
+    };
+
+    const std::vector<phaseSpec> phases(waterInRock(7.4e3));
+    wellRegionCase serial(21, 10, 2, phases, 1e7, 5e6, 9.81, 2);
+    setUp(serial);
+    const runResult rs = serial.runSolver();
+    ASSERT_EQ(rs.status, 0) << rs.output;
+
+    wellRegionCase c(21, 10, 2, phases, 1e7, 5e6, 9.81, 2);
+    setUp(c);
+    const runResult rd = c.decomposeWithWell(2, true);
+    ASSERT_EQ(rd.status, 0) << rd.output;
+
+    const runResult r = c.run
+    (
+        "timeout 300 mpirun -np 2 zavronFoam -parallel"
+        " && reconstructPar -latestTime && reconstructPar -latestTime"
+        " -region well"
+    );
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    expectSerialRows(c, serial, 1e-8);
+
+    const std::string t = c.timeName(2e3);
+    const std::vector<double> q = c.readScalars(t + "/producer.water");
+    const std::vector<double> qs = serial.readScalars(t + "/producer.water");
+    for (const int w : {c.wellCell(), c.wellCell() + c.n*c.n})
+    {
+        EXPECT_LT(qs[w], 0);
+        EXPECT_NEAR(q[w], qs[w], 1e-8*std::abs(qs[w]));
+    }
+
+    const std::vector<double> p = c.wellScalars(t + "/well/p");
+    const std::vector<double> ps = serial.wellScalars(t + "/well/p");
+    ASSERT_EQ(p.size(), ps.size());
+    for (size_t i = 0; i < p.size(); ++i)
+    {
+        EXPECT_NEAR(p[i], ps[i], 1e-8*ps[i]);
+    }
+}
 
 
 TEST(wellSolverCase, regionNotDecomposedWithTheReservoirStopsNamingTheCell)
@@ -471,7 +543,7 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
         const std::string t = c.timeName(step*1e3);
         const std::vector<double> aw = c.wellScalars(t + "/well/alpha.water");
         const std::vector<double> ao = c.wellScalars(t + "/well/alpha.oil");
-        for (int celli = 0; celli < wellRegionCase::nWellCells(); ++celli)
+        for (int celli = 0; celli < c.nWellCells(); ++celli)
         {
             EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << t;
         }
