@@ -45,6 +45,7 @@ set(_of_inc_compressibleTransportModels transportModels/compressible)
 set(_of_inc_thermophysicalProperties thermophysicalModels/thermophysicalProperties)
 set(_of_inc_fieldFunctionObjects functionObjects/field)
 set(_of_inc_genericPatchFields genericPatchFields)
+set(_of_inc_fvOptions fvOptions)
 
 set(ZAVRON_OF_DEFINITIONS
     OPENFOAM=1912 WM_DP WM_LABEL_SIZE=32 NoRepository)

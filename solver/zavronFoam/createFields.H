@@ -41,6 +41,11 @@ volScalarField buoyancy
     mesh
 );
 
+checkFieldRange(p_rgh, inputRange::finite());
+
+// A negative factor would turn gravity round
+checkFieldRange(buoyancy, inputRange::nonNegative());
+
 // The pressure limits are no longer read from the phase properties
 if (fluid.found("pMin"))
 {

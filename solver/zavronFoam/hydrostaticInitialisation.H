@@ -5,7 +5,13 @@
 {
     const label nCorr
     (
-        pimple.dict().lookupOrDefault<label>("nFluidStaticCorrectors", 5)
+        readInRangeOrDefault<label>
+        (
+            pimple.dict(),
+            "nFluidStaticCorrectors",
+            5,
+            inputRange::nonNegative()
+        )
     );
 
     for (label i = 0; i < nCorr; ++i)

@@ -31,7 +31,7 @@ Description
 #include "functionObjectList.H"
 #include "timeStepLimits.H"
 #include "timeControls.H"
-#include "inputRange.H"
+#include "fieldRange.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -81,22 +81,13 @@ int main(int argc, char *argv[])
             #include "setDeltaT.H"
         }
 
-        runTime++;
-
-        Info<< "Time = " << runTime.timeName() << nl << endl;
-
-        while (pimple.loop())
-        {
-            fluid.finalOuterIteration() = pimple.finalIter();
-
-            outer.solveOuterIteration();
-        }
+        #include "solveTimeStep.H"
 
         runTime.write();
 
         Info<< "ExecutionTime = " << runTime.elapsedCpuTime() << " s"
             << "  ClockTime = " << runTime.elapsedClockTime() << " s"
-            << nl << endl;
+            << nl << nl << endl;
     }
 
     Info<< "End\n" << endl;

@@ -192,12 +192,13 @@ TEST(pvbtf, compressionSharpensTheFrontAndKeepsItsSpeed)
 
 TEST(pvbtf, writesItsFieldsAndRestartKeepsTheInitialInverseK)
 {
-    // First start: invKIni is the invK read, porosityIni is clamped
+    // First start: invKIni is the invK read, porosityIni is clamped (a
+    // porosity that is not positive is an error)
     {
         acidCoreCase c(core(4));
         c.scalarField
         (
-            "porosityIni", "[0 0 0 0 0 0 0]", {1.2, 0, -0.1, 0.3}
+            "porosityIni", "[0 0 0 0 0 0 0]", {1.2, 1e-20, 1e-30, 0.3}
         );
         step(c, 100);
         c.time().writeNow();
@@ -352,7 +353,7 @@ TEST(pvbtf, constructionErrors)
          " interfaceCompression off; cAlpha 1;", "kFactor"},
         {"pvbtPhaseName acid; kFactor 0; transitionRange 0.1;"
          " transitionValue 0.5; interfaceCompression off; cAlpha 1;",
-         "must not be zero"},
+         "kFactor = 0 is out of range: it must lie in (0, inf)"},
         {"pvbtPhaseName acid; kFactor 100; transitionRange 0.1;"
          " transitionValue 0.5; interfaceCompression off; cAlpha 1;"
          " cellZones (outlet);", "no cell zone outlet"}

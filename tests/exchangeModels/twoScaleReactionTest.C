@@ -322,9 +322,12 @@ TEST(twoScaleReaction, constructionChecks)
 }
 
 
-TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
+namespace
 {
-    // Still acid (no flow): Sh = Shinf
+
+//- Still acid (no flow, Sh = Shinf) dissolving the calcite of the rock
+coreSpec stillAcidCore()
+{
     coreSpec spec;
     spec.Ux = 0;
     spec.phaseProperties =
@@ -336,6 +339,15 @@ TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
         "            contactEfficiency { type constant; value 1; }\n"
         "            characteristicLength { type etaSw; }\n"
         "        }\n    }\n);\n";
+    return spec;
+}
+
+} // End anonymous namespace
+
+
+TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
+{
+    const coreSpec spec(stillAcidCore());
     acidCoreCase c(spec);
     phaseSystem& fluid = c.fluid();
     ASSERT_EQ(fluid.massTransferModels().size(), 1);
@@ -382,4 +394,54 @@ TEST(twoScaleReaction, phaseSystemDissolvesTheRockIntoTheAcid)
     // and the acid is consumed, 36.46 g of HCl per 50 g of calcite
     const double A = R*36.46e-3/0.05;
     EXPECT_NEAR((*Yt)["HCl.acid"]->source()[0], V*A, 1e-10*V*A);
+}
+
+
+// A step long enough to dissolve the calcite twice over: the rock keeps its
+// silica, and what the acid gains (the rates of the pressure equation and
+// of the species) is exactly the calcite there was, no more
+TEST(twoScaleReaction, dissolvesNoMoreThanTheRockHolds)
+{
+    const coreSpec spec(stillAcidCore());
+    acidCoreCase c(spec);
+    phaseSystem& fluid = c.fluid();
+
+    const phaseModel& acid = fluid.phases()["acid"];
+    const phaseModel& rock = fluid.phases()["rock"];
+    const double rhoRock = 2650;
+    const double calcite = spec.rock*spec.YCaCO3*rhoRock;
+
+    const double kc = kcHCl(0, 1e-5);
+    const double R =
+        spec.YCaCO3*5e3*kc*2e-4/(kc + 2e-4)*(1000*spec.YHCl/36.46e-3)*0.05;
+
+    const double dt = 2*calcite/R;
+    c.time().setDeltaT(dt);
+    ++c.time();
+    fluid.solve();
+    fluid.correct();
+
+    const PtrList<volScalarField> dmdts(fluid.massTransferRates());
+    autoPtr<phaseSystem::speciesTransferTable> Yt(fluid.speciesTransfer());
+    const scalar V = c.mesh().V()[0];
+
+    forAll(rock, celli)
+    {
+        EXPECT_NEAR(rock[celli], spec.rock*(1 - spec.YCaCO3), 1e-12) << celli;
+        EXPECT_NEAR(dmdts[acid.index()][celli]*dt, calcite, 1e-12*calcite);
+        EXPECT_EQ(dmdts[rock.index()][celli], -dmdts[acid.index()][celli]);
+        EXPECT_NEAR
+        (
+            (*Yt)["CaCO3.rock"]->source()[celli]*dt,
+            V*calcite,
+            1e-12*V*calcite
+        );
+        // The acid consumed follows the calcite dissolved
+        EXPECT_NEAR
+        (
+            (*Yt)["HCl.acid"]->source()[celli]*dt,
+            V*calcite*36.46e-3/0.05,
+            1e-12*V*calcite
+        );
+    }
 }

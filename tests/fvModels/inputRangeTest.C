@@ -59,6 +59,24 @@ TEST(inputRange, containsFiniteValuesWithinItsBounds)
 }
 
 
+TEST(inputRange, textOfAValueIsTheShortestThatReadsBack)
+{
+    const std::vector<std::pair<scalar, std::string>> rows
+    {
+        {0.1, "0.1"},
+        {-1e13, "-1e+13"},
+        {4.5e-5, "4.5e-05"},
+        {1.0/3.0, "0.3333333333333333"},
+        {1 + 1e-15, "1.000000000000001"}
+    };
+
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ(inputRange::text(r.first), r.second);
+    }
+}
+
+
 TEST(inputRange, readsAndNamesEntryValueAndRangeOfABadInput)
 {
     IStringStream is

@@ -256,7 +256,8 @@ double runWaterflood
     Time& runTime,
     volScalarField& p_rgh,
     const label nSteps,
-    const scalar deltaT
+    const scalar deltaT,
+    double* waterOut
 )
 {
     const phaseModel& water = fluid.phases()["water"];
@@ -276,9 +277,12 @@ double runWaterflood
 
         // The water that crossed the two ends in this step
         const surfaceScalarField& aPhi = water.alphaPhi()();
-        waterIn -=
-            deltaT
-           *(gSum(aPhi.boundaryField()[0]) + gSum(aPhi.boundaryField()[1]));
+        const double out = deltaT*gSum(aPhi.boundaryField()[1]);
+        waterIn -= deltaT*gSum(aPhi.boundaryField()[0]) + out;
+        if (waterOut)
+        {
+            *waterOut += out;
+        }
 
         pressureStep(fluid, p_rgh);
     }

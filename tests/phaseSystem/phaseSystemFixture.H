@@ -87,14 +87,16 @@ void pressureStep(phaseSystem& fluid, volScalarField& p_rgh);
 void setUpWaterflood(waterOilRockCase& c, const bool linear);
 
 //- Run steps of a waterflood in the order of the outer iteration
-//  (fractions, then pressure); returns the water that entered, m3
+//  (fractions, then pressure); returns the water that entered less the
+//  water that left, m3, and adds the water that left to waterOut if given
 double runWaterflood
 (
     phaseSystem& fluid,
     Time& runTime,
     volScalarField& p_rgh,
     const label nSteps,
-    const scalar deltaT
+    const scalar deltaT,
+    double* waterOut = nullptr
 );
 
 } // End namespace test

@@ -17,6 +17,7 @@ Description
 #include "fvcDiv.H"
 #include "addToRunTimeSelectionTable.H"
 #include "pimpleControl.H"
+#include "localEulerDdtScheme.H"
 
 #include <gtest/gtest.h>
 
@@ -102,20 +103,6 @@ double mass(const phaseModel& phase)
     );
 }
 
-//- Set the internal mass fluxes of a phase, as a pressure step would
-void setFlux(phaseModel& phase, const scalarList& F)
-{
-    surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
-    surfaceScalarField& alphaPhi = phase.alphaPhiRef();
-    const scalar rho = phase.rho()()[0];
-    forAll(F, facei)
-    {
-        alphaRhoPhi[facei] = F[facei];
-        alphaPhi[facei] = F[facei]/rho;
-    }
-    const_cast<phaseSystem&>(phase.fluid()).correctKinematics();
-}
-
 void advance(waterOilRockCase& c, phaseSystem& fluid)
 {
     forAll(fluid.phases(), phasei)
@@ -126,66 +113,156 @@ void advance(waterOilRockCase& c, phaseSystem& fluid)
     ++c.time();
 }
 
+//- The waterflood of the row (open at its ends, water entering at xmin,
+//  no capillarity) with water saturations 0.1, 0.5, 0.9 and 0.2 at
+//  porosity 0.2
+void openRow(waterOilRockCase& c)
+{
+    Foam::test::setUpWaterflood(c, false);
+    c.edit("0/alpha.water", "uniform 0;",
+        "nonuniform List<scalar> 4 (0.02 0.1 0.18 0.04);");
+    c.edit("0/alpha.oil", "uniform 0.2;",
+        "nonuniform List<scalar> 4 (0.18 0.1 0.02 0.16);");
+}
+
+//- A total flux Q along the row, in at xmin (patch 0), out at xmax
+void setTotalFlux(phaseSystem& fluid, const scalar Q)
+{
+    surfaceScalarField& phi = fluid.phi();
+    phi.primitiveFieldRef() = Q;
+    phi.boundaryFieldRef()[0] == -Q;
+    phi.boundaryFieldRef()[1] == Q;
+}
+
 } // End anonymous namespace
 
 
-TEST(phaseTransport, conservesMassAndStaysNonNegative)
+// A total flux of ten cell pore volumes per step (Courant number 10),
+// with the global or the local time step: each phase's mass changes in
+// each cell by exactly the net inflow of the mass fluxes the step returns
+// over that cell's time step; the fractions stay within the pores and fill
+// them; all that enters is water
+class phaseTransportStep : public ::testing::TestWithParam<bool> {};
+
+TEST_P(phaseTransportStep, conservesMassCellByCellAndStaysBounded)
 {
+    const bool LTS = GetParam();
+
     waterOilRockCase c(row());
+    openRow(c);
+    if (LTS)
+    {
+        c.edit("system/fvSchemes", "default Euler", "default localEuler");
+    }
     phaseSystem& fluid = c.fluid();
     advance(c, fluid);
 
+    // Local time steps of 2, 1, 4 and 0.5 s
+    std::unique_ptr<volScalarField> rDeltaT;
+    scalarField dt(4, 2.0);
+    if (LTS)
+    {
+        dt = scalarField({2, 1, 4, 0.5});
+        rDeltaT.reset
+        (
+            new volScalarField
+            (
+                IOobject(fv::localEulerDdt::rDeltaTName, "0", c.mesh()),
+                c.mesh(),
+                dimensionedScalar("rDeltaT", dimless/dimTime, 1)
+            )
+        );
+        rDeltaT->primitiveFieldRef() = 1/dt;
+        ASSERT_TRUE(fv::localEulerDdt::enabled(c.mesh()));
+    }
+
+    const double Q = 10*0.2/2;
+    setTotalFlux(fluid, Q);
+
     phaseModel& water = fluid.phases()["water"];
     phaseModel& oil = fluid.phases()["oil"];
-
-    // Water leaves cell 0 at ten times its content per step; oil moves
-    // back and forth
+    const scalarField alphaW0(water.primitiveField());
+    const scalarField alphaO0(oil.primitiveField());
     const double mw0 = mass(water);
     const double mo0 = mass(oil);
-    setFlux(water, scalarList({600, -5, 20}));
-    setFlux(oil, scalarList({-30, 40, -900}));
-
-    const scalarField alphaW0(water.primitiveField());
-    const scalarField rhoW(water.rho()().primitiveField());
 
     fluid.solve();
-
-    EXPECT_NEAR(mass(water), mw0, 1e-12*mw0);
-    EXPECT_NEAR(mass(oil), mo0, 1e-12*mo0);
+    ASSERT_TRUE(fluid.transportConverged());
 
     for (const phaseModel* phase : {&water, &oil})
     {
-        EXPECT_GE(gMin(phase->primitiveField()), 0) << phase->name();
+        const scalarField rho(phase->rho()().primitiveField());
+        const scalarField alpha0(phase == &water ? alphaW0 : alphaO0);
+        const scalarField divF
+        (
+            fvc::div(phase->alphaRhoPhi())().primitiveField()
+        );
+        forAll(alpha0, celli)
+        {
+            const double dm = rho[celli]*((*phase)[celli] - alpha0[celli]);
+            EXPECT_NEAR(dm, -dt[celli]*divF[celli], 1e-12*rho[celli])
+                << phase->name() << " in cell " << celli;
+            EXPECT_GE((*phase)[celli], 0) << celli;
+        }
     }
-    // Cell 0 cannot give ten times its content: it gives all it holds
-    EXPECT_EQ(water[0], 0);
-    EXPECT_NEAR
-    (
-        water.alphaRhoPhi()()[0],
-        alphaW0[0]*rhoW[0]*1/2,
-        1e-12*rhoW[0]
-    );
 
-    // Cell by cell: the change of mass is the net inflow of the returned
-    // mass fluxes
-    const scalarField divF
-    (
-        fvc::div(water.alphaRhoPhi())().primitiveField()
-    );
     forAll(water, celli)
     {
-        const double dm = rhoW[celli]*(water[celli] - alphaW0[celli])/2;
-        EXPECT_NEAR(dm, -divF[celli], 1e-9*rhoW[celli]) << celli;
+        EXPECT_NEAR(water[celli] + oil[celli], 0.2, 1e-14) << celli;
+    }
+
+    // Water alone enters, the total flux
+    EXPECT_NEAR(water.alphaPhi()().boundaryField()[0][0], -Q, 1e-15);
+    EXPECT_EQ(oil.alphaPhi()().boundaryField()[0][0], 0);
+    if (!LTS)
+    {
+        const double rhoW = water.rho()()[0], rhoO = oil.rho()()[0];
+        const double outW = water.alphaPhi()().boundaryField()[1][0];
+        EXPECT_NEAR(mass(water) - mw0, 2*rhoW*(Q - outW), 1e-12*mw0);
+        EXPECT_NEAR(mass(oil) - mo0, -2*rhoO*(Q - outW), 1e-12*mo0);
     }
 
     // The rock does not move
     EXPECT_EQ(fluid.phases()["rock"][0], 0.8);
 }
 
+INSTANTIATE_TEST_SUITE_P
+(
+    timeSteps, phaseTransportStep, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& i)
+    {
+        return std::string(i.param ? "local" : "global");
+    }
+);
+
+
+// Oil at its residual saturation (kr = 0 below S = 0.2) does not move,
+// however large the flux that passes it
+TEST(phaseTransport, aPhaseThatCannotMoveStaysWhereItIs)
+{
+    waterOilRockCase c(row());
+    openRow(c);
+    c.edit("0/alpha.water", "(0.02 0.1 0.18 0.04)", "(0.16 0.16 0.16 0.16)");
+    c.edit("0/alpha.oil", "(0.18 0.1 0.02 0.16)", "(0.04 0.04 0.04 0.04)");
+    phaseSystem& fluid = c.fluid();
+    advance(c, fluid);
+    setTotalFlux(fluid, 5);
+
+    fluid.solve();
+
+    const phaseModel& oil = fluid.phases()["oil"];
+    forAll(oil, celli)
+    {
+        EXPECT_EQ(oil[celli], 0.04) << celli;
+    }
+    EXPECT_EQ(gMax(mag(oil.alphaPhi()().primitiveField())), 0);
+}
+
 
 TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
 {
     waterOilRockCase c(row());
+    c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
     c.write
     (
         "constant/fvModels",
@@ -300,7 +377,7 @@ TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
     advance(c, fluid);
 
     phaseModel& water = fluid.phases()["water"];
-    setFlux(water, scalarList({600, -5, 20}));
+    setTotalFlux(fluid, 600);
 
     fluid.solve();
 

@@ -66,7 +66,9 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
     }
 
     const double dt = 500;
-    const double waterIn = runWaterflood(fluid, c.time(), p_rgh, 20, dt);
+    double waterOut = 0;
+    const double waterIn =
+        runWaterflood(fluid, c.time(), p_rgh, 20, dt, &waterOut);
 
     // Water conserved with the boundary fluxes
     const double waterVolume = gSum(water.primitiveField()*mesh.V().field());
@@ -91,9 +93,12 @@ TEST_P(waterflood, conservesFillsAndMovesTheFront)
         return;
     }
 
-    // The rate stays Darcy's (constant total mobility), so the water in
-    // place is q t
-    EXPECT_NEAR(waterIn, q*20*dt, 1e-3*q*20*dt);
+    // The rate stays Darcy's (constant total mobility), so the water that
+    // entered is q t; at a Courant number of 50 per step the implicit
+    // update spreads the front of this linear flux law far enough for a
+    // little of it (0.2%) to leave
+    EXPECT_NEAR(waterIn + waterOut, q*20*dt, 1e-6*q*20*dt);
+    EXPECT_LT(waterOut, 3e-3*q*20*dt);
 
     // The front (half saturation) near x = q t/(porosity A) = 0.5
     label front = -1;

@@ -5,6 +5,7 @@
 
 #include "flowCase.H"
 
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,12 +73,43 @@ std::map<std::string, std::string> entries(const std::string& text)
 }
 
 
-//- Numbers of a field value text from its start: uniform or nonuniform
-std::vector<double> parseValues(const std::string& text, size_t n)
+//- Numbers of a field value text from its start: uniform or nonuniform,
+//  the list in ascii or, for a binary file, as raw doubles
+std::vector<double> parseValues
+(
+    const std::string& text,
+    size_t n,
+    bool binary = false
+)
 {
     std::istringstream is(text);
     std::string kind;
     is >> kind;
+
+    if (binary && kind == "nonuniform")
+    {
+        std::string type;
+        size_t count;
+        is >> type >> count;
+        const size_t width = type.find("vector") != std::string::npos ? 3 : 1;
+        const size_t start = text.find('(', is.tellg());
+        std::vector<double> values(count*width);
+        if
+        (
+            start == std::string::npos
+         || start + 1 + values.size()*sizeof(double) > text.size()
+        )
+        {
+            throw std::runtime_error("cannot parse binary field values");
+        }
+        std::memcpy
+        (
+            values.data(),
+            text.data() + start + 1,
+            values.size()*sizeof(double)
+        );
+        return values;
+    }
 
     std::string rest;
     std::getline(is, rest, ';');
@@ -210,10 +242,11 @@ flowCase::flowCase
         << " invK { type constant; } }\nrelativePermeability\n(\n";
     for (const fluidSpec& f : fluids)
     {
-        pp  << "    (" << f.name << " in rock) { type Corey; Smin 0; Smax 1;"
-            << " krMax 1; n " << rock.coreyN << "; }\n";
+        pp  << "    (" << f.name << " in rock) { type Corey; Smin " << f.Smin
+            << "; Smax " << f.Smax << "; krMax 1; n " << rock.coreyN
+            << "; }\n";
     }
-    pp  << ");\ncapillaryPressure ();\n";
+    pp  << ");\ncapillaryPressure (" << rock.capillaryPressure << ");\n";
     write("constant/phaseProperties", pp.str());
 
     std::vector<fluidSpec> all(fluids);
@@ -400,19 +433,45 @@ runResult flowCase::runSolver(int nProcs) const
 }
 
 
+std::vector<double> internalValues(const std::string& text, size_t n)
+{
+    const size_t key = text.find("internalField");
+    if (key == std::string::npos)
+    {
+        throw std::runtime_error("no internalField");
+    }
+    const bool binary =
+        text.substr(0, key).find("binary") != std::string::npos;
+    return parseValues(text.substr(key + 13), n, binary);
+}
+
+
+std::vector<double> patchValues
+(
+    const std::string& text,
+    const std::string& patch
+)
+{
+    const size_t bf = text.find("boundaryField");
+    const size_t at = text.find("\n    " + patch + "\n", bf);
+    const size_t value = text.find("value", at);
+    if (bf == std::string::npos || at == std::string::npos)
+    {
+        throw std::runtime_error("no patch " + patch);
+    }
+    const bool binary =
+        text.substr(0, bf).find("binary") != std::string::npos;
+    return parseValues(text.substr(value + 5), 1, binary);
+}
+
+
 std::vector<double> flowCase::scalars
 (
     const std::string& time,
     const std::string& field
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t key = text.find("internalField");
-    if (key == std::string::npos)
-    {
-        throw std::runtime_error("no internalField in " + field);
-    }
-    return parseValues(text.substr(key + 13), nCells());
+    return internalValues(read(time + "/" + field), nCells());
 }
 
 
@@ -423,15 +482,7 @@ std::vector<double> flowCase::patchScalars
     const std::string& patch
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t bf = text.find("boundaryField");
-    const size_t at = text.find("\n    " + patch + "\n", bf);
-    const size_t value = text.find("value", at);
-    if (bf == std::string::npos || at == std::string::npos)
-    {
-        throw std::runtime_error("no patch " + patch + " in " + field);
-    }
-    return parseValues(text.substr(value + 5), 1);
+    return patchValues(read(time + "/" + field), patch);
 }
 
 
@@ -441,10 +492,8 @@ std::vector<std::vector<double>> flowCase::vectors
     const std::string& field
 ) const
 {
-    const std::string text = read(time + "/" + field);
-    const size_t key = text.find("internalField");
     const std::vector<double> flat =
-        parseValues(text.substr(key + 13), nCells());
+        internalValues(read(time + "/" + field), nCells());
     std::vector<std::vector<double>> result;
     for (size_t i = 0; i + 2 < flat.size(); i += 3)
     {

@@ -37,6 +37,10 @@ struct fluidSpec
 
     bool isothermal = true;
 
+    //- Residual saturation and one minus the others' of its Corey law
+    double Smin = 0;
+    double Smax = 1;
+
     //- Internal field of the fraction, and boundary entries of the
     //  fraction and of the velocity (walls when empty)
     std::string alpha = "uniform 0.2";
@@ -76,6 +80,9 @@ struct rockSpec
 
     //- Gravity (m/s2)
     std::string g = "(0 0 0)";
+
+    //- Entries of the capillaryPressure list of phaseProperties
+    std::string capillaryPressure;
 };
 
 
@@ -125,7 +132,8 @@ public:
     //- Run zavronFoam (serial, or decomposed into nProcs along x)
     runResult runSolver(int nProcs = 1) const;
 
-    //- Internal values of a written field (cell or face scalars)
+    //- Internal values of a written field (cell or face scalars), written
+    //  in ascii or binary
     std::vector<double> scalars
     (
         const std::string& time,
@@ -151,6 +159,17 @@ public:
 
 //- Text of a uniform or nonuniform scalar list
 std::string scalarList(const std::vector<double>& values);
+
+//- The internal values of the text of a field file (ascii or binary; n
+//  values of a uniform field)
+std::vector<double> internalValues(const std::string& text, size_t n);
+
+//- The values of a patch of the text of a field file (ascii or binary)
+std::vector<double> patchValues
+(
+    const std::string& text,
+    const std::string& patch
+);
 
 } // End namespace test
 } // End namespace Foam

@@ -21,6 +21,7 @@ Description
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <regex>
 #include <sstream>
 
 using namespace Foam::test;
@@ -267,13 +268,15 @@ struct waterflood
         return r;
     }
 
-    static std::vector<fluidSpec> fluids()
+    //- Water (compressible with the gas constant R > 0) and oil
+    static std::vector<fluidSpec> fluids(double R)
     {
         std::ostringstream Uin;
         Uin << "xmin { type fixedValue; value uniform (" << u/porosity
             << " 0 0); } xmax { type zeroGradient; }";
 
         fluidSpec water("water");
+        water.R = R;
         water.alpha = "uniform 0";
         water.alphaBoundary = "xmin { type fixedValue; value uniform 0.2; }";
         water.UBoundary = Uin.str();
@@ -288,29 +291,47 @@ struct waterflood
         return {water, oil};
     }
 
-    explicit waterflood(int nx)
+    //- The core of nx cells, water compressible with R > 0, and the
+    //  capillaryPressure entries of the rock
+    explicit waterflood
+    (
+        int nx,
+        double R = 0,
+        const std::string& capillaryPressure = ""
+    )
     :
         flowCase
         (
-            core(nx), fluids(), "uniform 1e5",
+            [&]()
+            {
+                rockSpec r(core(nx));
+                r.capillaryPressure = capillaryPressure;
+                return r;
+            }(),
+            fluids(R), "uniform 1e5",
             "xmin { type fixedFluxPressure; value uniform 1e5; }"
             " xmax { type fixedValue; value uniform 1e5; }"
         )
     {}
 
-    //- Mean |S - S_exact| over the core at the given times
+    //- Mean |S - S_exact| over the core at the given times, with the
+    //  given time step (by default a wave Courant number below 0.2 at 200
+    //  cells)
     static std::vector<double> errors
     (
         int nx,
         bool faceMomentum,
-        const std::vector<double>& times
+        const std::vector<double>& times,
+        double deltaT = 0
     )
     {
         waterflood c(nx);
         const rockSpec rock(c.flowCase::rock());
 
-        // Wave Courant number below 0.2 at 200 cells
-        const double deltaT = 2000.0/nx;
+        if (deltaT == 0)
+        {
+            deltaT = 2000.0/nx;
+        }
         std::ostringstream control;
         control
             << "endTime " << times.back() << ";\ndeltaT " << deltaT
@@ -740,6 +761,20 @@ struct steadyCore
     }
 };
 
+//- The times of the "Time = " lines of a run, in order
+std::vector<double> printedTimes(const std::string& output)
+{
+    std::vector<double> times;
+    for (const std::string& line : linesWith(output, "Time = "))
+    {
+        if (line.rfind("Time = ", 0) == 0)
+        {
+            times.push_back(std::stod(line.substr(7)));
+        }
+    }
+    return times;
+}
+
 std::vector<double> printedTimeSteps(const std::string& output)
 {
     std::vector<double> steps;
@@ -787,7 +822,8 @@ TEST_P(timeLoopStep, followsTheGrowthRuleBoundedByMaxDeltaT)
     const std::vector<double> steps = printedTimeSteps(r.output);
     ASSERT_GE(steps.size(), 5u);
 
-    double deltaT = 1;
+    // The last steps share what is left of the 20 s so as to end there
+    double deltaT = 1, t = 0;
     for (size_t n = 0; n < steps.size(); ++n)
     {
         const double f = n == 0 ? 1e300 : g.maxCo/(0.01*deltaT);
@@ -796,10 +832,14 @@ TEST_P(timeLoopStep, followsTheGrowthRuleBoundedByMaxDeltaT)
             std::min(std::min(f, 1 + 0.1*f), 1.2)*deltaT,
             g.maxDeltaT
         );
+        const double rest = 20 - t;
+        deltaT = deltaT >= rest ? rest : 2*deltaT > rest ? rest/2 : deltaT;
+        t += deltaT;
+
         // Printed with six significant digits
         EXPECT_NEAR(steps[n], deltaT, 1e-5*deltaT) << "step " << n + 1;
-        deltaT = steps[n];
     }
+    EXPECT_NEAR(t, 20, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P
@@ -815,6 +855,35 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+// Steps growing by 1.2 from 1 s (1.2, 1.44, ...) add up to 19.79 s after
+// eight steps, with 5.2 s to go; the run must still end at endTime, with
+// no step longer than the growth rule gives, and write the fields there
+TEST(timeLoopStep, lastStepsEndExactlyAtEndTime)
+{
+    steadyCore c
+    (
+        "endTime 20;\ndeltaT 1;\nwriteControl runTime;\nwriteInterval 20;\n"
+        "adjustTimeStep yes;",
+        ""
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> times(printedTimes(r.output));
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(times.back(), 20, 1e-12) << r.output;
+    EXPECT_TRUE(c.exists("20/alpha.water")) << r.output;
+
+    double t = 0, deltaT = 1;
+    for (const double ti : times)
+    {
+        EXPECT_LE(ti - t, 1.2*deltaT*(1 + 1e-9)) << "step to " << ti;
+        deltaT = ti - t;
+        t = ti;
+    }
+}
+
+
 TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
 {
     steadyCore c
@@ -826,12 +895,7 @@ TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(linesWith(r.output, "deltaT = ").empty()) << r.output;
-    int nSteps = 0;
-    for (const std::string& line : linesWith(r.output, "Time = "))
-    {
-        nSteps += line.rfind("Time = ", 0) == 0;
-    }
-    EXPECT_EQ(nSteps, 3);
+    EXPECT_EQ(printedTimes(r.output), std::vector<double>({1, 2, 3}));
 }
 
 
@@ -962,8 +1026,13 @@ INSTANTIATE_TEST_SUITE_P
     cases, finalOuterIteration,
     ::testing::Values
     (
-        finalIterationCase{"oneOuterCorrector", 1, true, {1, 1}},
-        finalIterationCase{"threeOuterCorrectors", 3, true, {0, 0, 1, 0, 0, 1}},
+        // The first correction, of the start-up pressure solution, is not
+        // the step's final one
+        finalIterationCase{"oneOuterCorrector", 1, true, {0, 1, 1}},
+        finalIterationCase
+        {
+            "threeOuterCorrectors", 3, true, {0, 0, 0, 1, 0, 0, 1}
+        },
         finalIterationCase{"modelsOff", 3, false, {}},
         // Converged outer correctors end the loop early, after a final
         // corrector: the steady pressure is solved in the first corrector
@@ -971,7 +1040,7 @@ INSTANTIATE_TEST_SUITE_P
         // step starts converged and its second corrector is the final one
         finalIterationCase
         {
-            "convergedOuterCorrectors", 10, true, {0, 0, 1, 0, 1},
+            "convergedOuterCorrectors", 10, true, {0, 0, 0, 1, 0, 1},
             "outerCorrectorResidualControl"
             " { p_rgh { tolerance 1e-7; relTol 0; } }"
         }
@@ -981,3 +1050,551 @@ INSTANTIATE_TEST_SUITE_P
         return i.param.name;
     }
 );
+
+
+// * * * * * * * * * * * * * * * Phase transport * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- The waterflood of the core with compressible water and, besides the
+//  outlet, a producer at a bottom-hole pressure of 0.99 bar in cell 14; the
+//  producer's water rate and the phase densities written with the fields
+struct producingCore
+:
+    public waterflood
+{
+    producingCore()
+    :
+        waterflood(20, 6000)
+    {
+        write
+        (
+            "constant/fvModels",
+            header("dictionary", "fvModels", "constant")
+          + "producer\n{\n    type bhpProd;\n    selectionMode points;\n"
+            "    points ((0.725 0.05 0.05));\n    wellRadius 0.001;\n"
+            "    Pbh constant 0.99e5;\n"
+            "    fieldValues { U.water (0 0 0); U.oil (0 0 0); }\n}\n"
+        );
+    }
+
+    //- The controlDict with binary writing every writeInterval steps of
+    //  100 s and the producer's rates and the densities written too
+    void control(double endTime, int writeInterval) const
+    {
+        std::ostringstream os;
+        os  << "endTime " << endTime << ";\ndeltaT 100;\n"
+            << "writeControl timeStep;\nwriteInterval " << writeInterval
+            << ";\nfunctions { fields { type writeObjects;"
+            << " libs (\"libutilityFunctionObjects.so\");"
+            << " objects (producer.water producer.oil thermo:rho.water"
+            << " thermo:rho.oil);"
+            << " writeOption anyWrite; writeControl writeTime; } }";
+        writeControl(os.str());
+        write
+        (
+            "system/controlDict",
+            std::regex_replace
+            (
+                read("system/controlDict"),
+                std::regex("writeFormat ascii"),
+                "writeFormat binary"
+            )
+        );
+    }
+
+    //- Mass of a phase at a written time
+    double mass(const std::string& time, const std::string& phase) const
+    {
+        const std::vector<double> alpha(scalars(time, "alpha." + phase));
+        const std::vector<double> rho(scalars(time, "thermo:rho." + phase));
+        const double V = 1*0.1*0.1/20;
+        double m = 0;
+        for (size_t i = 0; i < alpha.size(); ++i)
+        {
+            m += alpha[i]*rho[i]*V;
+        }
+        return m;
+    }
+};
+
+std::string timeName(double t)
+{
+    std::ostringstream os;
+    os  << t;
+    return os.str();
+}
+
+} // End anonymous namespace
+
+
+// A run stopped at T/2 and continued from its fields ends with the fields
+// of the uninterrupted run, in both momentum forms, with a producer
+class restart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(restart, continuesTheUninterruptedRun)
+{
+    producingCore c;
+    c.control(4000, 20);
+    c.writeSolution("fluidStaticInitialisation no;", GetParam());
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<std::string> fields
+    {
+        "alpha.water", "alpha.oil", "p_rgh", "p", "phi", "alphaRhoPhi.water"
+    };
+    std::vector<std::vector<double>> uninterrupted;
+    for (const std::string& field : fields)
+    {
+        uninterrupted.push_back(c.scalars("4000", field));
+    }
+
+    ASSERT_EQ(c.run("rm -r 4000").status, 0);
+    c.write
+    (
+        "system/controlDict",
+        std::regex_replace
+        (
+            c.read("system/controlDict"),
+            std::regex("startFrom startTime"),
+            "startFrom latestTime"
+        )
+    );
+    const runResult rr = c.runSolver();
+    ASSERT_EQ(rr.status, 0) << rr.output;
+    ASSERT_NE(rr.output.find("Time = 2100"), std::string::npos);
+
+    for (size_t fieldi = 0; fieldi < fields.size(); ++fieldi)
+    {
+        SCOPED_TRACE(fields[fieldi]);
+        const std::vector<double> continued(c.scalars("4000", fields[fieldi]));
+        const std::vector<double>& expected = uninterrupted[fieldi];
+        ASSERT_EQ(continued.size(), expected.size());
+        double scale = 0;
+        for (const double v : expected)
+        {
+            scale = std::max(scale, std::abs(v));
+        }
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_NEAR(continued[i], expected[i], 1e-10*scale) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    bothForms, restart, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool>& i) { return form(i.param); }
+);
+
+
+// From the first step on, the water in the core is the injected rate times
+// the time: the first transport moves the phases with the fluxes of the
+// start fields' pressure
+TEST(firstSteps, waterInPlaceIsTheInjectedRateTimesTheTime)
+{
+    waterflood c(20);
+    c.writeControl
+    (
+        "endTime 500;\ndeltaT 100;\nwriteControl timeStep;\nwriteInterval 1;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const rockSpec& rock = c.flowCase::rock();
+    const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
+    const double rate = waterflood::u*rock.Ly*rock.Lz;
+    for (int n = 1; n <= 5; ++n)
+    {
+        const double t = 100*n;
+        const std::vector<double> alpha(c.scalars(timeName(t), "alpha.water"));
+        EXPECT_NEAR(V*sum(alpha), rate*t, 1e-12*rate*t) << "t = " << t;
+    }
+}
+
+
+// A closed column of two compressible fluids segregating with one outer
+// iteration per step: each fluid's mass stays what it was at the start
+TEST(massBalance, closedCompressibleColumnKeepsEachMass)
+{
+    const double R = 6000, T = 350;
+    fluidSpec water("water", 1000), oil("oil", 800, 2e-3);
+    water.R = R;
+    oil.R = 3*R;
+    water.alpha = oil.alpha = "uniform 0.1";
+    flowCase c(column::rock(), {water, oil}, "uniform 1e7", "");
+    c.writeControl
+    (
+        "endTime 10000;\ndeltaT 1000;\nwriteControl timeStep;\n"
+        "writeInterval 1;\nfunctions { rho { type writeObjects;"
+        " libs (\"libutilityFunctionObjects.so\");"
+        " objects (thermo:rho.water thermo:rho.oil); writeOption anyWrite;"
+        " writeControl writeTime; } }"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const double V = 1*1*0.5;
+    for (const fluidSpec& f : {water, oil})
+    {
+        // At the start, the density of the start pressure
+        const double m0 = 20*0.1*(f.rho + 1e7/(f.R*T))*V;
+        for (int n = 1; n <= 10; ++n)
+        {
+            const std::string t(timeName(1000*n));
+            const std::vector<double> alpha(c.scalars(t, "alpha." + f.name));
+            const std::vector<double> rho(c.scalars(t, "thermo:rho." + f.name));
+            double m = 0;
+            for (size_t i = 0; i < alpha.size(); ++i)
+            {
+                m += alpha[i]*rho[i]*V;
+            }
+            EXPECT_NEAR(m, m0, 1e-12*m0) << f.name << " at " << t;
+        }
+    }
+
+    // and they did segregate
+    const std::vector<double> alpha(c.scalars("10000", "alpha.water"));
+    EXPECT_GT(alpha.front(), alpha.back());
+}
+
+
+// With injection through a boundary, an outlet and a producer, each step
+// changes the water's mass by the mass that crossed the boundary and the
+// producer's rate, both as written for that step, times the step
+TEST(massBalance, boundaryFluxesAndSourcesCloseTheBalanceStepByStep)
+{
+    producingCore c;
+    c.control(2000, 1);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    for (const std::string phase : {"water", "oil"})
+    {
+        double produced = 0;
+        for (int n = 2; n <= 20; ++n)
+        {
+            const std::string t0(timeName(100*(n - 1))), t(timeName(100*n));
+            double net = 0;
+            for (const std::string patch : {"xmin", "xmax"})
+            {
+                net -= c.patchScalars(t, "alphaRhoPhi." + phase, patch)[0];
+            }
+            const double rate = sum(c.scalars(t, "producer." + phase));
+            produced -= 100*rate;
+
+            const double m0 = c.mass(t0, phase), m = c.mass(t, phase);
+            EXPECT_NEAR(m - m0, 100*(net + rate), 1e-12*m)
+                << phase << ", step to " << t;
+        }
+        if (phase == "oil")
+        {
+            // The producer took a share of the oil
+            EXPECT_GT(produced, 0);
+        }
+    }
+}
+
+
+// Oil held at its residual saturation below a stable contact and water at
+// its connate saturation above it (kr = 0 below S = 0.2) stay where they
+// are: nothing drains through the contact, beyond the round-off of the
+// first pressure solution (which takes p_rgh from 1e7 Pa to equilibrium)
+TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
+{
+    std::vector<double> water, oil;
+    for (int k = 0; k < 20; ++k)
+    {
+        const bool below = k < 10;
+        water.push_back(below ? 0.16 : 0.04);
+        oil.push_back(below ? 0.04 : 0.16);
+    }
+    fluidSpec w("water"), o("oil", 800, 2e-3);
+    w.alpha = scalarList(water);
+    o.alpha = scalarList(oil);
+    for (fluidSpec* f : {&w, &o})
+    {
+        f->Smin = 0.2;
+        f->Smax = 0.8;
+    }
+    flowCase c(column::rock(), {w, o}, "uniform 1e7", "");
+    c.write
+    (
+        "constant/hRef",
+        flowCase::header("uniformDimensionedScalarField", "hRef", "constant")
+      + "dimensions [0 1 0 0 0 0 0];\nvalue 5;\n"
+    );
+    c.writeControl
+    (
+        "endTime 100000;\ndeltaT 1000;\nwriteControl timeStep;\n"
+        "writeInterval 50;"
+    );
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    for (const std::string phase : {"water", "oil"})
+    {
+        const std::vector<double>& start = phase == "water" ? water : oil;
+        const std::vector<double> half(c.scalars("50000", "alpha." + phase));
+        const std::vector<double> end(c.scalars("100000", "alpha." + phase));
+        for (int k = 0; k < 20; ++k)
+        {
+            // A steady drain of 1e-13 per second would move 5e-9 in the
+            // second half of the run
+            EXPECT_NEAR(end[k], half[k], 1e-12) << phase << " in cell " << k;
+            EXPECT_NEAR(end[k], start[k], 1e-11) << phase << " in cell " << k;
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Pore filling * * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- The waterflood of the core whose injection starts at 1000 s (half the
+//  rate at 1000 s): the step to 1000 s brings water in with the fluxes of
+//  a pressure that knew none, and would overfill the inlet cell by 5%
+struct delayedWaterflood
+:
+    public waterflood
+{
+    delayedWaterflood(bool adjustTimeStep)
+    :
+        waterflood(20)
+    {
+        std::ostringstream U;
+        U   << "type uniformFixedValue; uniformValue table ((0 (0 0 0))"
+            << " (999 (0 0 0)) (1001 (" << u/porosity << " 0 0)));";
+        write
+        (
+            "0/U.water",
+            std::regex_replace
+            (
+                read("0/U.water"),
+                std::regex("xmin \\{[^}]*\\}"),
+                "xmin { " + U.str() + " }"
+            )
+        );
+        writeControl
+        (
+            std::string("endTime 2000;\ndeltaT 100;\nwriteControl timeStep;\n")
+          + "writeInterval 1;\nadjustTimeStep "
+          + (adjustTimeStep ? "yes" : "no") + ";\nmaxDeltaT 100;"
+        );
+    }
+};
+
+} // End anonymous namespace
+
+
+// The step is repeated from its start with a shorter step: nothing written
+// overfills a cell, and the water in place is what was injected
+TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
+{
+    delayedWaterflood c(true);
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    const rockSpec& rock = c.flowCase::rock();
+    const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
+    const double rate = waterflood::u*rock.Ly*rock.Lz;
+    for (const double t : printedTimes(r.output))
+    {
+        const std::string time(timeName(t));
+        if (!c.exists(time + "/alpha.water"))
+        {
+            continue;
+        }
+        const std::vector<double> water(c.scalars(time, "alpha.water"));
+        const std::vector<double> oil(c.scalars(time, "alpha.oil"));
+        for (size_t i = 0; i < water.size(); ++i)
+        {
+            EXPECT_LE(water[i] + oil[i], porosity*(1 + 1e-3))
+                << "cell " << i << " at " << time;
+        }
+    }
+    // The steps that stood (a repeated step replaces the one it cut), each
+    // injecting the rate of its end
+    std::vector<double> steps{0};
+    for (const double t : printedTimes(r.output))
+    {
+        while (steps.back() >= t)
+        {
+            steps.pop_back();
+        }
+        steps.push_back(t);
+    }
+    double injected = 0;
+    for (size_t n = 1; n < steps.size(); ++n)
+    {
+        const double f = std::min(std::max((steps[n] - 999)/2, 0.0), 1.0);
+        injected += f*rate*(steps[n] - steps[n - 1]);
+    }
+    ASSERT_NEAR(steps.back(), 2000, 1e-9);
+
+    const std::vector<double> water(c.scalars("2000", "alpha.water"));
+    EXPECT_NEAR(V*sum(water), injected, 1e-12*injected);
+}
+
+
+// With a fixed time step the run stops instead, naming where and when, and
+// writes nothing of that step
+TEST(poreFilling, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
+{
+    delayedWaterflood c(false);
+    const runResult r = c.runSolver();
+    EXPECT_NE(r.status, 0) << r.output;
+    // The inlet cell, in the step to 1000 s that brings half the rate in
+    EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
+    EXPECT_TRUE(c.exists("900/alpha.water"));
+    EXPECT_FALSE(c.exists("1000"));
+}
+
+
+// The quarter five-spot of the benchmark on 20 x 20 cells, 800 days, with
+// the step allowed a Courant number of 5 on the total flux: no written
+// field overfills a cell's pores, and the producer's water cut rises
+// smoothly after breakthrough, without jumps from one step to the next
+TEST(poreFilling, fiveSpotFillsThePoresAndItsWaterCutRisesSmoothly)
+{
+    foamTestCase c;
+    ASSERT_EQ
+    (
+        c.run
+        (
+            "python3 '" ZAVRON_SOURCE_DIR "/bench/makeFiveSpot' . 20 800"
+            " && blockMesh"
+        ).status,
+        0
+    );
+    c.write
+    (
+        "constant/phaseProperties",
+        std::regex_replace
+        (
+            c.read("constant/phaseProperties"),
+            std::regex("timeStepControl \\{[^}]*\\}"),
+            "timeStepControl { maxDeltaAlpha 0.2; maxCo 5; }"
+        )
+    );
+    c.write
+    (
+        "system/controlDict",
+        std::regex_replace
+        (
+            c.read("system/controlDict"),
+            std::regex("writeInterval [0-9]+"),
+            "writeInterval 1"
+        )
+    );
+
+    const runResult r = c.run("zavronFoam");
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The written times in order
+    std::vector<std::pair<double, std::string>> times;
+    {
+        std::istringstream is(c.run("ls -d [0-9]*").output);
+        std::string name;
+        while (is >> name)
+        {
+            if (name != "0")
+            {
+                times.push_back({std::stod(name), name});
+            }
+        }
+        std::sort(times.begin(), times.end());
+    }
+    ASSERT_GT(times.size(), 50u);
+
+    double wc0 = 0;
+    for (const auto& time : times)
+    {
+        const std::string& t = time.second;
+        const std::vector<double> w
+        (
+            internalValues(c.read(t + "/alpha.water"), 400)
+        );
+        const std::vector<double> o
+        (
+            internalValues(c.read(t + "/alpha.oil"), 400)
+        );
+        for (size_t i = 0; i < w.size(); ++i)
+        {
+            EXPECT_LE(w[i] + o[i], 0.2*(1 + 1e-3))
+                << "cell " << i << " at " << t;
+        }
+
+        const double qw =
+            patchValues(c.read(t + "/alphaPhi.water"), "producer")[0];
+        const double qo =
+            patchValues(c.read(t + "/alphaPhi.oil"), "producer")[0];
+        const double wc = qw/(qw + qo);
+        if (wc0 > 0.01)
+        {
+            EXPECT_LT(std::abs(wc - wc0), 0.1) << "water cut at " << t;
+        }
+        wc0 = wc;
+    }
+    // Water broke through
+    EXPECT_GT(wc0, 0.5);
+}
+
+
+// Water imbibes into an oil-filled core under a strong capillary pressure
+// (Brooks-Corey, pd 1e4 Pa): the explicit diffusive limit of the step is
+// about 150 s here. At 2000 s steps the saturation stays within [0, 1], the
+// fluids fill the pores, and the profile is that of 20 s steps to within
+// the time discretisation
+TEST(capillaryWaterflood, stepsFarAboveTheDiffusiveLimitStayBounded)
+{
+    const std::string pc =
+        "(water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0;"
+        " Smax 1; }";
+
+    std::vector<std::vector<double>> profiles;
+    for (const double deltaT : {20.0, 2000.0})
+    {
+        waterflood c(20, 0, pc);
+        std::ostringstream control;
+        control
+            << "endTime 8000;\ndeltaT " << deltaT
+            << ";\nwriteControl runTime;\nwriteInterval 2000;";
+        c.writeControl(control.str());
+        const runResult r = c.runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        for (const std::string t : {"2000", "4000", "6000", "8000"})
+        {
+            const std::vector<double> w(c.scalars(t, "alpha.water"));
+            const std::vector<double> o(c.scalars(t, "alpha.oil"));
+            for (size_t i = 0; i < w.size(); ++i)
+            {
+                EXPECT_GE(w[i], 0) << "cell " << i << " at " << t;
+                EXPECT_LE(w[i], porosity*(1 + 1e-12)) << i << " at " << t;
+                EXPECT_NEAR(w[i] + o[i], porosity, 1e-3*porosity)
+                    << "cell " << i << " at " << t;
+            }
+        }
+        profiles.push_back(c.scalars("8000", "alpha.water"));
+    }
+
+    // A mean difference of 0.03 in saturation
+    double diff = 0;
+    for (size_t i = 0; i < profiles[0].size(); ++i)
+    {
+        diff += std::abs(profiles[1][i] - profiles[0][i])/porosity;
+    }
+    EXPECT_LT(diff/profiles[0].size(), 0.05);
+}

@@ -89,9 +89,11 @@ TEST(zavronFoamListOptions, eachOptionPrintsItsOwnList)
     {
         {"-listScalarBCs", "scalarBCs", "fixedFluxPressure"},
         {"-listVectorBCs", "vectorBCs", "noSlip"},
-        // The well library's models register before main runs
+        // The well library's models register before main runs, and so
+        // do OpenFOAM's own under their OpenFOAM 9 names
         {"-listFvModels", "fvModels", "Blasius"},
-        {"-listFvConstraints", "fvConstraints", ""}
+        {"-listFvModels", "fvModels", "semiImplicitSource"},
+        {"-listFvConstraints", "fvConstraints", "limitTemperature"}
     };
 
     for (const listCase& lc : cases)

@@ -212,8 +212,15 @@ TEST_P(outerIterationSwitches, correctModelsAndSolveAsSwitched)
     }
     ASSERT_EQ(nOuter, 3*nSteps);
 
-    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*nOuter);
-    EXPECT_EQ(fv::countingModel::nMomentumSources, s.momentumSources*nOuter);
+    // With the flow solved, the first outer iteration of the fresh start
+    // also corrects the models and solves the pressure of the start fields
+    // before the transport
+    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*(nOuter + s.flow));
+    EXPECT_EQ
+    (
+        fv::countingModel::nMomentumSources,
+        s.momentumSources*(nOuter + s.flow)
+    );
 
     // With the flow solved, Darcy's flux k A dp/(mu L) through the core
     const double q = 1e-12*0.01*1e5/1e-3;

@@ -13,6 +13,7 @@ Description
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <regex>
 
 using namespace Foam::test;
 
@@ -57,6 +58,17 @@ TEST(zavronFoamStartUp, printsItsLinesInOrderAndEndsAfterTheStartUp)
             << "missing or out of order: " << line << "\n" << r.output;
         last = pos + line.size();
     }
+
+    // Each step ends with its timing line and two empty lines
+    EXPECT_TRUE
+    (
+        std::regex_search
+        (
+            r.output,
+            std::regex("\nExecutionTime = [0-9.e+-]+ s  ClockTime = [0-9]+ s"
+                "\n\n\nEnd\n")
+        )
+    ) << r.output;
 
     // The start-up writes p; the time loop then writes its step
     EXPECT_TRUE(c.exists("0/p"));

@@ -362,12 +362,14 @@ TEST(bhpProdCase, phaseRatesFollowTheMobilityRatio)
         const double S = Sw[celli];
         const double ratio = (S*S/1e-3)/((1 - S)*(1 - S)/5e-3);
 
+        // The start-up pressure solution, before the rates are taken,
+        // compresses the water (and with it its saturation) by parts in 1e7
         ASSERT_LT(qo[celli], 0) << celli;
         EXPECT_NEAR
         (
             (qw[celli]/water.rho(1e7))/(qo[celli]/oil.rho0),
             ratio,
-            1e-12*ratio
+            1e-6*ratio
         )
             << celli;
     }

@@ -292,7 +292,11 @@ TEST(ptube1, inputErrors)
         ([&]{
             newModel(z.mesh(), "valve", tubingEntry(0.01));
         });
-        EXPECT_NE(msg.find("must be positive"), std::string::npos) << msg;
+        EXPECT_NE
+        (
+            msg.find("invD = 0 in cell 0 is out of range: it must lie in"),
+            std::string::npos
+        ) << msg;
     }
 
     c.run("rm 0/invD");

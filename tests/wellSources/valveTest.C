@@ -228,7 +228,11 @@ TEST(CvTabulated, steadyPressureDropIsRhoOverRhoRefTimesQOverCvSquared)
         " U U;"
     );
     const std::string msg = fatalMessage([&]{ m->correct(); });
-    EXPECT_NE(msg.find("closed valve"), std::string::npos) << msg;
+    EXPECT_NE
+    (
+        msg.find("Cv = 0 at time 5 is out of range: it must lie in (0, inf)"),
+        std::string::npos
+    ) << msg;
 }
 
 
@@ -342,5 +346,9 @@ TEST(Vantrell, nozzlePressureDropSharedAmongTheFaces)
         " rho rho; mu mu; phi phi;"
     );
     const std::string msg = fatalMessage([&]{ closed->correct(); });
-    EXPECT_NE(msg.find("must be positive"), std::string::npos) << msg;
+    EXPECT_NE
+    (
+        msg.find("nHoles = 0 at time 0 is out of range: it must lie in"),
+        std::string::npos
+    ) << msg;
 }

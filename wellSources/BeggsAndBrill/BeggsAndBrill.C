@@ -6,6 +6,7 @@
 #include "BeggsAndBrill.H"
 #include "SwameeJain.H"
 #include "calculatedFvPatchFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -276,10 +277,22 @@ Foam::fv::BeggsAndBrill::BeggsAndBrill
 )
 :
     cellSetFriction(name, modelType, dict, mesh),
-    roughness_(coeffs().get<scalar>("roughness")),
+    roughness_
+    (
+        readInRange<scalar>
+        (
+            coeffs(), "roughness", inputRange::nonNegative(), "Model " + name
+        )
+    ),
     liqPhaseName_(coeffs().get<word>("liqPhase")),
     gasPhaseName_(coeffs().get<word>("gasPhase")),
-    sigma_(coeffs().get<scalar>("sigma")),
+    sigma_
+    (
+        readInRange<scalar>
+        (
+            coeffs(), "sigma", inputRange::positive(), "Model " + name
+        )
+    ),
     FlowMap_(mapField(mesh, "FlowMap")),
     holdup_(mapField(mesh, "holdup"))
 {

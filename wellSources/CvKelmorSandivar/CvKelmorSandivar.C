@@ -8,6 +8,7 @@
 #include "fvMatrices.H"
 #include "volFields.H"
 #include "surfaceFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 #include <limits>
@@ -141,6 +142,24 @@ Foam::fv::CvKelmorSandivar::CvKelmorSandivar
 }
 
 
+void Foam::fv::CvKelmorSandivar::checkPressureDrop
+(
+    const word& keyword,
+    const scalar P,
+    const scalar Qa,
+    const scalar Qc
+) const
+{
+    // A negative pressure drop would turn the valve into a pump
+    checkInRange
+    (
+        dict(), keyword, P, inputRange::nonNegative(), "Model " + name(),
+        "(the polynomial at time " + mesh().time().timeName() + ", Qa = "
+      + Foam::name(Qa) + " m3/s and Qc = " + Foam::name(Qc) + " m3/s)"
+    );
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::fv::CvKelmorSandivar::correct()
@@ -163,6 +182,7 @@ void Foam::fv::CvKelmorSandivar::correct()
     const scalar Qc = mag(phi[copFace_]);
 
     const scalar PA = P(anularCoeffs_->value(t), Qa, Qc);
+    checkPressureDrop("anularCoeffs", PA, Qa, Qc);
 
     const scalarField magU(cellSpeeds(U));
     const scalarField& V = mesh().V();
@@ -178,6 +198,7 @@ void Foam::fv::CvKelmorSandivar::correct()
     {
         const label k = copCell_;
         const scalar PC = P(columnCoeffs_->value(t), Qa, Qc);
+        checkPressureDrop("columnCoeffs", PC, Qa, Qc);
         SpCop_ = PC*(rho[k]/copLength_)/max(mag(U[k]), 1e-12)*V[k];
     }
 }

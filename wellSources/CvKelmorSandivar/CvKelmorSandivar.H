@@ -102,6 +102,16 @@ class CvKelmorSandivar
         //- The column cell and face
         void getCOPLabels();
 
+        //- Stop when the polynomial of the coefficients named keyword
+        //  gives a negative pressure drop at the flows Qa and Qc
+        void checkPressureDrop
+        (
+            const word& keyword,
+            const scalar P,
+            const scalar Qa,
+            const scalar Qc
+        ) const;
+
         //- Column sink and convection discount
         virtual void addDeviceTerms
         (

@@ -7,6 +7,7 @@
 #include "fvMesh.H"
 #include "volFields.H"
 #include "surfaceFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -85,15 +86,13 @@ void Foam::fv::CvTabulated::correct()
         return;
     }
 
+    // A closed valve (Cv = 0) would take an infinite coefficient
     const scalar Cv = Cv_->value(t);
-
-    if (!(Cv > 0))
-    {
-        FatalErrorInFunction
-            << "Model " << name() << ": the flow coefficient Cv = " << Cv
-            << " at time " << t << " is not positive; a closed valve is"
-            << " not supported" << exit(FatalError);
-    }
+    checkInRange
+    (
+        dict(), "Cv", Cv, inputRange::positive(), "Model " + name(),
+        "at time " + mesh().time().timeName()
+    );
 
     const scalarField rhoC(cellValues(rho));
     const scalarField magU(cellSpeeds(U));
@@ -112,7 +111,10 @@ void Foam::fv::CvTabulated::readCoeffs()
 {
     rhoName_ = coeffs().get<word>("rho");
     phiName_ = coeffs().get<word>("phi");
-    rhoRef_ = coeffs().get<scalar>("rhoRef");
+    rhoRef_ = readInRange<scalar>
+    (
+        coeffs(), "rhoRef", inputRange::positive(), "Model " + name()
+    );
     UName_ = coeffs().get<word>("U");
     readUNames();
 }

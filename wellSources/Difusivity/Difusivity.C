@@ -9,6 +9,7 @@
 #include "fvmLaplacian.H"
 #include "fvcDiv.H"
 #include "fvcGrad.H"
+#include "OStringStream.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -55,7 +56,51 @@ void Foam::fv::Difusivity::addSink
 
     const volScalarField D(alpha*mu);
 
-    eqn += fvc::div(D*dev2(T(fvc::grad(U)))) + fvm::laplacian(D, U);
+    eqn += explicitStress(D*dev2(T(fvc::grad(U)))) + fvm::laplacian(D, U);
+}
+
+
+Foam::tmp<Foam::volVectorField> Foam::fv::Difusivity::explicitStress
+(
+    const volTensorField& stress
+) const
+{
+    // The case's divergence scheme must interpolate the stress without a
+    // flux: the upwind-type default of a Darcy case does not, and OpenFOAM
+    // would only report the end of its entry
+    const bool throwing = FatalIOError.throwExceptions();
+
+    try
+    {
+        tmp<volVectorField> tdiv(fvc::div(stress));
+        FatalIOError.throwExceptions(throwing);
+        return tdiv;
+    }
+    catch (const IOerror& err)
+    {
+        FatalIOError.throwExceptions(throwing);
+
+        const word schemeName("div(" + stress.name() + ")");
+
+        OStringStream scheme;
+        for (const token& t : mesh().divScheme(schemeName))
+        {
+            scheme << ' ' << t;
+        }
+
+        FatalErrorInFunction
+            << "Model " << name() << ": the divergence scheme of the"
+            << " viscous stress, " << schemeName << scheme.str().c_str()
+            << " in "
+            << mesh().schemesDict().name().c_str() << ", cannot interpolate it:"
+            << nl << "    " << err.message().c_str() << nl
+            << "The stress needs a scheme that interpolates without a flux,"
+            << " such as Gauss linear: add" << nl
+            << "    " << schemeName << " Gauss linear;" << nl
+            << "to divSchemes" << exit(FatalError);
+    }
+
+    return tmp<volVectorField>();
 }
 
 

@@ -71,6 +71,11 @@ class Difusivity
         //- Read the coefficients
         void readCoeffs();
 
+        //- Divergence of the explicit stress by the case's scheme; a
+        //  scheme that cannot interpolate it is a fatal error naming the
+        //  scheme entry the stress needs
+        tmp<volVectorField> explicitStress(const volTensorField& stress) const;
+
         //- Add the term to eqn, with the phase fraction of the phase form
         //  or else the field named by "alpha"
         virtual void addSink

@@ -7,6 +7,7 @@
 #include "fvMesh.H"
 #include "volFields.H"
 #include "surfaceFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -94,11 +95,18 @@ void Foam::fv::Statoil::readCoeffs()
     rhoName_ = coeffs().get<word>("rho");
     muName_ = coeffs().get<word>("mu");
     phiName_ = coeffs().get<word>("phi");
-    rhoRef_ = coeffs().get<scalar>("rhoRef");
-    muRef_ = coeffs().get<scalar>("muRef");
-    A_ = coeffs().get<scalar>("A");
-    x_ = coeffs().get<scalar>("x");
-    y_ = coeffs().get<scalar>("y");
+    const string owner("Model " + name());
+    rhoRef_ = readInRange<scalar>
+    (
+        coeffs(), "rhoRef", inputRange::positive(), owner
+    );
+    muRef_ = readInRange<scalar>
+    (
+        coeffs(), "muRef", inputRange::positive(), owner
+    );
+    A_ = readInRange<scalar>(coeffs(), "A", inputRange::nonNegative(), owner);
+    x_ = readInRange<scalar>(coeffs(), "x", inputRange::positive(), owner);
+    y_ = readInRange<scalar>(coeffs(), "y", inputRange::finite(), owner);
     readUNames();
 }
 

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "SwameeJain.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -55,7 +56,13 @@ Foam::fv::SwameeJain::SwameeJain
 )
 :
     cellSetFriction(name, modelType, dict, mesh),
-    roughness_(coeffs().get<scalar>("roughness")),
+    roughness_
+    (
+        readInRange<scalar>
+        (
+            coeffs(), "roughness", inputRange::nonNegative(), "Model " + name
+        )
+    ),
     Ouyang_(false)
 {
     readCoeffs();

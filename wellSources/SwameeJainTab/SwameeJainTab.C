@@ -6,6 +6,7 @@
 #include "SwameeJainTab.H"
 #include "SwameeJain.H"
 #include "fvMatrices.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 #include <cmath>
@@ -65,7 +66,13 @@ Foam::fv::SwameeJainTab::SwameeJainTab
 )
 :
     cellSetFriction(name, modelType, dict, mesh),
-    roughness_(coeffs().get<scalar>("roughness")),
+    roughness_
+    (
+        readInRange<scalar>
+        (
+            coeffs(), "roughness", inputRange::nonNegative(), "Model " + name
+        )
+    ),
     Su_(set_.cells().size(), Zero),
     magURelaxed_(set_.cells().size(), 0)
 {

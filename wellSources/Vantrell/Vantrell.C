@@ -7,6 +7,7 @@
 #include "fvMesh.H"
 #include "volFields.H"
 #include "surfaceFields.H"
+#include "fieldRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -73,13 +74,13 @@ void Foam::fv::Vantrell::correct()
     const scalar holes = nHoles_->value(t);
     const scalar d = di_->value(t);
 
-    if (!(holes > 0) || !(d > 0))
-    {
-        FatalErrorInFunction
-            << "Model " << name() << ": the number of holes (" << holes
-            << ") and their diameter (" << d << ") at time " << t
-            << " must be positive" << exit(FatalError);
-    }
+    const string owner("Model " + name());
+    const string when("at time " + mesh().time().timeName());
+    checkInRange(dict(), "nHoles", holes, inputRange::positive(), owner, when);
+    checkInRange(dict(), "di", d, inputRange::positive(), owner, when);
+
+    // The discharge factor takes a root of the viscosity
+    checkFieldRange(mu, cells_, inputRange::positive(), owner);
 
     // Holes per unit zone area
     const scalar n = holes/zoneArea_;
@@ -91,14 +92,6 @@ void Foam::fv::Vantrell::correct()
     {
         const label facei = faceZone_[i];
         const label celli = cells_[i];
-
-        if (!(mu[celli] > 0))
-        {
-            FatalErrorInFunction
-                << "Model " << name() << ": the viscosity " << mu[celli]
-                << " in cell " << celli << " is not positive"
-                << exit(FatalError);
-        }
 
         const scalar ni = n*mag(Sf[facei]);
         const scalar E = Cd(d, mu[celli])*ni*sqr(d);

@@ -212,7 +212,7 @@ Foam::fv::cellSetFriction::cellSetFriction
 {
     // The case provides invD in its start time directory: read it now,
     // before the time loop moves on
-    invD();
+    invDField(mesh, name, set_.cells());
 }
 
 
@@ -248,6 +248,7 @@ bool Foam::fv::cellSetFriction::read(const dictionary& dict)
     const labelList oldCells(set_.cells());
 
     set_.read(coeffs());
+    invDField(mesh(), name(), set_.cells());
     readCoeffs();
 
     mapCells

@@ -7,6 +7,7 @@
 #include "fvMesh.H"
 #include "fvMatrices.H"
 #include "surfaceFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -65,6 +66,22 @@ Foam::fv::faceZoneSource::faceZoneSource
 }
 
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::fv::faceZoneSource::checkDrop
+(
+    const scalar dp,
+    const scalar speed
+) const
+{
+    checkInRange
+    (
+        dict(), "dp", dp, inputRange::nonNegative(), "Model " + name(),
+        "at the face speed " + Foam::name(speed) + " m/s"
+    );
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 void Foam::fv::faceZoneSource::correct()
@@ -87,6 +104,10 @@ void Foam::fv::faceZoneSource::correct()
 
         const scalar h = dpCurve_->value(U);
         const scalar g = dpCurve_->value(0.999*U);
+
+        // A pressure gain would drive the flow
+        checkDrop(h, U);
+        checkDrop(g, 0.999*U);
 
         const scalar s = (h - g)/(0.001*U);
         const scalar VbyL = V[cells_[i]]/L_;

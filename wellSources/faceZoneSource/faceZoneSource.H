@@ -82,6 +82,9 @@ class faceZoneSource
 
     // Private Member Functions
 
+        //- Stop when the curve gives a pressure gain at the face speed
+        void checkDrop(const scalar dp, const scalar speed) const;
+
         //- Add the explicit part
         virtual void addDeviceTerms
         (

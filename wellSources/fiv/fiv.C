@@ -6,6 +6,7 @@
 #include "fiv.H"
 #include "fvMesh.H"
 #include "volFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -55,6 +56,13 @@ void Foam::fv::fiv::correct()
     const scalar rhoMean = gAverage(cellValues(rho));
 
     const scalar C = Cexp_->value(t);
+
+    // A negative loss coefficient would drive the flow
+    checkInRange
+    (
+        dict(), "Cexp", C, inputRange::nonNegative(), "Model " + name(),
+        "at time " + mesh().time().timeName()
+    );
 
     if (cells_.empty())
     {

@@ -9,6 +9,7 @@
 #include "fvMatrices.H"
 #include "volFields.H"
 #include "surfaceFields.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -70,13 +71,34 @@ Foam::fv::ptube1::ptube1
     cellZone_(lookupZone(mesh.cellZones(), "cell zone", name)),
     phiName_(),
     UName_(),
-    Bo_(coeffs().getOrDefault<scalar>("Bo", 1.0)),
-    rate_(coeffs().getOrDefault<scalar>("LIQ0", 0.0552)),
+    Bo_
+    (
+        readInRangeOrDefault<scalar>
+        (
+            coeffs(), "Bo", 1.0, inputRange::positive(), "Model " + name
+        )
+    ),
+    rate_
+    (
+        readInRangeOrDefault<scalar>
+        (
+            coeffs(), "LIQ0", 0.0552, inputRange::positive(), "Model " + name
+        )
+    ),
     WCUT0_(coeffs().getOrDefault<scalar>("WCUT0", 0)),
     GOR0_(coeffs().get<scalar>("GOR0")),
     LFG0_(coeffs().get<scalar>("LFG0")),
     WHP0_(coeffs().get<scalar>("WHP0")),
-    sectorFraction_(coeffs().get<scalar>("angTotal")/360),
+    sectorFraction_
+    (
+        readInRange<scalar>
+        (
+            coeffs(),
+            "angTotal",
+            inputRange(0, 360, true, false),
+            "Model " + name
+        )/360
+    ),
     SpExplicit_(cells_.size(), Zero),
     invPipeArea_(cells_.size(), Zero),
     cellLength_(cells_.size(), Zero),
@@ -84,37 +106,14 @@ Foam::fv::ptube1::ptube1
     unsettled_(true),
     table_(dict)
 {
-    if (!(Bo_ > 0) || !(rate_ > 0))
-    {
-        FatalIOErrorInFunction(coeffs())
-            << "Model " << name << ": Bo (" << Bo_ << ") and LIQ0 ("
-            << rate_ << ") must be positive" << exit(FatalIOError);
-    }
-
-    if (!(sectorFraction_ > 0) || sectorFraction_ > 1)
-    {
-        FatalIOErrorInFunction(coeffs())
-            << "Model " << name << ": angTotal (" << 360*sectorFraction_
-            << ") must lie in (0, 360] degrees" << exit(FatalIOError);
-    }
-
     readCoeffs();
 
-    const volScalarField& invD = invDField(mesh, name);
+    const volScalarField& invD = invDField(mesh, name, cells_);
     const scalarField& V = mesh.V();
 
     forAll(cells_, i)
     {
         const label celli = cells_[i];
-
-        if (!(invD[celli] > 0))
-        {
-            FatalErrorInFunction
-                << "Model " << name << ": the field invD is " << invD[celli]
-                << " in the tubing cell " << celli << "; it must be positive"
-                << " in every cell of the cell zone " << cellZone_.name()
-                << exit(FatalError);
-        }
 
         invPipeArea_[i] = 1.2732395*sqr(invD[celli]);
         cellLength_[i] = V[celli]*invPipeArea_[i]/sectorFraction_;

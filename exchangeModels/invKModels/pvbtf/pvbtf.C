@@ -11,6 +11,7 @@
 #include "fvc.H"
 #include "reverseLinear.H"
 #include "doubleLimits.H"
+#include "fieldRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -59,13 +60,38 @@ const Foam::dictionary& Foam::invKModels::pvbtf::coeffs
 
 void Foam::invKModels::pvbtf::checkCoeffs(const dictionary& dict) const
 {
-    if (kFactor_ == 0 || transitionRange_ == 0)
-    {
-        FatalIOErrorInFunction(coeffs(dict))
-            << "kFactor (" << kFactor_ << ") and transitionRange ("
-            << transitionRange_ << ") must not be zero"
-            << exit(FatalIOError);
-    }
+    const string owner("Model " + typeName);
+
+    // Divisors of the blend and of the switch, and the compression, which
+    // a negative coefficient would turn into a dispersion
+    checkInRange
+    (
+        coeffs(dict), "kFactor", kFactor_, inputRange::positive(), owner
+    );
+    checkInRange
+    (
+        coeffs(dict), "transitionRange", transitionRange_,
+        inputRange::positive(), owner
+    );
+    checkInRange
+    (
+        coeffs(dict), "cAlpha", cAlpha_, inputRange::nonNegative(), owner
+    );
+
+    // The floor of the front phase's fraction, which divides its sources
+    checkInRange
+    (
+        mesh_.solverDict("Yi"), "residualAlpha", residualAlpha_.value(),
+        inputRange::positive(), owner
+    );
+
+    // An initial porosity of zero would make the dissolution and the
+    // pore-volume factors of the rock infinite
+    checkFieldRange(porosityIni_, inputRange::positive());
+
+    checkPositive(invK_);
+    checkPositive(invKIni_);
+    checkFieldRange(gamma_, inputRange::finite());
 
     forAll(cellZones_, zonei)
     {

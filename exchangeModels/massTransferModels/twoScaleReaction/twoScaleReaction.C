@@ -7,6 +7,7 @@
 #include "phaseSystem.H"
 #include "basicSpecieMixture.H"
 #include "doubleLimits.H"
+#include "fieldRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -66,6 +67,69 @@ void Foam::massTransferModels::twoScaleReaction::checkIsotropic() const
                 << exit(FatalError);
         }
     }
+}
+
+
+void Foam::massTransferModels::twoScaleReaction::checkCoeffs
+(
+    const dictionary& coeffs
+) const
+{
+    const string owner("Model " + typeName);
+
+    // The species lists name species of their phases
+    const auto checkSpecies = [&coeffs]
+    (
+        const word& keyword,
+        const wordList& names,
+        const phaseModel& phase
+    )
+    {
+        wordList phaseSpecies(phase.Y().size());
+        forAll(phaseSpecies, speciei)
+        {
+            phaseSpecies[speciei] = phase.Y()[speciei].member();
+        }
+
+        for (const word& name : names)
+        {
+            if (!phaseSpecies.found(name))
+            {
+                FatalIOErrorInFunction
+                (
+                    coeffs.lookupEntry(keyword, keyType::LITERAL).stream()
+                )   << keyword << ": " << name << " is not a species of the"
+                    << " phase " << phase.name() << ", whose species are "
+                    << phaseSpecies << exit(FatalIOError);
+            }
+        }
+    };
+    checkSpecies("rockSpecies", rockSpecies_, phase2_);
+    checkSpecies("acidSpecies", acidSpecies_, phase1_);
+
+    // A negative Sherwood number, rate constant or stoichiometry would
+    // create rock and acid; the diffusivities divide the Schmidt number
+    checkInRange(coeffs, "Shinf", Shinf_, inputRange::nonNegative(), owner);
+    checkInRange(coeffs, "ks", ks_.value(), inputRange::positive(), owner);
+
+    for (const entry& e : alpha_)
+    {
+        readInRange<scalar>
+        (
+            alpha_, e.keyword(), inputRange::positive(), owner
+        );
+    }
+    for (const entry& e : Dm_)
+    {
+        readInRange<scalar>
+        (
+            Dm_, e.keyword(), inputRange::positive(), owner
+        );
+    }
+
+    // The pore radius divides the specific surface; the surface is a size
+    checkFieldRange(rp0_, inputRange::positive());
+    checkFieldRange(av0_, inputRange::nonNegative());
 }
 
 
@@ -144,6 +208,7 @@ Foam::massTransferModels::twoScaleReaction::twoScaleReaction
     ),
     kc_(fieldIO(mesh_, "kc", IOobject::READ_IF_PRESENT), mesh_, ks_)
 {
+    checkCoeffs(dict.subDict(typeName + "Coeffs"));
     checkIsotropic();
     checkStationarySpecies();
 }
@@ -185,17 +250,17 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
     const volScalarField E(contactEfficiency_->efficiency());
 
     // Pore scale
-    rp_ =
+    rp_ ==
         rp0_
        *sqrt
         (
             (KIniX*porosity0)
            /(porosity*(Kx + dimensionedScalar("small", Kx.dimensions(), small)))
         );
-    av_ =
+    av_ ==
         ((((E*av0_)*porosity)/porosity0)*rp0_)
        /(rp_ + dimensionedScalar("small", dimLength, small));
-    charLen_ = characteristicLength_->delta(E, rp_);
+    charLen_ == characteristicLength_->delta(E, rp_);
 
     const volScalarField nu(phase1_.mu()/phase1_.rho());
     const volScalarField magUs(mag(porosity*tU()));
@@ -251,21 +316,14 @@ Foam::massTransferModels::twoScaleReaction::dmidtf()
                 Shinf_ + (0.7*sqrt(Re))*pow(Sc, 0.3333333333333333)
             );
 
-            kc_ = ((0.5*Da)/charLen_)*Sh;
+            kc_ == ((0.5*Da)/charLen_)*Sh;
 
-            const label acidIndex = composition.species()[acid];
-            if (acidIndex < 0)
-            {
-                FatalErrorInFunction
-                    << "Acid " << acid << " is not a species of "
-                    << thermo1.name() << "; valid species are "
-                    << composition.species() << exit(FatalError);
-            }
+            // The acids are species of the fluid (checkCoeffs)
             const dimensionedScalar W
             (
                 "W",
                 dimMass/dimMoles,
-                composition.W(acidIndex)*0.001
+                composition.W(composition.species()[acid])*0.001
             );
 
             const volScalarField Ca((rho1*Ya)/W);

@@ -144,6 +144,10 @@ class twoScaleReaction
         //- Stop unless the rock's inverse permeability is isotropic
         void checkIsotropic() const;
 
+        //- Stop at a species that its phase does not hold, or at a
+        //  coefficient or initial field out of its range
+        void checkCoeffs(const dictionary& coeffs) const;
+
         //- Stop unless the fluid lists the rock species as stationary
         void checkStationarySpecies() const;
 

@@ -6,6 +6,7 @@
 #include "pvbtUi.H"
 #include "phaseSystem.H"
 #include "doubleLimits.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -31,14 +32,32 @@ Foam::pvbtModels::pvbtUi::pvbtUi
     pvbtModel(dict, phase),
     phase_(phase),
     pvbtPhaseName_(dict.subDict("PVBTCoeffs").get<word>("pvbtPhaseName")),
-    pvbtOpt_(dict.subDict(typeName + "Coeffs").get<scalar>("pvbtOpt")),
+    pvbtOpt_
+    (
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "pvbtOpt",
+            inputRange::positive(), "Model " + typeName
+        )
+    ),
     vOpt_
     (
         "vOpt",
         dimVelocity,
-        dict.subDict(typeName + "Coeffs").get<scalar>("vOpt")
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "vOpt",
+            inputRange::positive(), "Model " + typeName
+        )
     ),
-    vExp_(dict.subDict(typeName + "Coeffs").get<scalar>("vExp"))
+    vExp_
+    (
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "vExp",
+            inputRange::nonNegative(), "Model " + typeName
+        )
+    )
 {
     if (debug)
     {

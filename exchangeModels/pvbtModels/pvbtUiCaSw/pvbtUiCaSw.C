@@ -7,6 +7,7 @@
 #include "phaseSystem.H"
 #include "basicSpecieMixture.H"
 #include "doubleLimits.H"
+#include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
@@ -36,19 +37,41 @@ Foam::pvbtModels::pvbtUiCaSw::pvbtUiCaSw
     (
         dict.subDict(typeName + "Coeffs").get<word>("residualPhaseName")
     ),
-    pvbtOpt_(dict.subDict(typeName + "Coeffs").get<scalar>("pvbtOpt")),
+    pvbtOpt_
+    (
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "pvbtOpt",
+            inputRange::positive(), "Model " + typeName
+        )
+    ),
     vOpt_
     (
         "vOpt",
         dimVelocity,
-        dict.subDict(typeName + "Coeffs").get<scalar>("vOpt")
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "vOpt",
+            inputRange::positive(), "Model " + typeName
+        )
     ),
-    vExp_(dict.subDict(typeName + "Coeffs").get<scalar>("vExp")),
+    vExp_
+    (
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "vExp",
+            inputRange::nonNegative(), "Model " + typeName
+        )
+    ),
     CaRef_
     (
         "CaRef",
         dimMoles/dimVolume,
-        dict.subDict(typeName + "Coeffs").get<scalar>("CaRef")
+        readInRange<scalar>
+        (
+            dict.subDict(typeName + "Coeffs"), "CaRef",
+            inputRange::positive(), "Model " + typeName
+        )
     ),
     psi1_(dict.subDict(typeName + "Coeffs").get<scalar>("psi1")),
     psi2_(dict.subDict(typeName + "Coeffs").get<scalar>("psi2")),
@@ -60,7 +83,11 @@ Foam::pvbtModels::pvbtUiCaSw::pvbtUiCaSw
     (
         "alpha",
         dimMass/dimMoles,
-        dict.subDict("PVBTCoeffs").get<scalar>("alpha")
+        readInRange<scalar>
+        (
+            dict.subDict("PVBTCoeffs"), "alpha", inputRange::positive(),
+            "Model " + typeName
+        )
     ),
     acid_(dict.subDict("PVBTCoeffs").get<word>("acid")),
     PVBTMWa_

@@ -58,7 +58,6 @@ void badValue
     FatalErrorInFunction;
 
     OSstream& os = FatalError;
-    const int precision = os.precision(15);
 
     if (owner.empty())
     {
@@ -77,10 +76,8 @@ void badValue
         os  << " component " << pTraits<Type>::componentNames[cmpt];
     }
 
-    os  << " = " << value << ' ' << where.c_str()
+    os  << " = " << inputRange::text(value).c_str() << ' ' << where.c_str()
         << " is out of range: it must lie in " << range;
-
-    os.precision(precision);
 
     FatalError << exit(FatalError);
 }

@@ -6,7 +6,9 @@
 #include "inputRange.H"
 #include "IOstreams.H"
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
 
 // * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
 
@@ -69,6 +71,29 @@ Foam::inputRange Foam::inputRange::finite()
 }
 
 
+// * * * * * * * * * * * * * Static Member Functions * * * * * * * * * * * //
+
+std::string Foam::inputRange::text(const scalar value)
+{
+    std::string s;
+
+    for (int precision = 1; precision <= 17; ++precision)
+    {
+        std::ostringstream os;
+        os.precision(precision);
+        os << value;
+        s = os.str();
+
+        if (std::strtod(s.c_str(), nullptr) == value)
+        {
+            break;
+        }
+    }
+
+    return s;
+}
+
+
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
 bool Foam::inputRange::contains
@@ -117,28 +142,21 @@ void Foam::inputRange::check
         FatalIOErrorInFunction(dict);
     }
 
-    // Enough digits to tell a value from a bound, few enough to echo a
-    // decimal input as written
-    OSstream& os = FatalIOError;
-    const int precision = os.precision(15);
-
     if (!owner.empty())
     {
-        os  << owner.c_str() << ": ";
+        FatalIOError<< owner.c_str() << ": ";
     }
 
-    os  << keyword << " = " << value;
+    FatalIOError<< keyword << " = " << text(value).c_str();
 
     if (!context.empty())
     {
-        os  << ' ' << context.c_str();
+        FatalIOError<< ' ' << context.c_str();
     }
 
-    os  << " is out of range: it must lie in " << *this;
-
-    os.precision(precision);
-
-    FatalIOError << exit(FatalIOError);
+    FatalIOError
+        << " is out of range: it must lie in " << *this
+        << exit(FatalIOError);
 }
 
 
@@ -154,7 +172,7 @@ Foam::Ostream& Foam::operator<<(Ostream& os, const inputRange& range)
         }
         else
         {
-            os << b;
+            os << inputRange::text(b).c_str();
         }
     };
 

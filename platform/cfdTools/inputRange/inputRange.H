@@ -95,6 +95,13 @@ public:
         static inputRange finite();
 
 
+    // Static Member Functions
+
+        //- The shortest decimal text of a value that reads back as the
+        //  same double: 0.1 as "0.1", 1e13 as "1e+13"
+        static std::string text(const scalar value);
+
+
     // Member Functions
 
         //- Whether the value is a finite number within the range, its

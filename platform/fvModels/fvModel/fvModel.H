@@ -319,6 +319,32 @@ public:
 
 } // End namespace Foam
 
+
+// * * * * * * * * * * * * * * * * * Macros  * * * * * * * * * * * * * * * * //
+
+//- Declare the three addSup forms of a field type in a derived model
+#define declareFvModelAddSup(Type)                                             \
+    virtual void addSup                                                        \
+    (                                                                          \
+        fvMatrix<Type>& eqn,                                                   \
+        const word& fieldName                                                  \
+    ) const;                                                                   \
+                                                                               \
+    virtual void addSup                                                        \
+    (                                                                          \
+        const volScalarField& rho,                                             \
+        fvMatrix<Type>& eqn,                                                   \
+        const word& fieldName                                                  \
+    ) const;                                                                   \
+                                                                               \
+    virtual void addSup                                                        \
+    (                                                                          \
+        const volScalarField& alpha,                                           \
+        const volScalarField& rho,                                             \
+        fvMatrix<Type>& eqn,                                                   \
+        const word& fieldName                                                  \
+    ) const;
+
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 #endif

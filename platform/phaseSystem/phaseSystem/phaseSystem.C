@@ -308,6 +308,7 @@ void Foam::phaseSystem::readMassTransferModels()
     massTransferPairs_.setSize(keys.size());
     massTransferModels_.setSize(keys.size());
     dmidts_.setSize(keys.size());
+    massTransferLimiters_.setSize(keys.size());
 
     forAll(keys, pairi)
     {
@@ -360,36 +361,106 @@ void Foam::phaseSystem::correctMassTransfer()
                 massTransferModels_[pairi].dmidtf()
             )
         );
+        massTransferLimiters_.set
+        (
+            pairi,
+            new scalarField(mesh_.nCells(), scalar(1))
+        );
     }
 
     // Each rock phase loses what its pairs dissolve, from its fraction at
-    // the start of the time step
+    // the start of the time step. No species is dissolved beyond what the
+    // rock holds of it: in a cell where the step would take more, the
+    // rates of its pairs there are scaled down to what there is, so that
+    // the fluid gains exactly the mass the rock loses
+    const tmp<scalarField> tdeltaT(deltaT());
+    const scalarField& dt = tdeltaT();
+
     forAll(stationaryPhaseModels_, stationaryi)
     {
         phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        scalarField dissolved(mesh_.nCells(), Zero);
-        bool dissolves = false;
+        labelList pairs;
         forAll(massTransferPairs_, pairi)
         {
             if (&massTransferPairs_[pairi].phase2() == &rock)
             {
-                dissolved += dmdt(pairi)().primitiveField();
-                dissolves = true;
+                pairs.append(pairi);
+            }
+        }
+        if (pairs.empty())
+        {
+            continue;
+        }
+
+        const scalarField& rho = rock.thermo().rho()().primitiveField();
+        const scalarField alpha0(rock.oldTime().primitiveField());
+
+        // The rate of each species over the pairs, and the scale that
+        // keeps every species within what the rock holds
+        HashTable<scalarField> rates;
+        for (const label pairi : pairs)
+        {
+            forAllConstIters(dmidts_[pairi], iter)
+            {
+                if (!rates.found(iter.key()))
+                {
+                    rates.insert(iter.key(), scalarField(dt.size(), Zero));
+                }
+                rates[iter.key()] += iter()->primitiveField();
             }
         }
 
-        if (dissolves)
+        scalarField limiter(dt.size(), scalar(1));
+        forAllConstIters(rates, iter)
         {
-            const scalar dt = mesh_.time().deltaTValue();
-            const volScalarField& rho = rock.thermo().rho();
-            const scalarField alpha0(rock.oldTime().primitiveField());
-
-            rock.primitiveFieldRef() =
-                max(alpha0 - dt*dissolved/rho.primitiveField(), scalar(0));
-            rock.correctBoundaryConditions();
+            const scalarField held
+            (
+                rock.pure()
+              ? alpha0*rho
+              : alpha0*rho*rock.Y(iter.key()).primitiveField()
+            );
+            forAll(limiter, celli)
+            {
+                const scalar dissolved = dt[celli]*iter()[celli];
+                if (dissolved > held[celli])
+                {
+                    limiter[celli] =
+                        min(limiter[celli], held[celli]/dissolved);
+                }
+            }
         }
+
+        scalarField dissolved(dt.size(), Zero);
+        for (const label pairi : pairs)
+        {
+            massTransferLimiters_[pairi] = limiter;
+            forAllIters(dmidts_[pairi], iter)
+            {
+                iter()->primitiveFieldRef() *= limiter;
+                dissolved += iter()->primitiveField();
+            }
+        }
+
+        // Floored against round-off only
+        rock.primitiveFieldRef() =
+            max(alpha0 - dt*dissolved/rho, scalar(0));
+        rock.correctBoundaryConditions();
     }
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::deltaT() const
+{
+    if (fv::localEulerDdt::enabled(mesh_))
+    {
+        return 1/fv::localEulerDdt::localRDeltaT(mesh_).primitiveField();
+    }
+
+    return tmp<scalarField>
+    (
+        new scalarField(mesh_.nCells(), mesh_.time().deltaTValue())
+    );
 }
 
 
@@ -545,63 +616,30 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
 }
 
 
-void Foam::phaseSystem::conductance
-(
-    const phaseModel& phase,
-    surfaceScalarField& Lambda,
-    surfaceVectorField& LambdaVec
-) const
+void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
 {
-    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+    const tmp<surfaceVectorField> tinvKTf
+    (
+        stationaryPhaseModels_[stationaryi].invKModelRef().invKTf()
+    );
 
-    // Share of each rock phase in the solid
-    tmp<volScalarField> tsolid;
-    if (stationaryPhaseModels_.size() > 1)
+    if
+    (
+        faceKs_.set(stationaryi)
+     && faceKEvents_[stationaryi] == tinvKTf().eventNo()
+     && !mesh_.moving()
+    )
     {
-        tsolid = volScalarField::New("solid", 1 - porosity());
+        return;
     }
+    faceKEvents_[stationaryi] = tinvKTf().eventNo();
 
-    forAll(stationaryPhaseModels_, stationaryi)
-    {
-        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
-
-        surfaceScalarField lambdaf(faceMobility(phase, rock));
-
-        // Where no phase can move upstream (a stable water-oil contact
-        // under gravity, each phase's upstream cell empty of it) every
-        // phase gets 1e-8 of the pore fluid's mobility: the pressure stays
-        // coupled across the face, else the matrix falls apart into blocks
-        // of which all but one have no pressure level. No fluid passes:
-        // there is none of the phase upstream to move
-        {
-            surfaceScalarField lambdaSum(lambdaf);
-            forAll(movingPhaseModels_, movingi)
-            {
-                const phaseModel& other = movingPhaseModels_[movingi];
-                if (&other != &phase)
-                {
-                    lambdaSum += faceMobility(other, rock);
-                }
-            }
-
-            const tmp<volScalarField> tmu(mu());
-            const surfaceScalarField lambdaMin
-            (
-                1e-8/linearInterpolate(tmu())
-            );
-
-            forAll(lambdaf, facei)
-            {
-                if (lambdaSum[facei] == 0)
-                {
-                    lambdaf[facei] = lambdaMin[facei];
-                }
-            }
-        }
-
-        // Face permeability, the diagonal
-        const surfaceVectorField Kf
+    faceKs_.set
+    (
+        stationaryi,
+        new surfaceVectorField
         (
+            "faceK",
             cmptDivide
             (
                 surfaceVectorField::New
@@ -610,21 +648,120 @@ void Foam::phaseSystem::conductance
                     mesh_,
                     dimensionedVector("one", dimless, vector::one)
                 ),
-                rock.invKModelRef().invKTf()
+                tinvKTf()
             )
-        );
+        )
+    );
 
-        surfaceScalarField weightedLambda(lambdaf);
-        if (tsolid.valid())
-        {
-            weightedLambda *= linearInterpolate
+    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
+    faceKns_.set
+    (
+        stationaryi,
+        new surfaceScalarField
+        (
+            "faceKn",
+            cmptMultiply(n, faceKs_[stationaryi]) & n
+        )
+    );
+}
+
+
+void Foam::phaseSystem::conductances
+(
+    PtrList<surfaceScalarField>& Lambdas,
+    PtrList<surfaceVectorField>& LambdaVecs
+) const
+{
+    const dimensionSet dimC(dimTime/dimDensity);
+
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+        Lambdas.set
+        (
+            phase.index(),
+            surfaceScalarField::New
             (
-                rock/max(tsolid(), dimensionedScalar("small", dimless, SMALL))
+                IOobject::groupName("Lambda", phase.name()),
+                mesh_,
+                dimensionedScalar("zero", dimC, Zero)
+            ).ptr()
+        );
+        LambdaVecs.set
+        (
+            phase.index(),
+            surfaceVectorField::New
+            (
+                IOobject::groupName("LambdaVec", phase.name()),
+                mesh_,
+                dimensionedVector("zero", dimC, Zero)
+            ).ptr()
+        );
+    }
+
+    forAll(stationaryPhaseModels_, stationaryi)
+    {
+        const phaseModel& rock = stationaryPhaseModels_[stationaryi];
+
+        // The face mobility of every moving phase in the rock
+        PtrList<surfaceScalarField> lambdafs(movingPhaseModels_.size());
+        forAll(movingPhaseModels_, movingi)
+        {
+            lambdafs.set
+            (
+                movingi,
+                faceMobility(movingPhaseModels_[movingi], rock).ptr()
             );
         }
 
-        Lambda += weightedLambda*(cmptMultiply(n, Kf) & n);
-        LambdaVec += weightedLambda*Kf;
+        // Where (next to) no phase can move upstream (a stable water-oil
+        // contact under gravity, each phase's upstream cell empty of it)
+        // every phase gets 1e-8 of the pore fluid's mobility in the
+        // pressure equation: the pressure stays coupled across the face,
+        // else the matrix falls apart into blocks of which all but one
+        // have no pressure level. The transport of the fractions takes
+        // its own mobilities: it moves no phase that cannot move
+        {
+            surfaceScalarField lambdaSum(lambdafs[0]);
+            for (label movingi = 1; movingi < lambdafs.size(); ++movingi)
+            {
+                lambdaSum += lambdafs[movingi];
+            }
+
+            const surfaceScalarField lambdaMin(1e-8/linearInterpolate(mu()));
+
+            forAll(lambdafs, movingi)
+            {
+                surfaceScalarField& lambdaf = lambdafs[movingi];
+                forAll(lambdaf, facei)
+                {
+                    if (lambdaSum[facei] < lambdaMin[facei])
+                    {
+                        lambdaf[facei] = lambdaMin[facei];
+                    }
+                }
+            }
+        }
+
+        const tmp<surfaceScalarField> tshare(faceRockShare(stationaryi));
+        const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
+        const surfaceVectorField& K = facePermeability(stationaryi);
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            const label phasei = movingPhaseModels_[movingi].index();
+            const surfaceScalarField weightedLambda(tshare()*lambdafs[movingi]);
+
+            Lambdas[phasei] += weightedLambda*Kn;
+            LambdaVecs[phasei] += weightedLambda*K;
+        }
+    }
+
+    // Keep the ratios finite where a phase cannot flow at all
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+
+        Lambdas[phase.index()] =
+            max(Lambdas[phase.index()], dimensionedScalar("vSmall", dimC, VSMALL));
     }
 }
 
@@ -786,7 +923,8 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     ),
     MRF_(mesh),
     finalOuterIteration_(false),
-    fluxesSolved_(false)
+    fluxesSolved_(false),
+    faceKEvents_()
 {
     // The phase models check that their fractions lie in [0, 1]. Rock
     // fractions of exactly 1 are let through here: the solver's start-up
@@ -807,6 +945,7 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     if (phiHeader.typeHeaderOk<surfaceScalarField>(true))
     {
         phi_ = surfaceScalarField(phiHeader, mesh);
+        fluxesSolved_ = true;
     }
     else
     {
@@ -818,6 +957,15 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
 
     readPairModels();
     readMassTransferModels();
+
+    faceKs_.setSize(stationaryPhaseModels_.size());
+    faceKns_.setSize(stationaryPhaseModels_.size());
+    faceKEvents_.setSize(stationaryPhaseModels_.size(), -1);
+
+    if (stationaryPhaseModels_.size() && movingPhaseModels_.size() > 1)
+    {
+        transport_.reset(new porousTransport(*this));
+    }
 }
 
 
@@ -887,6 +1035,49 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::mu() const
 Foam::tmp<Foam::volVectorField> Foam::phaseSystem::U() const
 {
     return poreAverage("U", dimVelocity, &phaseModel::U);
+}
+
+
+const Foam::surfaceVectorField& Foam::phaseSystem::facePermeability
+(
+    const label stationaryi
+) const
+{
+    updateFacePermeability(stationaryi);
+    return faceKs_[stationaryi];
+}
+
+
+const Foam::surfaceScalarField& Foam::phaseSystem::faceNormalPermeability
+(
+    const label stationaryi
+) const
+{
+    updateFacePermeability(stationaryi);
+    return faceKns_[stationaryi];
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceRockShare
+(
+    const label stationaryi
+) const
+{
+    if (stationaryPhaseModels_.size() == 1)
+    {
+        return surfaceScalarField::New
+        (
+            "rockShare",
+            mesh_,
+            dimensionedScalar("one", dimless, 1)
+        );
+    }
+
+    return linearInterpolate
+    (
+        stationaryPhaseModels_[stationaryi]
+       /max(1 - porosity(), dimensionedScalar("small", dimless, SMALL))
+    );
 }
 
 
@@ -1022,7 +1213,10 @@ Foam::phaseSystem::speciesTransfer() const
             );
             if (tableP->found(fluidName))
             {
-                *(*tableP)[fluidName] -= iter()->internalField();
+                fvScalarMatrix& eqn = *(*tableP)[fluidName];
+                eqn.source() +=
+                    massTransferLimiters_[pairi]
+                   *iter()->primitiveField()*mesh_.V();
             }
         }
     }
@@ -1066,6 +1260,15 @@ void Foam::phaseSystem::setAUfs
     rAUVfs_.clear();
     rAUfs_.setSize(phaseModels_.size());
     rAUVfs_.setSize(phaseModels_.size());
+
+    // The Darcy conductances of the moving phases through the rock,
+    // normal (Lambda) and the diagonal vector (LambdaVec)
+    PtrList<surfaceScalarField> Lambdas(phaseModels_.size());
+    PtrList<surfaceVectorField> LambdaVecs(phaseModels_.size());
+    if (stationaryPhaseModels_.size())
+    {
+        conductances(Lambdas, LambdaVecs);
+    }
 
     forAll(phaseModels_, phasei)
     {
@@ -1144,23 +1347,7 @@ void Foam::phaseSystem::setAUfs
         (
             sqr(max(alphafs[phasei], phase.residualAlpha()))
         );
-
-        surfaceScalarField Lambda
-        (
-            IOobject("Lambda", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedScalar("zero", dimC, Zero)
-        );
-        surfaceVectorField LambdaVec
-        (
-            IOobject("LambdaVec", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedVector("zero", dimC, Zero)
-        );
-        conductance(phase, Lambda, LambdaVec);
-
-        // Keep the ratios finite where the phase cannot flow at all
-        Lambda = max(Lambda, dimensionedScalar("vSmall", dimC, VSMALL));
+        const surfaceScalarField& Lambda = Lambdas[phasei];
 
         rAUfs_.set
         (
@@ -1174,7 +1361,11 @@ void Foam::phaseSystem::setAUfs
         rAUVfs_.set
         (
             phasei,
-            new surfaceVectorField(VIo, rAUfs_[phasei]*LambdaVec/Lambda)
+            new surfaceVectorField
+            (
+                VIo,
+                rAUfs_[phasei]*LambdaVecs[phasei]/Lambda
+            )
         );
     }
 }
@@ -1411,19 +1602,12 @@ void Foam::phaseSystem::checkInitialState(const bool freshStart) const
 }
 
 
-void Foam::phaseSystem::solve()
+void Foam::phaseSystem::explicitTransport
+(
+    List<scalarField>& Sm,
+    const scalarField& deltaT
+)
 {
-    correctMassTransfer();
-    correctPorosity();
-    checkRockFractions();
-
-    // The time step of every cell: the local one with local time stepping
-    const scalarField deltaT
-    (
-        fv::localEulerDdt::enabled(mesh_)
-      ? scalarField(1/fv::localEulerDdt::localRDeltaT(mesh_).primitiveField())
-      : scalarField(mesh_.nCells(), mesh_.time().deltaTValue())
-    );
     const scalarField& V = mesh_.V();
     const labelUList& owner = mesh_.owner();
     const labelUList& neighbour = mesh_.neighbour();
@@ -1437,24 +1621,9 @@ void Foam::phaseSystem::solve()
         surfaceScalarField& alphaPhi = phase.alphaPhiRef();
         surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
 
-        // Before the first pressure solution the fluxes are those of the
-        // start fields: zero inside, the boundary velocities on the
-        // boundary. Moving the fractions with them would pour what a fixed
-        // inflow brings into the boundary cells with nothing leaving, an
-        // excess that no later step removes; the fractions move with the
-        // fluxes of the pressure solution, one step later
-        if (!fluxesSolved_)
-        {
-            alphaPhi == dimensionedScalar("zero", alphaPhi.dimensions(), 0);
-            alphaRhoPhi ==
-                dimensionedScalar("zero", alphaRhoPhi.dimensions(), 0);
-        }
-
         // The pressure step shares the boundary flux out among the phases
-        // by their mobilities and forces, so that on a wall the phases can
-        // pass through it in opposite directions with no net flux; where
-        // the phase velocity is fixed the phase flux is that of the velocity
-        else
+        // by their momentum balances; where the phase velocity is fixed
+        // the phase flux is that of the velocity
         {
             const volVectorField::Boundary& UBf = phase.URef().boundaryField();
             surfaceScalarField::Boundary& phiBf =
@@ -1475,19 +1644,6 @@ void Foam::phaseSystem::solve()
             }
         }
 
-        // A single moving phase fills the pore space; its mass balance is
-        // the pressure equation's. Its fraction equation would add nothing
-        // but would keep any imbalance between the start fields and the
-        // boundary fluxes (a fluid at rest against a fixed inflow): with
-        // no rock the phase flux does not depend on the fraction, so the
-        // excess would never be carried away
-        if (movingPhaseModels_.size() == 1)
-        {
-            alpha.primitiveFieldRef() = porosity_.primitiveField();
-            alpha.correctBoundaryConditions();
-            continue;
-        }
-
         // Phase mass at the old time and the mass sources of the step
         const scalarField m0
         (
@@ -1498,22 +1654,13 @@ void Foam::phaseSystem::solve()
                 scalar(0)
             )
         );
-        scalarField Sm(massSource(phase));
-
-        // Mass gained from the rock
-        forAll(massTransferPairs_, pairi)
-        {
-            if (&massTransferPairs_[pairi].phase1() == &phase)
-            {
-                Sm += dmdt(pairi)().primitiveField();
-            }
-        }
+        scalarField& S = Sm[movingi];
 
         // Mass that the fluxes and the production would take out of each
         // cell in the step, and the mass that the fluxes and the injection
         // would bring in
-        scalarField out(deltaT*V*max(-Sm, scalar(0)));
-        scalarField in(deltaT*V*max(Sm, scalar(0)));
+        scalarField out(deltaT*V*max(-S, scalar(0)));
+        scalarField in(deltaT*V*max(S, scalar(0)));
         forAll(owner, facei)
         {
             const scalar G = alphaRhoPhi[facei];
@@ -1537,11 +1684,9 @@ void Foam::phaseSystem::solve()
         }
 
         // No cell gives more than it holds and receives: where the step
-        // asks for more (a step beyond the Courant limit, or a sink beyond
-        // the content) its outflows and its production are scaled down.
+        // asks for more its outflows and its production are scaled down.
         // What flows in counts: a cell that starts empty passes on what
-        // enters it in the same step (later outer iterations of a step
-        // move the mass that the first one brought in)
+        // enters it in the same step
         volScalarField limiter
         (
             IOobject("limiter", mesh_.time().timeName(), mesh_),
@@ -1588,18 +1733,18 @@ void Foam::phaseSystem::solve()
                 phip[facei] *= l;
             }
         }
-        forAll(Sm, celli)
+        forAll(S, celli)
         {
-            if (Sm[celli] < 0)
+            if (S[celli] < 0)
             {
-                Sm[celli] *= limiter[celli];
+                S[celli] *= limiter[celli];
             }
         }
 
         // Conservative update with the fluxes of the pressure solution
         const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
         alpha.primitiveFieldRef() =
-            (m0/V + deltaT*(Sm - divG))/rho.primitiveField();
+            (m0/V + deltaT*(S - divG))/rho.primitiveField();
         alpha.correctBoundaryConditions();
     }
 
@@ -1639,6 +1784,85 @@ void Foam::phaseSystem::solve()
             alpha.primitiveFieldRef() *= porosity_.primitiveField()/sumAlpha;
             alpha.correctBoundaryConditions();
         }
+    }
+}
+
+
+void Foam::phaseSystem::solve()
+{
+    correctMassTransfer();
+    correctPorosity();
+    checkRockFractions();
+
+    // A single moving phase fills the pore space; its mass balance is the
+    // pressure equation's. Its fraction equation would add nothing but
+    // would keep any imbalance between the start fields and the boundary
+    // fluxes (a fluid at rest against a fixed inflow): with no rock the
+    // phase flux does not depend on the fraction, so the excess would
+    // never be carried away
+    if (movingPhaseModels_.size() == 1)
+    {
+        volScalarField& alpha = movingPhaseModels_[0];
+        alpha.primitiveFieldRef() = porosity_.primitiveField();
+        alpha.correctBoundaryConditions();
+        return;
+    }
+
+    // The boundary conditions of the new time: what a boundary brings in
+    // over the step is what it holds at its end
+    for (phaseModel& phase : movingPhaseModels_)
+    {
+        phase.correctBoundaryConditions();
+        phase.URef().correctBoundaryConditions();
+    }
+
+    // The mass sources of each moving phase: those of the fvModels on its
+    // density field and the mass it gains from the rock
+    List<scalarField> Sm(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        Sm[movingi] = massSource(phase);
+
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase1() == &phase)
+            {
+                Sm[movingi] += dmdt(pairi)().primitiveField();
+            }
+        }
+    }
+
+    const tmp<scalarField> tdeltaT(deltaT());
+
+    if (!transport_.valid())
+    {
+        explicitTransport(Sm, tdeltaT());
+        return;
+    }
+
+    transport_->solve(Sm, tdeltaT());
+
+    Info<< "Phase transport: " << transport_->nIterations()
+        << " Newton iterations"
+        << (transport_->converged() ? "" : ", not converged") << endl;
+
+    // The fluxes that moved the phases are the phase fluxes of the step
+    transportAlphaPhis_.setSize(movingPhaseModels_.size());
+    transportAlphaRhoPhis_.setSize(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        transportAlphaPhis_.set
+        (
+            movingi,
+            new surfaceScalarField("transportAlphaPhi", phase.alphaPhi())
+        );
+        transportAlphaRhoPhis_.set
+        (
+            movingi,
+            new surfaceScalarField("transportAlphaRhoPhi", phase.alphaRhoPhi())
+        );
     }
 }
 
@@ -1689,7 +1913,7 @@ void Foam::phaseSystem::correctContinuityError()
 
 void Foam::phaseSystem::correctKinematics()
 {
-    // Called after the pressure step: the phase fluxes are its solution
+    // Called after the pressure step: the total flux is its solution
     fluxesSolved_ = true;
 
     // Without rock several moving phases move with the mixture: its flux
@@ -1714,7 +1938,22 @@ void Foam::phaseSystem::correctKinematics()
 
     forAll(movingPhaseModels_, movingi)
     {
-        movingPhaseModels_[movingi].correctKinematics();
+        phaseModel& phase = movingPhaseModels_[movingi];
+
+        // The phase fluxes of the step are those that moved the phases,
+        // not those of the pressure solution that the next step's
+        // transport starts from
+        if
+        (
+            movingi < transportAlphaPhis_.size()
+         && transportAlphaPhis_.set(movingi)
+        )
+        {
+            phase.alphaPhiRef() = transportAlphaPhis_[movingi];
+            phase.alphaRhoPhiRef() = transportAlphaRhoPhis_[movingi];
+        }
+
+        phase.correctKinematics();
     }
 }
 
@@ -1731,8 +1970,29 @@ void Foam::phaseSystem::correctThermo()
 {
     forAll(phaseModels_, phasei)
     {
-        phaseModels_[phasei].correctThermo();
+        phaseModel& phase = phaseModels_[phasei];
+        const volScalarField rho0(phase.thermo().rho());
+        phase.correctThermo();
+        keepMass(phase, rho0);
     }
+}
+
+
+void Foam::phaseSystem::keepMass
+(
+    phaseModel& phase,
+    const volScalarField& rho0
+)
+{
+    if (phase.stationary() || movingPhaseModels_.size() == 1)
+    {
+        return;
+    }
+
+    volScalarField& alpha = phase;
+    alpha.primitiveFieldRef() *=
+        rho0.primitiveField()/phase.thermo().rho()().primitiveField();
+    alpha.correctBoundaryConditions();
 }
 
 

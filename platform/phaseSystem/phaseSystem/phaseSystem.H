@@ -128,6 +128,7 @@ SourceFiles
 #include "HashPtrTable.H"
 #include "fvMatricesFwd.H"
 #include "pressureReference.H"
+#include "porousTransport.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -207,9 +208,25 @@ private:
         //- Whether the current outer iteration is the final one
         bool finalOuterIteration_;
 
-        //- Whether the phase fluxes come from a pressure solution; until
-        //  then the fractions are not moved by them
+        //- Whether the total flux is that of a pressure solution, or was
+        //  read with the fields of a continued run
         bool fluxesSolved_;
+
+        //- Implicit transport of the moving phases through the rock (with
+        //  rock and more than one moving phase)
+        autoPtr<porousTransport> transport_;
+
+        //- Fraction and mass fluxes of the moving phases of the last
+        //  implicit transport: the phase fluxes of the step
+        PtrList<surfaceScalarField> transportAlphaPhis_;
+        PtrList<surfaceScalarField> transportAlphaRhoPhis_;
+
+        //- Face permeability of each rock phase (the diagonal) and its
+        //  part normal to the faces, with the event of the face inverse
+        //  permeability they come from
+        mutable PtrList<surfaceVectorField> faceKs_;
+        mutable PtrList<surfaceScalarField> faceKns_;
+        mutable labelList faceKEvents_;
 
         //- Porous mobility models by (moving in rock) pair
         porousModelTable porousModels_;
@@ -236,8 +253,13 @@ private:
         //- Mass transfer models, one per pair
         PtrList<massTransferModel> massTransferModels_;
 
-        //- Species rates of each model at the last evaluation
+        //- Species rates of each model at the last evaluation, limited to
+        //  what the rock holds
         PtrList<HashPtrTable<volScalarField>> dmidts_;
+
+        //- Per pair, the factor on the model's rates in each cell that
+        //  keeps the dissolution within what the rock holds (1: none)
+        PtrList<scalarField> massTransferLimiters_;
 
 
     // Private Member Functions
@@ -269,6 +291,10 @@ private:
         //- Total mass rate of each pair's rock to its fluid, kg/m3/s
         tmp<volScalarField> dmdt(const label pairi) const;
 
+        //- Time step of each cell: the global one, or the local one with
+        //  local time stepping
+        tmp<scalarField> deltaT() const;
+
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
 
@@ -283,14 +309,27 @@ private:
             const phaseModel& rock
         ) const;
 
-        //- Face conductance of a moving phase summed over the rock phases,
-        //  normal (Lambda) and diagonal vector (Lambda vec)
-        void conductance
+        //- Recompute the face permeability of a rock phase when its face
+        //  inverse permeability has changed
+        void updateFacePermeability(const label stationaryi) const;
+
+        //- Face conductances of the moving phases summed over the rock
+        //  phases, normal (Lambda) and diagonal vector (LambdaVec), in the
+        //  slots of the phases
+        void conductances
         (
-            const phaseModel& phase,
-            surfaceScalarField& Lambda,
-            surfaceVectorField& LambdaVec
+            PtrList<surfaceScalarField>& Lambdas,
+            PtrList<surfaceVectorField>& LambdaVecs
         ) const;
+
+        //- Explicit transport of the moving phases without rock, with the
+        //  phase fluxes of the last pressure solution and the mass
+        //  sources Sm (kg/m3/s) over the time step of each cell
+        void explicitTransport
+        (
+            List<scalarField>& Sm,
+            const scalarField& deltaT
+        );
 
         //- Pressure of a phase minus the system pressure: minus the sum of
         //  the capillary pressures down the chain of non-wetting partners
@@ -490,6 +529,19 @@ public:
                 return capillaryPressureModels_;
             }
 
+            //- Whether the total flux is that of a pressure solution (or
+            //  was read with the fields of a continued run)
+            bool fluxesSolved() const
+            {
+                return fluxesSolved_;
+            }
+
+            //- Whether the last transport of the fractions converged
+            bool transportConverged() const
+            {
+                return !transport_.valid() || transport_->converged();
+            }
+
             //- Mass transfer models
             const PtrList<massTransferModel>& massTransferModels() const
             {
@@ -520,6 +572,27 @@ public:
             //  an unordered pair, the other name when the first is absent)
             template<class modelType>
             const modelType& lookupSubModel(const phasePair& key) const;
+
+            //- Face permeability of a rock phase (by its index among the
+            //  stationary phases): the diagonal, 1/(face inverse
+            //  permeability) component by component
+            const surfaceVectorField& facePermeability
+            (
+                const label stationaryi
+            ) const;
+
+            //- Face permeability of a rock phase normal to the faces
+            const surfaceScalarField& faceNormalPermeability
+            (
+                const label stationaryi
+            ) const;
+
+            //- Share of a rock phase in the solid on the faces (1 with one
+            //  rock phase)
+            tmp<surfaceScalarField> faceRockShare
+            (
+                const label stationaryi
+            ) const;
 
             //- Give every unset slot of a per-phase list a zero field named
             //  by the group name of name and the phase
@@ -638,8 +711,14 @@ public:
             //- Energy transport: nothing beyond the phases' own
             void correctEnergyTransport();
 
-            //- Correct the thermophysical state of every phase
+            //- Correct the thermophysical state of every phase; the moving
+            //  phases keep their masses
             void correctThermo();
+
+            //- Keep the mass of a moving phase whose density has changed
+            //  from rho0: its fraction changes inversely (a single moving
+            //  phase fills the pores whatever its density)
+            void keepMass(phaseModel& phase, const volScalarField& rho0);
 
             //- Prepare the species transfers (no reactions: nothing)
             void prepareSpecies();

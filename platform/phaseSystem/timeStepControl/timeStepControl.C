@@ -6,6 +6,7 @@
 #include "timeStepControl.H"
 #include "phaseSystem.H"
 #include "fvcSurfaceIntegrate.H"
+#include "OStringStream.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -13,6 +14,8 @@ namespace Foam
 {
     defineTypeNameAndDebug(timeStepControl, 0);
 }
+
+const Foam::scalar Foam::timeStepControl::overfillTolerance = 1e-3;
 
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
@@ -136,6 +139,56 @@ Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
     }
 
     return factor;
+}
+
+
+bool Foam::timeStepControl::stepStands(string& why) const
+{
+    if (!fluid_.transportConverged())
+    {
+        why = "the phase transport did not converge at time "
+            + runTime_.timeName();
+        return false;
+    }
+
+    if (fluid_.movingPhases().size() < 2)
+    {
+        return true;
+    }
+
+    // The cell whose fluid most exceeds its pores
+    const fvMesh& mesh = fluid_.mesh();
+    const volScalarField& porosity = fluid_.porosity();
+    scalarField fluid(mesh.nCells(), Zero);
+    for (const phaseModel& phase : fluid_.movingPhases())
+    {
+        fluid += phase.primitiveField();
+    }
+
+    const scalarField overfill(fluid/porosity.primitiveField() - 1);
+    const label celli = overfill.size() ? findMax(overfill) : -1;
+    const scalar localMax = celli >= 0 ? overfill[celli] : -GREAT;
+    const scalar maxOverfill = returnReduce(localMax, maxOp<scalar>());
+
+    if (maxOverfill <= overfillTolerance)
+    {
+        return true;
+    }
+
+    // Where it is, from the processor that holds it
+    const vector C =
+        returnReduce
+        (
+            localMax == maxOverfill ? mesh.C()[celli] : vector::min,
+            maxOp<vector>()
+        );
+
+    OStringStream os;
+    os  << "the fluid fractions of the cell at " << C << " fill "
+        << 1 + maxOverfill << " of its pores at time " << runTime_.timeName()
+        << ", more than 1 + " << overfillTolerance;
+    why = os.str();
+    return false;
 }
 
 

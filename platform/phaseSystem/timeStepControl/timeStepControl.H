@@ -13,9 +13,15 @@ Description
     and
         maxCo/(largest porous Courant number of the last step),
     the porous Courant number of a cell being 0.5 deltaT (sum over its faces
-    of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V). A factor below 1 asks for a shorter step. When
-    nothing changed and nothing flows the factor is GREAT; the solver bounds
-    the growth itself.
+    of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V).
+    A factor below 1 asks for a shorter step. When nothing changed and
+    nothing flows the factor is GREAT; the solver bounds the growth itself.
+    The transport being implicit, neither limit is one of stability: they
+    set the accuracy.
+
+    A step stands when its phase transport converged and no cell's fluid
+    fractions exceed its porosity by more than overfillTolerance of it;
+    otherwise the solver repeats it with a shorter step.
 
 Usage
     Optional sub-dictionary of constant/phaseProperties:
@@ -77,6 +83,10 @@ public:
     //- Runtime type information
     ClassName("timeStepControl");
 
+    //- Largest excess of a cell's fluid fractions over its porosity,
+    //  relative to the porosity, in a step that stands
+    static const scalar overfillTolerance;
+
 
     // Constructors
 
@@ -127,6 +137,10 @@ public:
         //- Factor by which the next step may grow (or must shrink); the
         //  limits are re-read first
         scalar timeStepGrowthFactor();
+
+        //- Whether the step just solved stands; when not, why, naming the
+        //  cell and the time
+        bool stepStands(string& why) const;
 };
 
 

@@ -83,6 +83,9 @@ void Foam::outerIteration::correctPressure
 
     PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
 
+    // The volume the next transport would leave over or short of the pores
+    const tmp<volScalarField> tvolumeBalance(volumeBalance());
+
     const volScalarField p_rgh_0(p_rgh);
 
     while (pimple_.correctNonOrthogonal())
@@ -102,6 +105,11 @@ void Foam::outerIteration::correctPressure
                 {
                     pEqn += pEqnComps[phasei];
                 }
+            }
+
+            if (tvolumeBalance.valid())
+            {
+                pEqn += tvolumeBalance();
             }
 
             if (fluid_.incompressible())
@@ -147,12 +155,17 @@ void Foam::outerIteration::correctPressure
 
     p_rgh = p - rho*f_.gh;
 
+    // The densities follow the pressure; the moving phases keep their
+    // masses
     forAll(phases, phasei)
     {
         phaseModel& phase = fluid_.phases()[phasei];
+        volScalarField& rho = phase.thermoRef().rho();
+        const volScalarField rho0(rho);
 
-        phase.thermoRef().rho() +=
-            phase.thermo().psi()*(p_rgh - p_rgh_0);
+        rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
+
+        fluid_.keepMass(phase, rho0);
     }
 
     rho = fluid_.rho();

@@ -105,6 +105,23 @@ void Foam::outerIteration::solveOuterIteration()
             moveMesh();
         }
 
+        // A fresh start: the pressure and the fluxes of the start fields
+        // first, with the models corrected to them (a correction that is
+        // not the final one of the step), so that the first transport moves
+        // the phases with the fluxes and sources of a pressure solution
+        if (!fluid_.fluxesSolved() && steps_.phaseFractions)
+        {
+            if (correctModels())
+            {
+                const bool final = fluid_.finalOuterIteration();
+                fluid_.finalOuterIteration() = false;
+                fvModels_.correct();
+                fluid_.finalOuterIteration() = final;
+            }
+
+            solveFlow();
+        }
+
         if (correctModels())
         {
             fvModels_.correct();
@@ -122,23 +139,7 @@ void Foam::outerIteration::solveOuterIteration()
             solveSpecies();
         }
 
-        PtrList<fvVectorMatrix> UEqns(assembleMomentum());
-
-        if (pimple_.thermophysics())
-        {
-            solveEnergy();
-        }
-
-        if (faceMomentum_)
-        {
-            solvePressureFace(UEqns);
-        }
-        else
-        {
-            solvePressure(UEqns);
-        }
-
-        fluid_.correctKinematics();
+        solveFlow();
 
         if (!wellRegion_ && pimple_.turbCorr())
         {
@@ -168,6 +169,28 @@ void Foam::outerIteration::solveOuterIteration()
             updateDilatation(compressibilityMatrices);
         }
     }
+}
+
+
+void Foam::outerIteration::solveFlow()
+{
+    PtrList<fvVectorMatrix> UEqns(assembleMomentum());
+
+    if (pimple_.thermophysics() && fluid_.fluxesSolved())
+    {
+        solveEnergy();
+    }
+
+    if (faceMomentum_)
+    {
+        solvePressureFace(UEqns);
+    }
+    else
+    {
+        solvePressure(UEqns);
+    }
+
+    fluid_.correctKinematics();
 }
 
 

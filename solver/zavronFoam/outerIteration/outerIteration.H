@@ -161,6 +161,10 @@ private:
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
 
+        //- Momentum, energy (once the fluxes are known) and pressure, and
+        //  the kinematics after them
+        void solveFlow();
+
         //- Face interpolates of the phase fractions, one per phase
         PtrList<surfaceScalarField> faceFractions() const;
 
@@ -183,6 +187,10 @@ private:
         (
             const PtrList<surfaceScalarField>& coeffs
         );
+
+        //- The volume per time that the fluxes of the pressure are to give
+        //  back to the pores (more than one moving phase; else invalid)
+        tmp<volScalarField> volumeBalance() const;
 
         //- The predicted fluxes of the phases without one get zero fluxes;
         //  all are oriented

@@ -8,6 +8,7 @@
 #include "fvcSnGrad.H"
 #include "fvcMeshPhi.H"
 #include "fvcReconstruct.H"
+#include "byDt.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -179,6 +180,55 @@ void Foam::outerIteration::correctVelocity(phaseModel& phase) const
     phase.URef().correctBoundaryConditions();
     phase.correctFaceVelocity();
     fvConstraints_.constrain(phase.URef());
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance() const
+{
+    if (fluid_.movingPhases().size() < 2)
+    {
+        return tmp<volScalarField>();
+    }
+
+    // The transport conserves each phase's mass; the fluxes of this
+    // pressure are to give back the volume that its fractions leave over
+    // or short of the pores. After the final outer iteration of a step the
+    // next transport starts from the fractions of now, less the density
+    // change of the step that the compressibility matrices count; after
+    // the others it starts again from those of the old time
+    const bool fromNow = pimple_.finalIter();
+
+    tmp<volScalarField> tvolume(volScalarField::New("volume", fluid_.porosity()));
+    volScalarField& volume = tvolume.ref();
+
+    for (const phaseModel& phase : fluid_.movingPhases())
+    {
+        const volScalarField& alpha = phase;
+
+        if (!fromNow)
+        {
+            volume -= alpha.oldTime();
+            continue;
+        }
+
+        volume -= alpha;
+        if (!phase.isochoric() || !phase.pure())
+        {
+            const volScalarField& rho = phase.thermo().rho();
+            volume -= alpha.oldTime()*(rho - rho.oldTime())/rho;
+        }
+    }
+
+    tmp<volScalarField> tbalance(byDt(tvolume));
+
+    // A closed incompressible system cannot change its volume: the balance
+    // moves volume within it only
+    if (f_.p_rgh.needReference() && fluid_.incompressible())
+    {
+        tbalance.ref() -= tbalance().weightedAverage(mesh_.V());
+    }
+
+    return tbalance;
 }
 
 

@@ -6,6 +6,7 @@
 #include "invDField.H"
 #include "fvMesh.H"
 #include "Time.H"
+#include "fieldRange.H"
 
 // * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
 
@@ -56,6 +57,21 @@ const Foam::volScalarField& Foam::fv::invDField
     invDPtr->store();
 
     return *invDPtr;
+}
+
+
+const Foam::volScalarField& Foam::fv::invDField
+(
+    const fvMesh& mesh,
+    const word& modelName,
+    const labelUList& cells
+)
+{
+    const volScalarField& invD = invDField(mesh, modelName);
+
+    checkFieldRange(invD, cells, inputRange::positive(), "Model " + modelName);
+
+    return invD;
 }
 
 

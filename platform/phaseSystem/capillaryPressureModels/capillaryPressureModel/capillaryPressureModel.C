@@ -126,4 +126,14 @@ Foam::tmp<Foam::volScalarField> Foam::capillaryPressureModel::pc() const
 }
 
 
+Foam::scalar Foam::capillaryPressureModel::dpcdS(const scalar Sw) const
+{
+    const scalar h = 1e-7;
+    const scalar Sa = max(Sw - h, scalar(0));
+    const scalar Sb = min(Sw + h, scalar(1));
+
+    return Sb > Sa ? (this->pc(Sb) - this->pc(Sa))/(Sb - Sa) : 0;
+}
+
+
 // ************************************************************************* //

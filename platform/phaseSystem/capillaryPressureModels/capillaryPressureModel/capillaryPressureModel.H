@@ -131,6 +131,9 @@ public:
         //- Capillary pressure at the wetting saturation Sw, Pa
         virtual scalar pc(const scalar Sw) const = 0;
 
+        //- Derivative of pc with Sw (by differences within [0, 1])
+        virtual scalar dpcdS(const scalar Sw) const;
+
         //- Capillary pressure field at the current wetting saturation
         tmp<volScalarField> pc() const;
 };

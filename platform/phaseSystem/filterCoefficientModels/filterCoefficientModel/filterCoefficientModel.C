@@ -9,6 +9,7 @@
 #include "uniformDimensionedFields.H"
 #include "mathematicalConstants.H"
 #include "doubleLimits.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -102,7 +103,18 @@ Foam::filterCoefficientModel::filterCoefficientModel
     pair_(pair),
     mesh_(pair.phase1().mesh()),
     phase_(pair.phase1()),
-    d_("d", dimLength, dict.get<scalar>("d")),
+    d_
+    (
+        "d",
+        dimLength,
+        readInRange<scalar>
+        (
+            dict,
+            "d",
+            inputRange::positive(),
+            "Filter coefficient of " + speciesName
+        )
+    ),
     r_("r", d_/2),
     nameSolvent_(dict.get<word>("nameSolvent")),
     rhoParticle_
@@ -127,7 +139,21 @@ Foam::filterCoefficientModel::filterCoefficientModel
             nameSolvent_
         )
     )
-{}
+{
+    // The correlations raise the gravity number to fractional powers: a
+    // particle lighter than its solvent has none
+    if (rhoParticle_.value() < rhoSolvent_.value())
+    {
+        FatalIOErrorInFunction(dict)
+            << "Filter coefficient of " << speciesName_ << ": the particle"
+            << " density " << rhoParticle_.value() << " kg/m3 is below the"
+            << " density " << rhoSolvent_.value() << " kg/m3 of the solvent "
+            << nameSolvent_ << " (the rho of their equationOfState in "
+            << IOobject::groupName(basicThermo::dictName, phase_.name())
+            << "); the correlations need a particle at least as dense as"
+            << " the solvent" << exit(FatalIOError);
+    }
+}
 
 
 // * * * * * * * * * * * * * * * * * Selectors * * * * * * * * * * * * * * * //

@@ -6,6 +6,7 @@
 #include "invKModel.H"
 #include "phaseModel.H"
 #include "phaseSystem.H"
+#include "fieldRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -72,17 +73,7 @@ Foam::tmp<Foam::surfaceScalarField> Foam::invKModel::normalInvK
 
 void Foam::invKModel::checkPositive(const volVectorField& invK) const
 {
-    forAll(invK, celli)
-    {
-        const vector& v = invK[celli];
-        if (cmptMin(v) <= 0)
-        {
-            FatalErrorInFunction
-                << "Inverse permeability " << invK.name() << " of phase "
-                << phase_.name() << " is not positive in cell " << celli
-                << ": " << v << " (1/m2)" << exit(FatalError);
-        }
-    }
+    checkFieldRange(invK, inputRange::positive());
 }
 
 

@@ -139,8 +139,8 @@ public:
             const surfaceVectorField& invKTf
         );
 
-        //- Stop with a fatal error naming the phase when a component of
-        //  the inverse permeability is not positive
+        //- Stop with a fatal error naming the field and the cell or face
+        //  when a component of an inverse permeability is not positive
         void checkPositive(const volVectorField& invK) const;
 };
 

@@ -48,4 +48,20 @@ Foam::scalar Foam::relativePermeabilityModels::Corey::kr(const scalar S) const
 }
 
 
+Foam::scalar Foam::relativePermeabilityModels::Corey::dkrdS
+(
+    const scalar S
+) const
+{
+    if (S < Smin_ || S > Smax_)
+    {
+        return 0;
+    }
+
+    // Keep Se^(n - 1) finite at Se = 0 for n < 1
+    const scalar Se = max(normalised(S, Smin_, Smax_), scalar(1e-12));
+    return krMax_*n_*pow(Se, n_ - 1)/(Smax_ - Smin_);
+}
+
+
 // ************************************************************************* //

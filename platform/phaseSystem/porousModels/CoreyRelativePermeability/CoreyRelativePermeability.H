@@ -83,6 +83,10 @@ public:
         virtual scalar kr(const scalar S) const;
 
         using relativePermeabilityModel::kr;
+
+        //- Derivative of kr with S: from inside [Smin, Smax] at its ends,
+        //  zero beyond
+        virtual scalar dkrdS(const scalar S) const;
 };
 
 

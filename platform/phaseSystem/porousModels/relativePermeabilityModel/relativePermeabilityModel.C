@@ -95,4 +95,15 @@ Foam::tmp<Foam::scalarField> Foam::relativePermeabilityModel::kr
 }
 
 
+Foam::scalar Foam::relativePermeabilityModel::dkrdS(const scalar S) const
+{
+    // Differences within [0, 1], where the laws are defined
+    const scalar h = 1e-7;
+    const scalar Sa = max(S - h, scalar(0));
+    const scalar Sb = min(S + h, scalar(1));
+
+    return Sb > Sa ? (this->kr(Sb) - this->kr(Sa))/(Sb - Sa) : 0;
+}
+
+
 // ************************************************************************* //

@@ -132,6 +132,10 @@ public:
 
         //- Relative permeability at the saturations S
         tmp<scalarField> kr(const scalarField& S) const;
+
+        //- Derivative of kr with the saturation, one-sided at the ends of
+        //  [0, 1] (by differences unless a law gives it)
+        virtual scalar dkrdS(const scalar S) const;
 };
 
 

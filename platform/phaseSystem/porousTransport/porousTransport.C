@@ -1,0 +1,1037 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+\*---------------------------------------------------------------------------*/
+
+#include "porousTransport.H"
+#include "phaseSystem.H"
+#include "surfaceInterpolate.H"
+#include "linear.H"
+#include "uniformDimensionedFields.H"
+#include "lduMatrix.H"
+#include "IStringStream.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+namespace Foam
+{
+    defineTypeNameAndDebug(porousTransport, 0);
+}
+
+
+// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+//- Largest Newton iterations of one step
+static const label maxNewtonIterations = 40;
+
+//- Saturation change below which the Newton iterations have converged
+static const scalar saturationTolerance = 1e-10;
+
+//- Largest saturation change of one Newton iteration
+static const scalar maxSaturationChange = 0.2;
+
+//- Linear solver of the Newton corrections
+static dictionary newtonSolverControls()
+{
+    return dictionary
+    (
+        IStringStream
+        (
+            "solver PBiCGStab; preconditioner DILU; tolerance 1e-15;"
+            " relTol 1e-6; maxIter 1000;"
+        )()
+    );
+}
+
+
+//- Face fluxes of the phases from the two sides of a face: the mobilities
+//  times the face permeability (L) and their derivatives along the unknown
+//  (dL), the pressure offsets and their derivatives, the total flux q, the
+//  gravity drives Hg and the face coefficient of the offsets' difference
+//  dcS; gives the fluxes F and their derivatives to each side's unknown
+static void faceFluxes
+(
+    const label n,
+    const scalar q,
+    const scalar dcS,
+    const scalar* Hg,
+    const scalar* Lo,
+    const scalar* Ln,
+    const scalar* dLo,
+    const scalar* dLn,
+    const scalar* offo,
+    const scalar* offn,
+    const scalar* doffo,
+    const scalar* doffn,
+    scalar* F,
+    scalar* dFo,
+    scalar* dFn
+)
+{
+    for (label k = 0; k < n; ++k)
+    {
+        F[k] = 0;
+        dFo[k] = 0;
+        dFn[k] = 0;
+    }
+
+    // The total flux shared by the mobilities upstream of it; with no flux
+    // the other phases of a pair term take the owner's
+    const bool fromOwner = q >= 0;
+    const scalar* Lv = fromOwner ? Lo : Ln;
+    const scalar* dLv = fromOwner ? dLo : dLn;
+    scalar* dFv = fromOwner ? dFo : dFn;
+
+    scalar LT = 0, dLT = 0;
+    for (label k = 0; k < n; ++k)
+    {
+        LT += Lv[k];
+        dLT += dLv[k];
+    }
+
+    if (q != 0 && LT > 0)
+    {
+        for (label k = 0; k < n; ++k)
+        {
+            const scalar f = Lv[k]/LT;
+            F[k] = f*q;
+            dFv[k] = (dLv[k] - f*dLT)/LT*q;
+        }
+    }
+
+    // The drive of each pair: phase k moves against phase j the way the
+    // difference of their drives pushes it, each with its mobility from
+    // where it comes
+    for (label k = 0; k < n; ++k)
+    {
+        for (label j = k + 1; j < n; ++j)
+        {
+            const scalar dH =
+                (Hg[k] - Hg[j])
+              - ((offn[k] - offo[k]) - (offn[j] - offo[j]))*dcS;
+            const scalar ddHo = (doffo[k] - doffo[j])*dcS;
+            const scalar ddHn = -(doffn[k] - doffn[j])*dcS;
+
+            const bool kFromOwner = dH >= 0;
+            const scalar Lk = kFromOwner ? Lo[k] : Ln[k];
+            const scalar dLk = kFromOwner ? dLo[k] : dLn[k];
+            const scalar Lj = kFromOwner ? Ln[j] : Lo[j];
+            const scalar dLj = kFromOwner ? dLn[j] : dLo[j];
+            scalar* dFk = kFromOwner ? dFo : dFn;
+            scalar* dFj = kFromOwner ? dFn : dFo;
+
+            scalar rest = 0, dRest = 0;
+            for (label m = 0; m < n; ++m)
+            {
+                if (m != k && m != j)
+                {
+                    rest += Lv[m];
+                    dRest += dLv[m];
+                }
+            }
+
+            const scalar D = Lk + Lj + rest;
+            if (D <= 0)
+            {
+                continue;
+            }
+
+            const scalar T = Lk*(Lj/D);
+            F[k] += T*dH;
+            F[j] -= T*dH;
+
+            // Derivatives through the mobilities of the pair, of the other
+            // phases and through the capillary drive
+            const scalar dk = (Lj/D)*(1 - Lk/D)*dLk*dH;
+            const scalar dj = (Lk/D)*(1 - Lj/D)*dLj*dH;
+            const scalar dr = -(T/D)*dRest*dH;
+
+            dFk[k] += dk;
+            dFk[j] -= dk;
+            dFj[k] += dj;
+            dFj[j] -= dj;
+            dFv[k] += dr;
+            dFv[j] -= dr;
+
+            dFo[k] += T*ddHo;
+            dFo[j] -= T*ddHo;
+            dFn[k] += T*ddHn;
+            dFn[j] -= T*ddHn;
+        }
+    }
+}
+
+
+//- A dimensionless zero cell field, not registered, whose coupled patches
+//  carry the values across
+static tmp<volScalarField> workField(const fvMesh& mesh, const word& name)
+{
+    return tmp<volScalarField>
+    (
+        new volScalarField
+        (
+            IOobject
+            (
+                name,
+                mesh.time().timeName(),
+                mesh,
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            mesh,
+            dimensionedScalar("zero", dimless, Zero),
+            "zeroGradient"
+        )
+    );
+}
+
+
+//- The work of one transport step: the fixed inputs and, per evaluation,
+//  the mobilities, offsets, fluxes, fractions and the Newton matrix
+class transportStep
+{
+public:
+
+    const phaseSystem& fluid;
+    const fvMesh& mesh;
+    const label n;
+    const label nRocks;
+    const List<UPtrList<const relativePermeabilityModel>>& kr;
+    const List<UPtrList<const capillaryPressureModel>>& pcChain;
+    const List<labelList>& pcWetting;
+    const scalarField& deltaT;
+    List<scalarField>& Sm;
+
+    // Fixed over the step
+
+        //- Density of each phase in the cells and on the faces
+        List<tmp<volScalarField>> rho;
+        PtrList<surfaceScalarField> rhof;
+
+        //- Viscosity of each phase
+        List<tmp<volScalarField>> mu;
+
+        //- Mass sources of the phases as given, before any limiting
+        const List<scalarField> Sm0;
+
+        //- Mass of each phase per volume at the start of the step
+        List<scalarField> m0;
+
+        //- Gravity drive (b rho_i)_f (g & Sf) of each phase
+        PtrList<surfaceScalarField> Hg;
+
+        //- Face permeability normal to the faces times the rock's share
+        //  of the solid, per rock
+        PtrList<surfaceScalarField> wK;
+
+        //- Coefficient of the face difference of the pressure offsets
+        surfaceScalarField dcS;
+
+        //- Whether the velocity of a phase is fixed on a patch, and the
+        //  phase flux it gives there
+        List<boolList> fixesFlux;
+        List<List<scalarField>> fixedFlux;
+
+    // Per evaluation
+
+        //- Saturations
+        PtrList<volScalarField> s;
+
+        //- Mobility of each phase in each rock, and its derivative along
+        //  the unknown
+        List<List<scalarField>> lambda;
+        List<List<scalarField>> dlambda;
+
+        //- Pressure offset of each phase and its derivative
+        List<scalarField> off;
+        List<scalarField> doff;
+
+        //- Fractions and face fluxes of the phases
+        List<scalarField> alpha;
+        List<scalarField> F;
+        List<FieldField<Field, scalar>> Fb;
+
+        //- Direction of the unknown: +1 for the phase solved, -1 for the
+        //  last, 0 for the others
+        scalarList e;
+
+
+    transportStep
+    (
+        const phaseSystem& fluid,
+        const List<UPtrList<const relativePermeabilityModel>>& kr,
+        const List<UPtrList<const capillaryPressureModel>>& pcChain,
+        const List<labelList>& pcWetting,
+        List<scalarField>& Sm,
+        const scalarField& deltaT
+    );
+
+    //- Mobilities and offsets at the saturations s, on the cells and on
+    //  the far side of the coupled patches
+    void mobilities
+    (
+        const label celli,
+        const scalarList& sc,
+        const scalarList& muc,
+        scalarList& L,
+        scalarList& dL,
+        scalarList& offc,
+        scalarList& doffc,
+        const label facei,
+        const label patchi
+    ) const
+    {
+        // Face permeabilities of the rocks on the face
+        for (label k = 0; k < n; ++k)
+        {
+            L[k] = 0;
+            dL[k] = 0;
+            for (label r = 0; r < nRocks; ++r)
+            {
+                const scalar wKf =
+                    patchi < 0
+                  ? wK[r][facei]
+                  : wK[r].boundaryField()[patchi][facei];
+
+                if (celli >= 0)
+                {
+                    L[k] += wKf*lambda[k][r][celli];
+                    dL[k] += wKf*dlambda[k][r][celli];
+                }
+                else
+                {
+                    L[k] += wKf*kr[k][r].kr(sc[k])/muc[k];
+                    dL[k] += wKf*e[k]*kr[k][r].dkrdS(sc[k])/muc[k];
+                }
+            }
+
+            if (celli >= 0)
+            {
+                offc[k] = off[k][celli];
+                doffc[k] = doff[k][celli];
+            }
+            else
+            {
+                offc[k] = 0;
+                doffc[k] = 0;
+                forAll(pcChain[k], pci)
+                {
+                    const label w = pcWetting[k][pci];
+                    offc[k] -= pcChain[k][pci].pc(sc[w]);
+                    doffc[k] -= e[w]*pcChain[k][pci].dpcdS(sc[w]);
+                }
+            }
+        }
+    }
+
+    //- Fluxes and fractions at the current saturations; with a matrix,
+    //  also the Newton matrix and the residual of the unknown phase i
+    void evaluate(const label i, fvScalarMatrix* eqnPtr);
+};
+
+
+transportStep::transportStep
+(
+    const phaseSystem& fluid,
+    const List<UPtrList<const relativePermeabilityModel>>& kr,
+    const List<UPtrList<const capillaryPressureModel>>& pcChain,
+    const List<labelList>& pcWetting,
+    List<scalarField>& Sm,
+    const scalarField& deltaT
+)
+:
+    fluid(fluid),
+    mesh(fluid.mesh()),
+    n(fluid.movingPhases().size()),
+    nRocks(fluid.stationaryPhases().size()),
+    kr(kr),
+    pcChain(pcChain),
+    pcWetting(pcWetting),
+    deltaT(deltaT),
+    Sm(Sm),
+    rho(n),
+    rhof(n),
+    mu(n),
+    Sm0(Sm),
+    m0(n),
+    Hg(n),
+    wK(nRocks),
+    dcS("dcS", mesh.nonOrthDeltaCoeffs()*mesh.magSf()),
+    fixesFlux(n),
+    fixedFlux(n),
+    s(n),
+    lambda(n),
+    dlambda(n),
+    off(n, scalarField(mesh.nCells(), Zero)),
+    doff(n, scalarField(mesh.nCells(), Zero)),
+    alpha(n, scalarField(mesh.nCells(), Zero)),
+    F(n, scalarField(mesh.nInternalFaces(), Zero)),
+    Fb(n),
+    e(n, Zero)
+{
+    const UPtrList<phaseModel>& phases = fluid.movingPhases();
+    const label nPatches = mesh.boundary().size();
+
+    const bool gravity =
+        mesh.foundObject<uniformDimensionedVectorField>("g");
+    const volScalarField* buoyancyPtr =
+        mesh.findObject<volScalarField>("buoyancy");
+
+    tmp<surfaceScalarField> tgSf;
+    if (gravity)
+    {
+        tgSf =
+            mesh.lookupObject<uniformDimensionedVectorField>("g")
+          & mesh.Sf();
+    }
+
+    forAll(phases, k)
+    {
+        const phaseModel& phase = phases[k];
+
+        rho[k] = phase.thermo().rho();
+        rhof.set(k, linearInterpolate(rho[k]()).ptr());
+        mu[k] = phase.mu();
+
+        m0[k] =
+            max(phase.oldTime().primitiveField(), scalar(0))
+           *phase.thermo().rho()().oldTime().primitiveField();
+
+        if (gravity)
+        {
+            Hg.set
+            (
+                k,
+                (
+                    buoyancyPtr
+                  ? linearInterpolate(*buoyancyPtr*rho[k]())*tgSf()
+                  : rhof[k]*tgSf()
+                ).ptr()
+            );
+        }
+        else
+        {
+            Hg.set(k, new surfaceScalarField("Hg", 0*rhof[k]));
+        }
+
+        // The phase fluxes of the patches that fix the phase's velocity
+        const volVectorField::Boundary& UBf = phase.U()().boundaryField();
+        fixesFlux[k].setSize(nPatches, false);
+        fixedFlux[k].setSize(nPatches);
+        Fb[k].setSize(nPatches);
+        forAll(mesh.boundary(), patchi)
+        {
+            const fvPatch& patch = mesh.boundary()[patchi];
+            Fb[k].set(patchi, new scalarField(patch.size(), Zero));
+
+            if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
+            {
+                fixesFlux[k][patchi] = true;
+                fixedFlux[k][patchi] =
+                    phase.boundaryField()[patchi]
+                   *(patch.Sf() & UBf[patchi]);
+            }
+        }
+
+        s.set
+        (
+            k,
+            workField
+            (
+                mesh,
+                IOobject::groupName("transportS", phase.name())
+            ).ptr()
+        );
+
+        lambda[k].setSize(nRocks, scalarField(mesh.nCells()));
+        dlambda[k].setSize(nRocks, scalarField(mesh.nCells()));
+    }
+
+    // The rocks' face permeability normal to the faces, by their share of
+    // the solid
+    forAll(fluid.stationaryPhases(), rocki)
+    {
+        wK.set
+        (
+            rocki,
+            (
+                fluid.faceRockShare(rocki)
+               *fluid.faceNormalPermeability(rocki)
+            ).ptr()
+        );
+    }
+
+    // Start from the current fractions
+    const volScalarField& porosity = fluid.porosity();
+    forAll(mesh.C(), celli)
+    {
+        scalar sum = 0;
+        forAll(phases, k)
+        {
+            sum += max(phases[k][celli], scalar(0));
+        }
+        forAll(phases, k)
+        {
+            s[k][celli] =
+                sum > SMALL*porosity[celli]
+              ? max(phases[k][celli], scalar(0))/sum
+              : scalar(1)/n;
+        }
+    }
+    forAll(s, k)
+    {
+        s[k].correctBoundaryConditions();
+    }
+}
+
+
+void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
+{
+    const labelUList& own = mesh.owner();
+    const labelUList& nei = mesh.neighbour();
+    const scalarField& V = mesh.V();
+    const surfaceScalarField& phi = fluid.phi();
+
+    // Mobilities and offsets in the cells
+    forAll(s, k)
+    {
+        const scalarField& sk = s[k];
+        for (label r = 0; r < nRocks; ++r)
+        {
+            const relativePermeabilityModel& law = kr[k][r];
+            scalarField& lam = lambda[k][r];
+            scalarField& dlam = dlambda[k][r];
+            forAll(sk, celli)
+            {
+                lam[celli] = law.kr(sk[celli])/mu[k]()[celli];
+                dlam[celli] =
+                    e[k] != 0
+                  ? e[k]*law.dkrdS(sk[celli])/mu[k]()[celli]
+                  : 0;
+            }
+        }
+
+        off[k] = 0;
+        doff[k] = 0;
+        forAll(pcChain[k], pci)
+        {
+            const capillaryPressureModel& pc = pcChain[k][pci];
+            const scalarField& sw = s[pcWetting[k][pci]];
+            const scalar ew = e[pcWetting[k][pci]];
+            forAll(sw, celli)
+            {
+                off[k][celli] -= pc.pc(sw[celli]);
+                if (ew != 0)
+                {
+                    doff[k][celli] -= ew*pc.dpcdS(sw[celli]);
+                }
+            }
+        }
+    }
+
+    // Net mass outflow of each phase, and the derivatives of each phase's
+    // fraction, weighted as they enter the residual of phase i
+    List<scalarField> div(n, scalarField(mesh.nCells(), Zero));
+
+    scalarList Lo(n), Ln(n), dLo(n), dLn(n), offo(n), offn(n);
+    scalarList doffo(n), doffn(n), Hf(n), Ff(n), dFo(n), dFn(n);
+    scalarList sc(n), muc(n);
+
+    const scalarList noValues(n, Zero);
+
+    // Coefficient of a flux derivative in the residual of phase i of a
+    // cell: (delta_ki - s_i) of the cell times the fraction's derivative
+    const auto weight = [&](const label k, const label celli)
+    {
+        return (k == i ? 1 : 0) - s[i][celli];
+    };
+
+    forAll(own, facei)
+    {
+        const label o = own[facei], nb = nei[facei];
+
+        mobilities(o, noValues, noValues, Lo, dLo, offo, doffo, facei, -1);
+        mobilities(nb, noValues, noValues, Ln, dLn, offn, doffn, facei, -1);
+        forAll(Hf, k)
+        {
+            Hf[k] = Hg[k][facei];
+        }
+
+        faceFluxes
+        (
+            n, phi[facei], dcS[facei], Hf.cdata(),
+            Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
+            offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
+            Ff.data(), dFo.data(), dFn.data()
+        );
+
+        for (label k = 0; k < n; ++k)
+        {
+            F[k][facei] = Ff[k];
+            const scalar G = rhof[k][facei]*Ff[k];
+            div[k][o] += G;
+            div[k][nb] -= G;
+        }
+
+        if (eqnPtr)
+        {
+            fvScalarMatrix& eqn = *eqnPtr;
+            const scalar co = -deltaT[o]/V[o];
+            const scalar cn = deltaT[nb]/V[nb];
+            for (label k = 0; k < n; ++k)
+            {
+                const scalar gk = rhof[k][facei];
+                const scalar wo = weight(k, o)*co*gk/rho[k]()[o];
+                const scalar wn = weight(k, nb)*cn*gk/rho[k]()[nb];
+                eqn.diag()[o] += wo*dFo[k];
+                eqn.upper()[facei] += wo*dFn[k];
+                eqn.diag()[nb] += wn*dFn[k];
+                eqn.lower()[facei] += wn*dFo[k];
+            }
+        }
+    }
+
+    // Boundary faces
+    forAll(mesh.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh.boundary()[patchi];
+        const labelUList& faceCells = patch.faceCells();
+        const scalarField& phip = phi.boundaryField()[patchi];
+
+        if (patch.coupled())
+        {
+            // Like inner faces, the far cell's values from across
+            List<scalarField> sNb(n), muNb(n);
+            forAll(s, k)
+            {
+                sNb[k] = s[k].boundaryField()[patchi].patchNeighbourField();
+                muNb[k] =
+                    mu[k]().boundaryField()[patchi].patchNeighbourField();
+            }
+
+            forAll(faceCells, facei)
+            {
+                const label o = faceCells[facei];
+
+                mobilities
+                (
+                    o, noValues, noValues, Lo, dLo, offo, doffo, facei, patchi
+                );
+                forAll(sc, k)
+                {
+                    sc[k] = sNb[k][facei];
+                    muc[k] = muNb[k][facei];
+                    Hf[k] = Hg[k].boundaryField()[patchi][facei];
+                }
+                mobilities(-1, sc, muc, Ln, dLn, offn, doffn, facei, patchi);
+
+                faceFluxes
+                (
+                    n, phip[facei], dcS.boundaryField()[patchi][facei],
+                    Hf.cdata(),
+                    Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
+                    offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
+                    Ff.data(), dFo.data(), dFn.data()
+                );
+
+                for (label k = 0; k < n; ++k)
+                {
+                    Fb[k][patchi][facei] = Ff[k];
+                    div[k][o] +=
+                        rhof[k].boundaryField()[patchi][facei]*Ff[k];
+                }
+
+                if (eqnPtr)
+                {
+                    fvScalarMatrix& eqn = *eqnPtr;
+                    const scalar co = -deltaT[o]/V[o];
+                    for (label k = 0; k < n; ++k)
+                    {
+                        const scalar wo =
+                            weight(k, o)*co
+                           *rhof[k].boundaryField()[patchi][facei]
+                           /rho[k]()[o];
+                        eqn.diag()[o] += wo*dFo[k];
+
+                        // The coupled coefficient enters with a minus
+                        eqn.boundaryCoeffs()[patchi][facei] -= wo*dFn[k];
+                    }
+                }
+            }
+            continue;
+        }
+
+        // Fixed phase velocities give their fluxes; the rest of the total
+        // boundary flux is shared by the mobilities upstream: of the cell
+        // where it leaves, of the boundary fractions where it enters
+        boolList free(n);
+        label nFree = 0;
+        forAll(free, k)
+        {
+            free[k] = !fixesFlux[k][patchi];
+            nFree += free[k];
+        }
+
+        const scalarField sum
+        (
+            [&]()
+            {
+                scalarField alphab(patch.size(), Zero);
+                forAll(s, k)
+                {
+                    alphab +=
+                        max(fluid.movingPhases()[k].boundaryField()[patchi],
+                            scalar(0));
+                }
+                return alphab;
+            }()
+        );
+
+        forAll(faceCells, facei)
+        {
+            const label o = faceCells[facei];
+
+            scalar qRest = phip[facei];
+            for (label k = 0; k < n; ++k)
+            {
+                if (!free[k])
+                {
+                    Ff[k] = fixedFlux[k][patchi][facei];
+                    qRest -= Ff[k];
+                }
+            }
+
+            // Upstream mobilities of the free phases
+            const bool out = qRest > 0;
+            scalar LT = 0, dLT = 0;
+            if (nFree)
+            {
+                if (out)
+                {
+                    mobilities
+                    (
+                        o, noValues, noValues, Lo, dLo, offo, doffo,
+                        facei, patchi
+                    );
+                }
+                else
+                {
+                    forAll(sc, k)
+                    {
+                        sc[k] =
+                            sum[facei] > 0
+                          ? max
+                            (
+                                fluid.movingPhases()[k]
+                               .boundaryField()[patchi][facei],
+                                scalar(0)
+                            )/sum[facei]
+                          : scalar(0);
+                        muc[k] = mu[k]().boundaryField()[patchi][facei];
+                    }
+                    mobilities
+                    (
+                        -1, sc, muc, Lo, dLo, offo, doffo, facei, patchi
+                    );
+                    dLo = 0;
+                }
+                for (label k = 0; k < n; ++k)
+                {
+                    if (free[k])
+                    {
+                        LT += Lo[k];
+                        dLT += dLo[k];
+                    }
+                }
+            }
+
+            for (label k = 0; k < n; ++k)
+            {
+                dFo[k] = 0;
+                if (free[k])
+                {
+                    if (LT > 0 && qRest != 0)
+                    {
+                        const scalar f = Lo[k]/LT;
+                        Ff[k] = f*qRest;
+                        dFo[k] = (dLo[k] - f*dLT)/LT*qRest;
+                    }
+                    else
+                    {
+                        Ff[k] = 0;
+                    }
+                }
+
+                Fb[k][patchi][facei] = Ff[k];
+                div[k][o] += rhof[k].boundaryField()[patchi][facei]*Ff[k];
+            }
+
+            if (eqnPtr && out)
+            {
+                fvScalarMatrix& eqn = *eqnPtr;
+                const scalar co = -deltaT[o]/V[o];
+                for (label k = 0; k < n; ++k)
+                {
+                    eqn.diag()[o] +=
+                        weight(k, o)*co
+                       *rhof[k].boundaryField()[patchi][facei]*dFo[k]
+                       /rho[k]()[o];
+                }
+            }
+        }
+    }
+
+    // The fractions from the mass balances. A sink takes no more than the
+    // cell holds after its fluxes; the volume it cannot take comes from
+    // the other phases that the source takes, so that the cell gives the
+    // volume the pressure equation took out of it
+    scalarList q(n), room(n);
+    boolList emptied(n);
+    forAll(V, celli)
+    {
+        const scalar dt = deltaT[celli];
+
+        scalar missing = 0;
+        for (label k = 0; k < n; ++k)
+        {
+            const scalar rhok = rho[k]()[celli];
+            const scalar mk =
+                max(m0[k][celli] - dt*div[k][celli]/V[celli], scalar(0));
+            q[k] = max(-Sm0[k][celli], scalar(0))/rhok;
+            room[k] = mk/(rhok*dt) - q[k];
+            emptied[k] = room[k] <= 0 && q[k] > 0;
+            if (room[k] < 0)
+            {
+                missing -= room[k];
+                q[k] += room[k];
+                room[k] = 0;
+            }
+        }
+
+        // Shared by the phases the source takes that have more to give,
+        // by their rates
+        if (missing > 0)
+        {
+            scalar W = 0;
+            for (label k = 0; k < n; ++k)
+            {
+                W += room[k] > 0 ? q[k] : 0;
+            }
+            for (label k = 0; k < n && W > 0; ++k)
+            {
+                if (room[k] > 0)
+                {
+                    q[k] += min(missing*q[k]/W, room[k]);
+                }
+            }
+        }
+
+        for (label k = 0; k < n; ++k)
+        {
+            const scalar rhok = rho[k]()[celli];
+            Sm[k][celli] =
+                Sm0[k][celli] < 0 ? -q[k]*rhok : Sm0[k][celli];
+
+            alpha[k][celli] =
+                emptied[k]
+              ? 0
+              : (
+                    m0[k][celli] - dt*div[k][celli]/V[celli]
+                  + dt*Sm[k][celli]
+                )/rhok;
+        }
+    }
+
+    if (eqnPtr)
+    {
+        fvScalarMatrix& eqn = *eqnPtr;
+        scalarField& R = eqn.source();
+        forAll(R, celli)
+        {
+            scalar sum = 0;
+            for (label k = 0; k < n; ++k)
+            {
+                sum += alpha[k][celli];
+            }
+            eqn.diag()[celli] -= sum;
+
+            // J ds = -R, with the source on the right-hand side
+            R[celli] = -(alpha[i][celli] - s[i][celli]*sum);
+        }
+    }
+}
+
+} // End namespace Foam
+
+
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
+
+Foam::porousTransport::porousTransport(const phaseSystem& fluid)
+:
+    fluid_(fluid),
+    kr_(fluid.movingPhases().size()),
+    pcChain_(fluid.movingPhases().size()),
+    pcWetting_(fluid.movingPhases().size()),
+    converged_(true),
+    nIterations_(0)
+{
+    const UPtrList<phaseModel>& phases = fluid.movingPhases();
+    const UPtrList<phaseModel>& rocks = fluid.stationaryPhases();
+
+    // Moving index of each phase
+    labelList movingIndex(fluid.phases().size(), -1);
+    forAll(phases, k)
+    {
+        movingIndex[phases[k].index()] = k;
+    }
+
+    forAll(phases, k)
+    {
+        kr_[k].setSize(rocks.size());
+        forAll(rocks, r)
+        {
+            kr_[k].set
+            (
+                r,
+                &fluid.lookupSubModel<porousModel>
+                (
+                    orderedPhasePair(phases[k], rocks[r])
+                ).relativePermeability()
+            );
+        }
+
+        // Down the chain of non-wetting partners (the phase system has
+        // checked that it ends)
+        const phaseModel* phase = &phases[k];
+        bool wetting = true;
+        while (wetting)
+        {
+            wetting = false;
+            forAllConstIters(fluid.capillaryPressureModels(), iter)
+            {
+                const capillaryPressureModel& pc = iter()();
+                if (&pc.pair().phase1() == phase)
+                {
+                    pcChain_[k].append(&pc);
+                    pcWetting_[k].append(movingIndex[phase->index()]);
+                    phase = &pc.pair().phase2();
+                    wetting = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+
+// * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::porousTransport::solve
+(
+    List<scalarField>& Sm,
+    const scalarField& deltaT
+)
+{
+    const fvMesh& mesh = fluid_.mesh();
+    UPtrList<phaseModel>& phases =
+        const_cast<phaseSystem&>(fluid_).movingPhases();
+    const label n = phases.size();
+
+    transportStep step(fluid_, kr_, pcChain_, pcWetting_, Sm, deltaT);
+
+    const dictionary controls(newtonSolverControls());
+
+    // The correction of the unknown saturation; no boundary condition of
+    // its own beyond the coupling of the patches
+    const tmp<volScalarField> tds(workField(mesh, "transportDs"));
+    volScalarField& ds = tds.ref();
+
+    // Newton iterations; with more than two phases each phase but the
+    // last takes its turn against the last
+    converged_ = false;
+    nIterations_ = 0;
+    const label last = n - 1;
+
+    while (!converged_ && nIterations_ < maxNewtonIterations)
+    {
+        ++nIterations_;
+        scalar maxChange = 0;
+
+        for (label i = 0; i < last; ++i)
+        {
+            step.e = 0;
+            step.e[i] = 1;
+            step.e[last] = -1;
+
+            fvScalarMatrix eqn(ds, dimless);
+            eqn.upper() = 0;
+            eqn.lower() = 0;
+            step.evaluate(i, &eqn);
+
+            ds.primitiveFieldRef() = 0;
+            ds.correctBoundaryConditions();
+            lduMatrix::solver::New
+            (
+                ds.name(),
+                eqn,
+                eqn.boundaryCoeffs(),
+                eqn.internalCoeffs(),
+                ds.boundaryField().scalarInterfaces(),
+                controls
+            )->solve(ds.primitiveFieldRef(), eqn.source());
+
+            // Limited to the largest change of one iteration, and to the
+            // saturations of the two phases within [0, 1]
+            scalarField& si = step.s[i];
+            scalarField& sl = step.s[last];
+            forAll(si, celli)
+            {
+                const scalar d = ds[celli];
+                maxChange = max(maxChange, mag(d));
+
+                const scalar dl =
+                    min(max(d, -maxSaturationChange), maxSaturationChange);
+                const scalar dc = min(max(dl, -si[celli]), sl[celli]);
+                si[celli] += dc;
+                sl[celli] -= dc;
+            }
+            step.s[i].correctBoundaryConditions();
+            step.s[last].correctBoundaryConditions();
+        }
+
+        converged_ =
+            returnReduce(maxChange, maxOp<scalar>()) < saturationTolerance;
+    }
+
+    // The fractions and fluxes of the final saturations
+    step.e = 0;
+    step.evaluate(0, nullptr);
+
+    forAll(phases, k)
+    {
+        phaseModel& phase = phases[k];
+        volScalarField& alpha = phase;
+        alpha.primitiveFieldRef() = step.alpha[k];
+        alpha.correctBoundaryConditions();
+
+        surfaceScalarField& alphaPhi = phase.alphaPhiRef();
+        surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
+        alphaPhi.primitiveFieldRef() = step.F[k];
+        alphaRhoPhi.primitiveFieldRef() =
+            step.rhof[k].primitiveField()*step.F[k];
+
+        forAll(mesh.boundary(), patchi)
+        {
+            alphaPhi.boundaryFieldRef()[patchi] == step.Fb[k][patchi];
+            alphaRhoPhi.boundaryFieldRef()[patchi] ==
+                step.rhof[k].boundaryField()[patchi]*step.Fb[k][patchi];
+        }
+    }
+}
+
+
+// ************************************************************************* //

@@ -1,0 +1,139 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::porousTransport
+
+Description
+    Implicit (sequential-implicit) transport of the moving phases of a
+    porous phase system over one time step, the total flux phi of the last
+    pressure solution held fixed.
+
+    Each phase's mass is conserved to round-off: its new fraction is
+        alpha_i = (m_i^0/V + dt (S_i - div(rho_i F_i)/V))/rho_i,
+    with m_i^0 the mass at the start of the step, S_i its mass sources and
+    F_i its face fluxes. The fluxes split the total flux by the mobilities
+    lambda = kr/mu of the saturations at the end of the step and add the
+    gravity and capillary drive between each pair of phases,
+        F_i = Lambda_i/Lambda_T phi
+            + sum_j Lambda_i Lambda_j/(Lambda_i + Lambda_j + ...) (H_i - H_j),
+        H_i = (b rho_i)_f (g & Sf) + snGrad(pc offset of i) |Sf|,
+    Lambda being the mobility times the face permeability normal to the
+    face. The first term takes its mobilities upstream of the total flux;
+    each pair term takes phase i's upstream of the way the drive moves it
+    against phase j, and phase j's the other way (hybrid upwinding). A phase
+    with no mobility upstream (kr = 0) does not move. The saturations
+        s_i = alpha_i/(sum of the fluid fractions)
+    solve alpha_i - s_i sum_k alpha_k = 0 by Newton's method, capillarity
+    included: no Courant or capillary limit holds the step. With more than
+    two phases the phases take turns against the last one.
+
+    Boundary faces: where a phase's velocity is fixed, its flux is that of
+    the velocity and its boundary fraction; elsewhere the total boundary
+    flux is split by the mobilities of the cell (outflow) or of the boundary
+    fractions (inflow); coupled faces are faces like the inner ones.
+
+    A step whose Newton iterations do not converge is reported (converged()
+    false) for the time loop to cut and repeat.
+
+SourceFiles
+    porousTransport.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef porousTransport_H
+#define porousTransport_H
+
+#include "volFields.H"
+#include "surfaceFields.H"
+#include "UPtrList.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class phaseSystem;
+class phaseModel;
+class capillaryPressureModel;
+class relativePermeabilityModel;
+
+/*---------------------------------------------------------------------------*\
+                       Class porousTransport Declaration
+\*---------------------------------------------------------------------------*/
+
+class porousTransport
+{
+    // Private Data
+
+        //- The phase system
+        const phaseSystem& fluid_;
+
+        //- Relative permeability law of each (moving phase, rock) pair,
+        //  moving phase first
+        List<UPtrList<const relativePermeabilityModel>> kr_;
+
+        //- Per moving phase, the capillary models down its chain of
+        //  non-wetting partners with the moving index of each model's
+        //  wetting phase
+        List<UPtrList<const capillaryPressureModel>> pcChain_;
+        List<labelList> pcWetting_;
+
+        //- Whether the last solve converged
+        bool converged_;
+
+        //- Newton iterations of the last solve
+        label nIterations_;
+
+
+public:
+
+    //- Runtime type information
+    ClassName("porousTransport");
+
+
+    // Constructors
+
+        //- Construct for the phase system
+        explicit porousTransport(const phaseSystem& fluid);
+
+        //- No copy construct
+        porousTransport(const porousTransport&) = delete;
+
+        //- No copy assignment
+        void operator=(const porousTransport&) = delete;
+
+
+    // Member Functions
+
+        //- Advance the fractions of the moving phases over the step with
+        //  their mass sources Sm (kg/m3/s, per moving phase in order; a
+        //  sink is limited in place to what its cell holds) and the time
+        //  step of each cell; sets each phase's fraction and its fraction
+        //  and mass fluxes to those of the step
+        void solve(List<scalarField>& Sm, const scalarField& deltaT);
+
+        //- Whether the last solve converged
+        bool converged() const
+        {
+            return converged_;
+        }
+
+        //- Newton iterations of the last solve
+        label nIterations() const
+        {
+            return nIterations_;
+        }
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //
