@@ -272,9 +272,10 @@ TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
-    // The region receives the sector's share of the cap, the reservoir
-    // gives the cap
-    EXPECT_NEAR(c.wellRows().back()[1], cap/4, 1e-8*cap);
+    // The reservoir gives the cap; the region receives the sector's share
+    // of it, which its outlet carries once the region's mass has settled
+    // (its change over the last step is below 1e-6 of the rate)
+    EXPECT_NEAR(c.wellRows().back()[1], cap/4, 1e-6*cap);
 
     double total = 0;
     for (const double q : c.readScalars(c.timeName(3e3) + "/producer.water"))
@@ -304,7 +305,10 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
     ASSERT_EQ(r.status, 0) << r.output;
 
     // Per time step: three well steps, each of two region iterations; the
-    // well never sets the flag
+    // well never sets the flag. A fresh start corrects the models once more
+    // before the first transport, to the start-up pressure: one more well
+    // step, in whose first iteration the region, itself at a fresh start,
+    // corrects its models once more
     const std::string report = foamTestCase::report(r.output);
     size_t nSteps = 0;
     for (const std::string& line : linesWith(report, "Time = "))
@@ -312,8 +316,12 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
         nSteps += line.compare(0, 7, "Time = ") == 0;
     }
     EXPECT_EQ(nSteps, 4u);
-    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 12u);
-    EXPECT_EQ(linesWith(report, "finalOuterIteration 0").size(), 24u);
+    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 1u + 12u);
+    EXPECT_EQ
+    (
+        linesWith(report, "finalOuterIteration 0").size(),
+        1u + 2u*(1u + 12u)
+    );
     EXPECT_EQ(linesWith(report, "finalOuterIteration 1").size(), 0u);
 
     // One data row per step, in the final iteration
@@ -531,10 +539,12 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
+    // One local time step per well step: four per reservoir step, and the
+    // well step of the start-up pressure
     EXPECT_EQ
     (
         linesWith(foamTestCase::report(r.output), "Flow time scale").size(),
-        4u*nSteps
+        1u + 4u*nSteps
     );
 
     // The phases fill the region at every step
