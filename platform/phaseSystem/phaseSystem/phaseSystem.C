@@ -587,14 +587,27 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
             phi[facei] = tbuoyancyFlux()[facei];
         }
     }
+    // A processor face as an internal face
     surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
     forAll(phiBf, patchi)
     {
+        const bool coupled = phiBf[patchi].coupled();
+
         forAll(phiBf[patchi], facei)
         {
             if (phiBf[patchi][facei] == 0)
             {
                 phiBf[patchi][facei] = phi_.boundaryField()[patchi][facei];
+            }
+            if
+            (
+                phiBf[patchi][facei] == 0
+             && coupled
+             && tbuoyancyFlux.valid()
+            )
+            {
+                phiBf[patchi][facei] =
+                    tbuoyancyFlux().boundaryField()[patchi][facei];
             }
         }
     }
@@ -757,6 +770,27 @@ void Foam::phaseSystem::conductances
                     if (lambdaSum[facei] < lambdaMin[facei])
                     {
                         lambdaf[facei] = lambdaMin[facei];
+                    }
+                }
+
+                // and across the processor faces
+                surfaceScalarField::Boundary& lambdafBf =
+                    lambdaf.boundaryFieldRef();
+                forAll(lambdafBf, patchi)
+                {
+                    if (!lambdafBf[patchi].coupled())
+                    {
+                        continue;
+                    }
+
+                    const scalarField& sumP = lambdaSum.boundaryField()[patchi];
+                    const scalarField& minP = lambdaMin.boundaryField()[patchi];
+                    forAll(lambdafBf[patchi], facei)
+                    {
+                        if (sumP[facei] < minP[facei])
+                        {
+                            lambdafBf[patchi][facei] = minP[facei];
+                        }
                     }
                 }
             }
