@@ -742,6 +742,58 @@ TEST(wellSolverCase, producedSpeciesReachTheRegion)
 }
 
 
+// The injection jumps at 1000 s, with one outer iteration per step: the
+// step to 1000 s would overfill the connection cell with a pressure that
+// knew nothing of it, and the reservoir repeats it with shorter steps. The
+// data file holds a row for each step that stood, none for a step that was
+// repeated
+TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
+{
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+
+    wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1e7);
+    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
+    c.useMultiComponentSources();
+    c.writeWellSolver("typeOfWell injector;", "wellSolverMultiComponent");
+    c.writeSolution("nOuterCorrectors 1;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+    c.writeControl(100, 20);
+    c.replaceText("system/controlDict", "functions", "\n{",
+        "adjustTimeStep yes;\nmaxCo 1e3;\nmaxDeltaT 100;\nfunctions");
+    c.replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type uniformFixedValue; uniformValue table"
+        " ((0 1e7) (999 1e7) (1001 1.5e7)); }\n    ");
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    // The steps that stood: a repeated step replaces the one it cut
+    std::vector<double> stood;
+    for (const std::string& line : linesWith(r.output, "Time = "))
+    {
+        if (line.compare(0, 7, "Time = ") != 0)
+        {
+            continue;
+        }
+        const double t = std::stod(line.substr(7));
+        while (!stood.empty() && stood.back() >= t)
+        {
+            stood.pop_back();
+        }
+        stood.push_back(t);
+    }
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), stood.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_NEAR(rows[i][0], stood[i], 1e-9*stood[i]) << "row " << i;
+    }
+}
+
+
 //- An injector of the region's fluid: its type
 class injector : public ::testing::TestWithParam<std::string> {};
 

@@ -343,13 +343,12 @@ void Foam::fv::wellSolver::openWellDataFile()
 }
 
 
-void Foam::fv::wellSolver::writeWellData()
+void Foam::fv::wellSolver::storeWellData()
 {
-    const Time& runTime = mesh().time();
-
     // In the columns of the header: what leaves the region through its
     // outlet, each phase and its species, or the tubing's phase rates
-    DynamicList<scalar> values;
+    DynamicList<scalar>& values = wellDataRow_;
+    values.clear();
     for (const phaseModel& phase : reservoirFluid_.movingPhases())
     {
         const phaseModel& wellPhase = this->wellPhase(phase);
@@ -386,17 +385,25 @@ void Foam::fv::wellSolver::writeWellData()
         }
     }
 
-    if (Pstream::master())
+    wellDataTime_ = mesh().time().value();
+}
+
+
+void Foam::fv::wellSolver::writeWellData()
+{
+    if (wellDataRow_.size() && Pstream::master())
     {
         OFstream& os = wellDataFile_();
 
-        os  << runTime.timeToUserTime(runTime.value()) << "\t\t";
-        for (const scalar v : values)
+        os  << mesh().time().timeToUserTime(wellDataTime_) << "\t\t";
+        for (const scalar v : wellDataRow_)
         {
             os  << v << "\t\t";
         }
         os  << endl;
     }
+
+    wellDataRow_.clear();
 }
 
 
@@ -410,6 +417,14 @@ void Foam::fv::wellSolver::couple()
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
     const labelList& cells = well_->connectionCells();
+
+    // The row of the last step, now that the time has moved past it; a
+    // step repeated with a shorter time step drops it
+    if (mesh().time().value() > wellDataTime_)
+    {
+        writeWellData();
+    }
+    wellDataRow_.clear();
 
     setConnectionPressures(limit);
 
@@ -473,7 +488,7 @@ void Foam::fv::wellSolver::couple()
 
     if (reservoirFluid_.finalOuterIteration())
     {
-        writeWellData();
+        storeWellData();
     }
 }
 
@@ -510,7 +525,9 @@ Foam::fv::wellSolver::wellSolver
     lfg_(0),
     rhoStd_(0),
     outletPatchID_(-1),
-    wellDataFile_()
+    wellDataFile_(),
+    wellDataRow_(),
+    wellDataTime_(-GREAT)
 {
     if (this->dict().found("tubingZone"))
     {
@@ -546,6 +563,15 @@ Foam::fv::wellSolver::wellSolver
         regionSteps(readWellType(modelType, dict))
     )
 {}
+
+
+// * * * * * * * * * * * * * * * * Destructor  * * * * * * * * * * * * * * * //
+
+Foam::fv::wellSolver::~wellSolver()
+{
+    // The run has ended: its last step stood
+    writeWellData();
+}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //

@@ -179,6 +179,12 @@ protected:
         //- The well data file, on the master processor
         autoPtr<OFstream> wellDataFile_;
 
+        //- The row of the last final outer iteration, and its time: it is
+        //  written once a later step begins, dropped when its step is
+        //  repeated with a shorter time step
+        DynamicList<scalar> wellDataRow_;
+        scalar wellDataTime_;
+
 
     // Protected Member Functions
 
@@ -238,7 +244,10 @@ protected:
         //- Open the well data file and write its header
         void openWellDataFile();
 
-        //- Append a row to the well data file
+        //- Hold the row of this time step for the well data file
+        void storeWellData();
+
+        //- Append the held row to the well data file
         void writeWellData();
 
         //- The coupling step
@@ -293,8 +302,8 @@ public:
         void operator=(const wellSolver&) = delete;
 
 
-    //- Destructor
-    virtual ~wellSolver() = default;
+    //- Destructor: writes the row of the last step
+    virtual ~wellSolver();
 };
 
 
