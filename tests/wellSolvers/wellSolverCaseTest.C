@@ -794,6 +794,52 @@ TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
 }
 
 
+TEST(wellSolverCase, tubingDataHoldTheSpeciesOfTheirHeader)
+{
+    // Water of 0.1 salt in both meshes, produced in tubing mode by the
+    // multicomponent well solver at the tubing's limit of 0.1 kg/s: every
+    // row of the data file holds the columns of its header, the species'
+    // rates those of the water at the region's salt fraction
+    const phaseSpec water(waterPhase(0.75, 7.4e3));
+    const std::vector<phaseSpec> phases(inRock({water}));
+
+    wellRegionCase c(5, 10, 2, phases, 1e7, 5e6);
+    c.fixOuterPressure(1e7);
+    c.addSpecies(water, {{"salt", 58, 0.1, 0.1}, {"H2O", 18, 0.9, 0.9}});
+    c.writeTubing({0, 1}, {3e6, 3e6}, 1e-4);
+    c.replaceText("constant/fvModels", "type", ";",
+        "type wellSolverMultiComponent");
+    c.useMultiComponentSources();
+    c.writeSolution("nOuterCorrectors 10;");
+
+    const double deltaT = 10;
+    const int nSteps = 3;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::string data(c.read("postProcessing/producer/Mdots.dat"));
+    EXPECT_NE
+    (
+        data.find("time\t\t\twater\t\t\tsalt.water\t\t\tH2O.water\n"),
+        std::string::npos
+    )
+        << data;
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+    for (const std::vector<double>& row : rows)
+    {
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(row[1], -0.1, 1e-12);
+        EXPECT_NEAR(row[2] + row[3], row[1], 1e-12);
+        EXPECT_GE(row[2]/row[1], 0.1 - 1e-12);
+        EXPECT_LT(row[2]/row[1], 0.11);
+    }
+}
+
+
 //- An injector of the region's fluid: its type
 class injector : public ::testing::TestWithParam<std::string> {};
 

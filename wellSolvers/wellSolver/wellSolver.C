@@ -217,11 +217,23 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
     forAll(phases, phasei)
     {
         const scalar W = W0*rate(rates[phasei]);
-        scalarField& entry = *table[wellPhase(phases[phasei]).name()];
+        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
+        scalarField& entry = *table[wellPhase.name()];
 
         forAll(cells, j)
         {
             entry[j] = -W*V[cells[j]]/zoneV;
+        }
+
+        // Its species leave with it, at their fractions in the zone's cells
+        for (const volScalarField& Yw : wellPhase.Y())
+        {
+            scalarField& speciesEntry = *table[Yw.name()];
+            forAll(cells, j)
+            {
+                speciesEntry[j] =
+                    tubingSource_->speciesEntry(entry[j], Yw[cells[j]]);
+            }
         }
     }
 
@@ -355,14 +367,20 @@ void Foam::fv::wellSolver::storeWellData()
 
         if (tubingSource_)
         {
-            values.append
-            (
-                gSum(*tubingSource_->sources()[wellPhase.name()])
-            );
+            const scalarField& entry =
+                *tubingSource_->sources()[wellPhase.name()];
+            const labelList& cells = tubingSource_->cells();
 
-            if (!phase.pure())
+            values.append(gSum(entry));
+
+            for (const volScalarField& Yi : phase.Y())
             {
-                Info<< "THERE IS NO SUPPORT FOR SPECIES AND TUBING" << endl;
+                const scalarField Yw
+                (
+                    wellPhase.Y(IOobject::member(Yi.name())),
+                    cells
+                );
+                values.append(gSum(entry*Yw));
             }
             continue;
         }

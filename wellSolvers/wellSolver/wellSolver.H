@@ -51,7 +51,8 @@ Description
     first phase at qdot rhoStd angTotal/360 and every other phase in the
     ratio of its rate at the trial pressures, spread over the zone's cells
     by volume, with "dp" S and "pwRef" 0: the sink follows the region's
-    pressure there.
+    pressure there. The species of a phase leave with it at their mass
+    fractions in the zone's cells.
 
     Well data file: postProcessing/<model name>/Mdots.dat below the case
     (written by the master process), or Mdots_<start time>.dat when that
@@ -62,7 +63,8 @@ Description
     column, the mass rate (kg/s) that leaves the region through its outlet
     patch (the phase, or the phase times the species' mass fraction); in
     tubing mode the sum of the tubing source model's entries of each phase
-    (negative: out of the region), without species.
+    (negative: out of the region), and of those times the species' mass
+    fractions in the zone's cells.
 
 Usage
     Example of an entry of the reservoir's fvModels:

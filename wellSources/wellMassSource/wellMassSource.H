@@ -205,6 +205,14 @@ public:
                 return set_.cells();
             }
 
+            //- The table entry of a species field whose mass fraction is
+            //  Y in the mass of its phase's entry rate: the fraction, as
+            //  the phase rate multiplies it
+            virtual scalar speciesEntry(const scalar rate, const scalar Y) const
+            {
+                return Y;
+            }
+
 
         // Checks
 

@@ -91,6 +91,13 @@ public:
             return species_;
         }
 
+        //- The table entry of a species field whose mass fraction is Y
+        //  in the mass of its phase's entry rate: the species mass rate
+        virtual scalar speciesEntry(const scalar rate, const scalar Y) const
+        {
+            return rate*Y;
+        }
+
         //- Whether the model adds a source to the field
         virtual bool addsSupToField(const word& fieldName) const;
 };
