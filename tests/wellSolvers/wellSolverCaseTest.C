@@ -794,12 +794,14 @@ TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
 }
 
 
-TEST(wellSolverCase, tubingDataHoldTheSpeciesOfTheirHeader)
+TEST(wellSolverCase, tubingKeepsTheCompositionAndItsRowsHoldIt)
 {
     // Water of 0.1 salt in both meshes, produced in tubing mode by the
-    // multicomponent well solver at the tubing's limit of 0.1 kg/s: every
-    // row of the data file holds the columns of its header, the species'
-    // rates those of the water at the region's salt fraction
+    // multicomponent well solver at the tubing's limit of 0.1 kg/s. The
+    // species enter and leave with their phase at its composition, so the
+    // region keeps 0.1 of salt in every cell, and every row of the data
+    // file holds the columns of its header, the species' 0.1 and 0.9 of
+    // the water's rate
     const phaseSpec water(waterPhase(0.75, 7.4e3));
     const std::vector<phaseSpec> phases(inRock({water}));
 
@@ -819,6 +821,15 @@ TEST(wellSolverCase, tubingDataHoldTheSpeciesOfTheirHeader)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+        for (const double Y : c.wellScalars(t + "/well/salt.water"))
+        {
+            EXPECT_NEAR(Y, 0.1, 1e-13) << t;
+        }
+    }
+
     const std::string data(c.read("postProcessing/producer/Mdots.dat"));
     EXPECT_NE
     (
@@ -833,9 +844,8 @@ TEST(wellSolverCase, tubingDataHoldTheSpeciesOfTheirHeader)
     {
         ASSERT_EQ(row.size(), 4u);
         EXPECT_NEAR(row[1], -0.1, 1e-12);
-        EXPECT_NEAR(row[2] + row[3], row[1], 1e-12);
-        EXPECT_GE(row[2]/row[1], 0.1 - 1e-12);
-        EXPECT_LT(row[2]/row[1], 0.11);
+        EXPECT_NEAR(row[2], 0.1*row[1], 1e-13);
+        EXPECT_NEAR(row[3], 0.9*row[1], 1e-13);
     }
 }
 

@@ -220,20 +220,10 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
         const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
         scalarField& entry = *table[wellPhase.name()];
 
+        // Its species leave with it, at the zone's cells' own fractions
         forAll(cells, j)
         {
             entry[j] = -W*V[cells[j]]/zoneV;
-        }
-
-        // Its species leave with it, at their fractions in the zone's cells
-        for (const volScalarField& Yw : wellPhase.Y())
-        {
-            scalarField& speciesEntry = *table[Yw.name()];
-            forAll(cells, j)
-            {
-                speciesEntry[j] =
-                    tubingSource_->speciesEntry(entry[j], Yw[cells[j]]);
-            }
         }
     }
 

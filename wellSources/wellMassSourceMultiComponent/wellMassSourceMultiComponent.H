@@ -9,9 +9,11 @@ Description
     Near-well source model of a well region whose well solver writes species
     mass rates: as wellMassSource, except that the table entry of a species
     field of a moving phase is the species mass rate into the region (kg/s)
-    and is the species field's source itself, whether or not "fieldValues"
-    lists the field. The model is registered as
-    "wellMassSourceMultiComponent.<entry name>".
+    at the phase's entry rate, and that every species field gets its source,
+    whether or not "fieldValues" lists it. The species moves with its
+    phase's mass source: in at that rate, scaled as the phase's rate
+    follows the region's pressure, out at the cell's own mass fraction.
+    The model is registered as "wellMassSourceMultiComponent.<entry name>".
 
 Usage
     As wellMassSource, with type wellMassSourceMultiComponent.
@@ -89,13 +91,6 @@ public:
         const hashedWordList& species() const
         {
             return species_;
-        }
-
-        //- The table entry of a species field whose mass fraction is Y
-        //  in the mass of its phase's entry rate: the species mass rate
-        virtual scalar speciesEntry(const scalar rate, const scalar Y) const
-        {
-            return rate*Y;
         }
 
         //- Whether the model adds a source to the field
