@@ -1059,6 +1059,32 @@ INSTANTIATE_TEST_SUITE_P
         },
         badInput
         {
+            "injectorWellPhaseWithoutTheReservoirsSpecies",
+            [](wellRegionCase& c)
+            {
+                // Salt water in the reservoir, pure water in the region
+                const std::string thermo
+                (
+                    "constant/well/thermophysicalProperties.water"
+                );
+                c.run("cp " + thermo + " pureWater");
+                c.addSpecies
+                (
+                    waterPhase(0.75),
+                    {{"salt", 58, 0.1, 0}, {"H2O", 18, 0.9, 1}}
+                );
+                c.run
+                (
+                    "mv pureWater " + thermo
+                  + " && rm 0/well/salt.water 0/well/H2O.water"
+                );
+                c.writeWellSolver("typeOfWell injector;");
+            },
+            "Phase water of the well region well has no species salt of the"
+            " reservoir's phase water"
+        },
+        badInput
+        {
             "wellTypeUnknown",
             [](wellRegionCase& c) { c.writeWellSolver("typeOfWell driller;"); },
             "driller"
