@@ -722,6 +722,7 @@ TEST(decomposedWaterflood, equalsSerialRun)
 }
 
 
+
 // * * * * * * * * * * * * * * * Orchestration * * * * * * * * * * * * * * //
 
 namespace
@@ -1302,11 +1303,15 @@ TEST(massBalance, boundaryFluxesAndSourcesCloseTheBalanceStepByStep)
 }
 
 
+namespace
+{
+
 // Oil held at its residual saturation below a stable contact and water at
 // its connate saturation above it (kr = 0 below S = 0.2) stay where they
 // are: nothing drains through the contact, beyond the round-off of the
-// first pressure solution (which takes p_rgh from 1e7 Pa to equilibrium)
-TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
+// first pressure solution (which takes p_rgh from 1e7 Pa to equilibrium).
+// Run on nProcs processors, the column cut at the contact
+void expectContactStaysPut(const int nProcs)
 {
     std::vector<double> water, oil;
     for (int k = 0; k < 20; ++k)
@@ -1336,8 +1341,20 @@ TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
         "writeInterval 50;"
     );
 
-    const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
+    if (nProcs == 1)
+    {
+        const runResult r = c.runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    else
+    {
+        const runResult d = c.decompose(1, 1, nProcs);
+        ASSERT_EQ(d.status, 0) << d.output;
+        const runResult r = c.runParallel("zavronFoam", nProcs);
+        ASSERT_EQ(r.status, 0) << r.output;
+        const runResult rec = c.run("reconstructPar");
+        ASSERT_EQ(rec.status, 0) << rec.output;
+    }
 
     for (const std::string phase : {"water", "oil"})
     {
@@ -1352,6 +1369,22 @@ TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
             EXPECT_NEAR(end[k], start[k], 1e-11) << phase << " in cell " << k;
         }
     }
+}
+
+} // End anonymous namespace
+
+
+TEST(stableContact, phasesAtTheirResidualSaturationsStayPut)
+{
+    expectContactStaysPut(1);
+}
+
+
+// Before anything has flowed, a processor face takes, as an internal face,
+// the mobility of the cell that gravity drives each phase from: none
+TEST(stableContact, phasesStayPutWhenTheContactIsAProcessorFace)
+{
+    expectContactStaysPut(2);
 }
 
 

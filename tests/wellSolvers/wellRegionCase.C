@@ -17,11 +17,12 @@ namespace test
 namespace
 {
 
-boxSpec square(const int n, const double dx, const double h)
+boxSpec square(const int n, const double dx, const double h, const int nz)
 {
     boxSpec b;
     b.nx = n;
     b.ny = n;
+    b.nz = nz;
     b.Lx = n*dx;
     b.Ly = n*dx;
     b.Lz = h;
@@ -30,6 +31,35 @@ boxSpec square(const int n, const double dx, const double h)
 
 
 } // End anonymous namespace
+
+
+phaseSpec waterPhase(const double alpha, const double R)
+{
+    phaseSpec water;
+    water.name = "water";
+    water.R = R;
+    water.alpha = "uniform " + wellRegionCase::number(alpha);
+    return water;
+}
+
+
+phaseSpec oilPhase(const double alpha, const double R)
+{
+    phaseSpec oil;
+    oil.name = "oil";
+    oil.rho0 = 800;
+    oil.R = R;
+    oil.alpha = "uniform " + wellRegionCase::number(alpha);
+    return oil;
+}
+
+
+std::vector<phaseSpec> inRock(const std::vector<phaseSpec>& fluids)
+{
+    std::vector<phaseSpec> phases(fluids);
+    phases.push_back(waterInRock(0).back());
+    return phases;
+}
 
 
 std::string wellRegionCase::number(const double value)
@@ -49,13 +79,15 @@ wellRegionCase::wellRegionCase
     const std::vector<phaseSpec>& phases,
     const double pRgh,
     const double pOut,
-    const double g
+    const double g,
+    const int nLayers
 )
 :
-    solverCase(square(n, dx, h), phases, pRgh, g),
+    solverCase(square(n, dx, h, nLayers), phases, pRgh, g),
     n(n),
     dx(dx),
-    h(h)
+    h(h),
+    nLayers(nLayers)
 {
     for (const phaseSpec& ph : phases)
     {
@@ -79,8 +111,9 @@ wellRegionCase::wellRegionCase
             << ") (" << x0 << ' ' << x1 << ' ' << z << ")\n";
     }
     bm  << ");\nblocks\n(\n"
-        << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 1) simpleGrading (1 1 1)\n"
-        << "    hex (4 5 6 7 8 9 10 11) (1 1 1) simpleGrading (1 1 1)\n"
+        << "    hex (0 1 2 3 4 5 6 7) nearWell (1 1 " << nLayers
+        << ") simpleGrading (1 1 1)\n"
+        << "    hex (4 5 6 7 8 9 10 11) tubing (1 1 1) simpleGrading (1 1 1)\n"
         << ");\nboundary\n(\n"
         << "    outlet { type patch; faces ((8 9 10 11)); }\n"
         << "    wall { type wall; faces ((0 3 2 1) (0 4 7 3) (1 2 6 5)"
@@ -145,11 +178,17 @@ wellRegionCase::wellRegionCase
         "\".*\" { type calculated; value uniform " + number(pOut) + "; }"));
     write("0/well/buoyancy", fieldFile("volScalarField", "buoyancy",
         "[0 0 0 0 0 0 0]", "uniform 1", z));
+    std::string geom =
+        "nonuniform List<vector> " + std::to_string(nWellCells()) + '(';
+    for (int i = 0; i < nLayers; ++i)
+    {
+        geom += '(' + number(xWell()) + ' ' + number(xWell()) + ' '
+          + number((i + 0.5)*h/nLayers) + ") ";
+    }
+    geom += '(' + number(xWell()) + ' ' + number(xWell()) + ' '
+      + number(1.5*h) + "))";
     write("0/well/wellGeom", fieldFile("volVectorField", "wellGeom",
-        "[0 1 0 0 0 0 0]",
-        "nonuniform List<vector> 2((" + number(xWell()) + ' '
-      + number(xWell()) + ' ' + number(h/2) + ") (" + number(xWell()) + ' '
-      + number(xWell()) + ' ' + number(1.5*h) + "))",
+        "[0 1 0 0 0 0 0]", geom,
         "\".*\" { type calculated; value uniform (0 0 0); }"));
     for (size_t i = 0; i < moving_.size(); ++i)
     {
@@ -194,19 +233,128 @@ std::string wellRegionCase::restingInflow() const
 }
 
 
-void wellRegionCase::writeWellSolver(const std::string& entries) const
+void wellRegionCase::writeWellSolver
+(
+    const std::string& entries,
+    const std::string& type
+) const
 {
     write
     (
         "constant/fvModels",
         header("dictionary", "fvModels", "constant")
-      + "producer\n{\n    type wellSolver;\n    region well;\n"
+      + "producer\n{\n    type " + type + ";\n    region well;\n"
         "    angTotal 360;\n    nearWellZone nearWell;\n"
         "    maxMassFlowRate 1e6;\n    typeOfWell producer;\n"
         "    outletPatchName outlet;\n    wellRadius 0.1;\n"
         "    wellCells { selectionMode cellZone; cellZone nearWell; }\n   "
       + restingInflow() + "\n    " + entries + "\n}\n"
     );
+}
+
+
+void wellRegionCase::writeTubing
+(
+    const std::vector<double>& rates,
+    const std::vector<double>& dps,
+    const double maxRate,
+    const std::string& more
+) const
+{
+    const auto list = [this](const std::vector<double>& values)
+    {
+        std::string text = "(";
+        for (const double v : values)
+        {
+            text += ' ' + number(v);
+        }
+        return text + " )";
+    };
+
+    writeWellSolver
+    (
+        "tubingZone tubing;\n    gor 50;\n    whp 1e6;\n    rhoStd 1000;\n"
+        "    tubingTable { rate " + list(rates) + "; GOR (50); waterCut (0);"
+        " liftGas (0); WHP (1e6); dp " + list(dps) + "; maxRate "
+      + number(maxRate) + "; }\n    " + more
+    );
+    replaceText("constant/well/fvModels", "nearWell\n", "{",
+        "tubing\n{\n    type wellMassSource;\n    selectionMode cellZone;\n"
+        "    cellZone tubing;\n   " + restingInflow() + "\n}\nnearWell\n");
+    replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type fixedFluxPressure; value $internalField; }\n    ");
+}
+
+
+void wellRegionCase::useMultiComponentSources() const
+{
+    std::string models = read("constant/well/fvModels");
+    for
+    (
+        size_t at = models.find("type wellMassSource;");
+        at != std::string::npos;
+        at = models.find("type wellMassSource;", at)
+    )
+    {
+        models.replace(at, 20, "type wellMassSourceMultiComponent;");
+    }
+    write("constant/well/fvModels", models);
+}
+
+
+void wellRegionCase::addSpecies
+(
+    const phaseSpec& phase,
+    const std::vector<specieSpec>& species
+) const
+{
+    std::ostringstream thermo;
+    thermo.precision(17);
+    thermo
+        << "thermoType\n{\n    type heRhoThermo;\n"
+        << "    mixture multiComponentMixture;\n    transport const;\n"
+        << "    thermo hConst;\n    equationOfState "
+        << (phase.R > 0 ? "perfectFluid" : "rhoConst") << ";\n"
+        << "    specie specie;\n    energy sensibleEnthalpy;\n}\n"
+        << "inertSpecie " << species.back().name << ";\nspecies (";
+    for (const specieSpec& sp : species)
+    {
+        thermo<< ' ' << sp.name;
+    }
+    thermo<< " );\n";
+    for (const specieSpec& sp : species)
+    {
+        thermo
+            << sp.name << "\n{\n    specie { molWeight " << sp.W << "; }\n"
+            << "    equationOfState { ";
+        if (phase.R > 0)
+        {
+            thermo<< "R " << phase.R << "; rho0 " << phase.rho0 << "; ";
+        }
+        else
+        {
+            thermo<< "rho " << phase.rho0 << "; ";
+        }
+        thermo
+            << "}\n    thermodynamics { Cp 2000; Hf 0; }\n"
+            << "    transport { mu 1e-3; Pr 1; }\n}\n";
+    }
+
+    const std::string file("thermophysicalProperties." + phase.name);
+    write("constant/" + file,
+        header("dictionary", file, "constant") + thermo.str());
+    write("constant/well/" + file,
+        header("dictionary", file, "constant/well") + thermo.str());
+
+    const std::string z = "\".*\" { type zeroGradient; }";
+    for (const specieSpec& sp : species)
+    {
+        const std::string name(sp.name + '.' + phase.name);
+        write("0/" + name, fieldFile("volScalarField", name,
+            "[0 0 0 0 0 0 0]", "uniform " + number(sp.Y), z));
+        write("0/well/" + name, fieldFile("volScalarField", name,
+            "[0 0 0 0 0 0 0]", "uniform " + number(sp.Ywell), z));
+    }
 }
 
 
@@ -218,7 +366,7 @@ void wellRegionCase::writeBhpProd(const std::string& entries) const
         header("dictionary", "fvModels", "constant")
       + "producer\n{\n    type bhpProd;\n    selectionMode points;\n"
         "    points ((" + number(xWell()) + ' ' + number(xWell()) + ' '
-      + number(h/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
+      + number(h/nLayers/2) + "));\n    wellRadius 0.1;\n   " + restingInflow()
       + "\n    " + entries + "\n}\n"
     );
 }
@@ -335,12 +483,18 @@ std::vector<std::vector<double>> wellRegionCase::wellRows
 }
 
 
-runResult wellRegionCase::decomposeWithWell(const int nProcs) const
+runResult wellRegionCase::decomposeWithWell
+(
+    const int nProcs,
+    const bool alongZ
+) const
 {
     std::ostringstream dict;
     dict<< header("dictionary", "decomposeParDict", "system")
         << "numberOfSubdomains " << nProcs << ";\nmethod simple;\n"
-        << "coeffs { n (" << nProcs << " 1 1); }\n";
+        << "coeffs { n ("
+        << (alongZ ? "1 1 " + std::to_string(nProcs) : std::to_string(nProcs) + " 1 1")
+        << "); }\n";
     write("system/decomposeParDict", dict.str());
 
     std::string wellDict = read("system/well/decomposeParDict");

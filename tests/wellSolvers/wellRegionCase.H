@@ -3,12 +3,13 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    Test fixture: a square reservoir of n x n cells, one layer of height h,
-    with a vertical well in its centre cell whose well region "well" is a
-    duct of 0.2 m x 0.2 m: one cell in the reservoir (the cellZone
-    nearWell, the well cell, its wellGeom point the centre of the
-    reservoir cell) and one cell of length h above it, whose top is the
-    patch "outlet" at a fixed pressure; the rest of its boundary is wall.
+    Test fixture: a square reservoir of n x n cells in layers (one by
+    default) of height h in all, with a vertical well through its centre
+    column whose well region "well" is a duct of 0.2 m x 0.2 m: one cell in
+    each reservoir layer (the cellZone nearWell, the well cells, their
+    wellGeom points the centres of the reservoir cells) and one cell of
+    length h above them (the cellZone tubing), whose top is the patch
+    "outlet" at a fixed pressure; the rest of its boundary is wall.
     The region holds the reservoir's moving phases (the first one fills
     it) with their thermophysical models, and its near-well source model
     nearWell.
@@ -28,6 +29,26 @@ namespace Foam
 namespace test
 {
 
+//- A species of a phase: its name, molar mass (kg/kmol) and mass fractions
+//  in the reservoir and in the region
+struct specieSpec
+{
+    std::string name;
+    double W;
+    double Y;
+    double Ywell;
+};
+
+
+//- Water, of density 1000, and oil, of density 800, with their fractions
+//  and gas constants (0: constant density)
+phaseSpec waterPhase(const double alpha, const double R = 0);
+phaseSpec oilPhase(const double alpha, const double R = 0);
+
+//- The fluids in the rock of waterInRock (porosity 0.75)
+std::vector<phaseSpec> inRock(const std::vector<phaseSpec>& fluids);
+
+
 class wellRegionCase
 :
     public solverCase
@@ -39,6 +60,7 @@ public:
     const int n;
     const double dx;
     const double h;
+    const int nLayers;
 
     //- The reservoir at p_rgh pRgh with gravity (0 0 -g), the region at
     //  the outlet pressure pOut
@@ -50,7 +72,8 @@ public:
         const std::vector<phaseSpec>& phases,
         const double pRgh,
         const double pOut,
-        const double g = 0
+        const double g = 0,
+        const int nLayers = 1
     );
 
     //- The text of a number with all its digits
@@ -65,24 +88,52 @@ public:
         return n*dx/2;
     }
 
-    //- Reservoir cell of the well
+    //- Reservoir cell of the well in the bottom layer
     int wellCell() const
     {
         return (n/2)*n + n/2;
     }
 
     //- Number of cells of the region
-    static int nWellCells()
+    int nWellCells() const
     {
-        return 2;
+        return nLayers + 1;
     }
 
     //- Hold p_rgh at pRgh on the four sides of the reservoir
     void fixOuterPressure(const double pRgh) const;
 
-    //- The wellSolver entry "producer" of the reservoir's fvModels, with
-    //  the given entries after the defaults (a later entry wins)
-    void writeWellSolver(const std::string& entries = "") const;
+    //- The entry "producer" of the reservoir's fvModels, a wellSolver
+    //  (or another well solver), with the given entries after the
+    //  defaults (a later entry wins)
+    void writeWellSolver
+    (
+        const std::string& entries = "",
+        const std::string& type = "wellSolver"
+    ) const;
+
+    //- The well solver in tubing mode: the region closed, its upper cell
+    //  the tubing zone with the source model "tubing"; a tubing table of
+    //  pressure drops dps at the rates (m3/s), the gas-oil ratio 50 and
+    //  the well-head pressure 1e6, the first phase's standard density 1000
+    void writeTubing
+    (
+        const std::vector<double>& rates,
+        const std::vector<double>& dps,
+        const double maxRate,
+        const std::string& more = ""
+    ) const;
+
+    //- The region's source models of the multicomponent kind
+    void useMultiComponentSources() const;
+
+    //- Give a moving phase species, in both meshes; the last is the inert
+    //  one; every species has the phase's density law
+    void addSpecies
+    (
+        const phaseSpec& phase,
+        const std::vector<specieSpec>& species
+    ) const;
 
     //- A bhpProd entry "producer" instead, at the well's place
     void writeBhpProd(const std::string& entries) const;
@@ -115,9 +166,13 @@ public:
         const std::string& file = "Mdots.dat"
     ) const;
 
-    //- Decompose the reservoir into nProcs subdomains (simple, along x)
-    //  and the region with it
-    runResult decomposeWithWell(const int nProcs) const;
+    //- Decompose the reservoir into nProcs subdomains (simple, along x,
+    //  or along z) and the region with it
+    runResult decomposeWithWell
+    (
+        const int nProcs,
+        const bool alongZ = false
+    ) const;
 };
 
 } // End namespace test

@@ -3,9 +3,11 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    The well-region tutorial runs with its Allrun, serial and decomposed
-    (the reservoir, then the region with decomposeWellRegion); both runs
-    write the same well data.
+    The well tutorials run with their Allrun, serial and decomposed (the
+    reservoir, then the well region with decomposeWellRegion); the
+    decomposed runs write the serial well data. The producer in tubing mode
+    produces the oil at the tubing table's rate limit; the injector of its
+    region's water injects no oil.
 
 \*---------------------------------------------------------------------------*/
 
@@ -13,6 +15,7 @@ Description
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -21,36 +24,63 @@ using namespace Foam::test;
 namespace
 {
 
-//- The rows of the tutorial's well data file: time, water, oil
-std::vector<std::vector<double>> runTutorial(const std::string& args)
+//- Copy a tutorial into the case and run its Allrun with args after the
+//  edits, a shell command run in the case; the output of the run
+runResult runTutorial
+(
+    const foamTestCase& c,
+    const std::string& tutorial,
+    const std::string& args,
+    const std::string& edits = "true"
+)
 {
-    foamTestCase c;
     const runResult r = c.run
     (
-        "rm -rf * && cp -r '" ZAVRON_TUTORIALS "/waterOilWellRegion/.' ."
-        " && ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "' ./Allrun " + args
+        "rm -rf * && cp -r '" ZAVRON_TUTORIALS "/" + tutorial + "/.' ."
+        " && " + edits
+      + " && ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "' ./Allrun " + args
       + " && tail -n 3 log.zavronFoam"
     );
-    EXPECT_EQ(r.status, 0) << args << "\n" << r.output;
+    EXPECT_EQ(r.status, 0) << tutorial << " " << args << "\n" << r.output;
     EXPECT_NE(r.output.find("End"), std::string::npos) << r.output;
+    return r;
+}
 
-    std::istringstream is(c.read("postProcessing/producer/Mdots.dat"));
+
+//- The rows of a data file of numbers whose comment lines start with '#'
+std::vector<std::vector<double>> dataRows(const std::string& text)
+{
+    std::istringstream is(text);
     std::vector<std::vector<double>> rows;
     std::string line;
-    for (int lineNo = 1; std::getline(is, line); ++lineNo)
+    while (std::getline(is, line))
     {
-        if (lineNo > 5)
+        if (line.empty() || line[0] == '#')
         {
-            std::istringstream ls(line);
-            std::vector<double> row(3);
-            ls >> row[0] >> row[1] >> row[2];
-            rows.push_back(row);
+            continue;
         }
+        std::istringstream ls(line);
+        std::vector<double> row;
+        for (double v; ls >> v; )
+        {
+            row.push_back(v);
+        }
+        rows.push_back(row);
     }
     return rows;
 }
 
+
+//- The rows of the well-region tutorial's well data file: time, water, oil
+std::vector<std::vector<double>> runTutorial(const std::string& args)
+{
+    foamTestCase c;
+    runTutorial(c, "waterOilWellRegion", args);
+    return dataRows(c.read("postProcessing/producer/Mdots.dat"));
+}
+
 } // End anonymous namespace
+
 
 
 TEST(wellRegionTutorial, runsSerialAndDecomposedWithTheSameWellData)
@@ -81,6 +111,142 @@ TEST(wellRegionTutorial, runsSerialAndDecomposedWithTheSameWellData)
     EXPECT_GT(serial.back()[2], 0.1);
     EXPECT_GT(serial.back()[1], 0);
 }
+
+
+//- A tutorial with its data files, the decomposition of the reservoir
+//  into 2 subdomains (simple), and its checks of the serial data
+struct wellTutorial
+{
+    const char* name;
+    std::vector<std::string> dataFiles;
+    const char* twoRanks;
+    void (*check)(const std::vector<std::vector<std::vector<double>>>&);
+};
+
+class decomposedTutorial : public ::testing::TestWithParam<wellTutorial> {};
+
+
+TEST_P(decomposedTutorial, givesTheSerialWellDataOnTwoAndFourRanks)
+{
+    const wellTutorial& t = GetParam();
+
+    // Every digit that a relative 1e-8 needs
+    const std::string precision
+    (
+        "sed -i 's/^writePrecision .*/writePrecision 14;/' system/controlDict"
+    );
+
+    const auto run = [&](const int nProcs)
+    {
+        std::string edits(precision);
+        if (nProcs == 2)
+        {
+            // The reservoir's and the well region's decomposeParDict
+            edits +=
+                " && sed -i 's/numberOfSubdomains 4;/numberOfSubdomains 2;/'"
+                " system/decomposeParDict system/*/decomposeParDict"
+                " && sed -i 's/^\\( *n  *\\)(.*);/\\1" + std::string(t.twoRanks)
+              + ";/' system/decomposeParDict";
+        }
+
+        foamTestCase c;
+        runTutorial(c, t.name, nProcs > 1 ? "-parallel" : "", edits);
+
+        std::vector<std::vector<std::vector<double>>> data;
+        for (const std::string& file : t.dataFiles)
+        {
+            data.push_back(dataRows(c.read(file)));
+        }
+        return data;
+    };
+
+    const std::vector<std::vector<std::vector<double>>> serial(run(1));
+    t.check(serial);
+
+    for (const int nProcs : {2, 4})
+    {
+        const std::vector<std::vector<std::vector<double>>> data(run(nProcs));
+        ASSERT_EQ(data.size(), serial.size());
+
+        for (size_t filei = 0; filei < data.size(); ++filei)
+        {
+            const auto& rows = data[filei];
+            const auto& serialRows = serial[filei];
+            ASSERT_GT(serialRows.size(), 10u);
+            ASSERT_EQ(rows.size(), serialRows.size()) << t.dataFiles[filei];
+
+            for (size_t i = 0; i < rows.size(); ++i)
+            {
+                ASSERT_EQ(rows[i].size(), serialRows[i].size());
+                EXPECT_EQ(rows[i][0], serialRows[i][0]);
+
+                // Relative to the well's total rate of the row: a phase
+                // that has only begun to flow is known to that
+                double total = 0;
+                for (size_t j = 1; j < rows[i].size(); ++j)
+                {
+                    total += std::abs(serialRows[i][j]);
+                }
+                for (size_t j = 1; j < rows[i].size(); ++j)
+                {
+                    EXPECT_NEAR(rows[i][j], serialRows[i][j], 1e-8*total)
+                        << nProcs << " ranks, " << t.dataFiles[filei]
+                        << ", time " << rows[i][0] << ", column " << j;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    tutorials, decomposedTutorial,
+    ::testing::Values
+    (
+        wellTutorial
+        {
+            "waterOilTubing",
+            {"postProcessing/producer/Mdots.dat"},
+            "(1 1 2)",
+            [](const std::vector<std::vector<std::vector<double>>>& data)
+            {
+                // Columns time, oil, water. The well's free rate is above
+                // the tubing's limit of 5e-4 m3/s of oil at a standard
+                // density of 800 kg/m3: it soon produces 0.4 kg/s of oil
+                const std::vector<std::vector<double>>& rows = data[0];
+                for (size_t i = rows.size()/2; i < rows.size(); ++i)
+                {
+                    EXPECT_NEAR(rows[i][1], -5e-4*800, 1e-12) << rows[i][0];
+                }
+                EXPECT_LT(rows.back()[2], 0);
+            }
+        },
+        wellTutorial
+        {
+            "waterInjection",
+            {
+                "postProcessing/injectionRates/0/volFieldValue.dat",
+                "postProcessing/wellRates/0/volFieldValue.dat"
+            },
+            "(2 1 1)",
+            [](const std::vector<std::vector<std::vector<double>>>& data)
+            {
+                // Columns time, water, oil: the injector's region holds
+                // water only; the producer takes oil
+                for (const std::vector<double>& row : data[0])
+                {
+                    EXPECT_GT(row[1], 0) << row[0];
+                    EXPECT_EQ(row[2], 0) << row[0];
+                }
+                EXPECT_LT(data[1].back()[2], 0);
+            }
+        }
+    ),
+    [](const ::testing::TestParamInfo<wellTutorial>& i)
+    {
+        return std::string(i.param.name);
+    }
+);
 
 
 // ************************************************************************* //

@@ -38,6 +38,31 @@ const double mu = 1e-3;
 const double rw = 0.1;
 
 
+//- The rows of the well data file of a decomposed run are the serial
+//  run's: the same times, every value to a relative tolerance
+void expectSerialRows
+(
+    const wellRegionCase& c,
+    const wellRegionCase& serial,
+    const double tol
+)
+{
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> serialRows = serial.wellRows();
+    ASSERT_EQ(rows.size(), serialRows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_EQ(rows[i].size(), serialRows[i].size());
+        EXPECT_EQ(rows[i][0], serialRows[i][0]);
+        for (size_t j = 1; j < rows[i].size(); ++j)
+        {
+            EXPECT_NEAR(rows[i][j], serialRows[i][j], tol*std::abs(serialRows[i][j]))
+                << "row " << i << ", column " << j;
+        }
+    }
+}
+
+
 } // End anonymous namespace
 
 
@@ -247,9 +272,10 @@ TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
-    // The region receives the sector's share of the cap, the reservoir
-    // gives the cap
-    EXPECT_NEAR(c.wellRows().back()[1], cap/4, 1e-8*cap);
+    // The reservoir gives the cap; the region receives the sector's share
+    // of it, which its outlet carries once the region's mass has settled
+    // (its change over the last step is below 1e-6 of the rate)
+    EXPECT_NEAR(c.wellRows().back()[1], cap/4, 1e-6*cap);
 
     double total = 0;
     for (const double q : c.readScalars(c.timeName(3e3) + "/producer.water"))
@@ -279,7 +305,10 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
     ASSERT_EQ(r.status, 0) << r.output;
 
     // Per time step: three well steps, each of two region iterations; the
-    // well never sets the flag
+    // well never sets the flag. A fresh start corrects the models once more
+    // before the first transport, to the start-up pressure: one more well
+    // step, in whose first iteration the region, itself at a fresh start,
+    // corrects its models once more
     const std::string report = foamTestCase::report(r.output);
     size_t nSteps = 0;
     for (const std::string& line : linesWith(report, "Time = "))
@@ -287,8 +316,12 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
         nSteps += line.compare(0, 7, "Time = ") == 0;
     }
     EXPECT_EQ(nSteps, 4u);
-    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 12u);
-    EXPECT_EQ(linesWith(report, "finalOuterIteration 0").size(), 24u);
+    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 1u + 12u);
+    EXPECT_EQ
+    (
+        linesWith(report, "finalOuterIteration 0").size(),
+        1u + 2u*(1u + 12u)
+    );
     EXPECT_EQ(linesWith(report, "finalOuterIteration 1").size(), 0u);
 
     // One data row per step, in the final iteration
@@ -380,15 +413,7 @@ TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
     );
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const std::vector<std::vector<double>> rows = c.wellRows();
-    const std::vector<std::vector<double>> serialRows = serial.wellRows();
-    ASSERT_EQ(rows.size(), serialRows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        ASSERT_EQ(rows[i].size(), serialRows[i].size());
-        EXPECT_EQ(rows[i][0], serialRows[i][0]);
-        EXPECT_NEAR(rows[i][1], serialRows[i][1], 1e-8*serialRows[i][1]);
-    }
+    expectSerialRows(c, serial, 1e-8);
 
     const std::string rates = c.timeName(2e3) + "/producer.water";
     const std::vector<double> q = c.readScalars(rates);
@@ -398,6 +423,61 @@ TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(ranks, decomposedProducer, ::testing::Values(2, 4));
+
+
+TEST(wellSolverCase, decomposedTubingTakesTheRateAndTheZoneOfAllProcessors)
+{
+    // Two layers, the reservoir decomposed along z: each processor holds
+    // one well cell, the upper one the tubing zone too. The table's
+    // pressure drop grows with the rate, below its limit, and gravity
+    // gives the zone's rho gh: the serial target needs the rate of both
+    // cells and the zone's mean from the processor that holds it
+    const auto setUp = [](wellRegionCase& c)
+    {
+        c.fixOuterPressure(1e7);
+        c.writeTubing({0, 2e-3}, {2e6, 6e6}, 1);
+        c.writeSolution("nOuterCorrectors 10;");
+        c.writeControl(1e3, 2);
+    };
+
+    const std::vector<phaseSpec> phases(waterInRock(7.4e3));
+    wellRegionCase serial(21, 10, 2, phases, 1e7, 5e6, 9.81, 2);
+    setUp(serial);
+    const runResult rs = serial.runSolver();
+    ASSERT_EQ(rs.status, 0) << rs.output;
+
+    wellRegionCase c(21, 10, 2, phases, 1e7, 5e6, 9.81, 2);
+    setUp(c);
+    const runResult rd = c.decomposeWithWell(2, true);
+    ASSERT_EQ(rd.status, 0) << rd.output;
+
+    const runResult r = c.run
+    (
+        "timeout 300 mpirun -np 2 zavronFoam -parallel"
+        " && reconstructPar -latestTime && reconstructPar -latestTime"
+        " -region well"
+    );
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    expectSerialRows(c, serial, 1e-8);
+
+    const std::string t = c.timeName(2e3);
+    const std::vector<double> q = c.readScalars(t + "/producer.water");
+    const std::vector<double> qs = serial.readScalars(t + "/producer.water");
+    for (const int w : {c.wellCell(), c.wellCell() + c.n*c.n})
+    {
+        EXPECT_LT(qs[w], 0);
+        EXPECT_NEAR(q[w], qs[w], 1e-8*std::abs(qs[w]));
+    }
+
+    const std::vector<double> p = c.wellScalars(t + "/well/p");
+    const std::vector<double> ps = serial.wellScalars(t + "/well/p");
+    ASSERT_EQ(p.size(), ps.size());
+    for (size_t i = 0; i < p.size(); ++i)
+    {
+        EXPECT_NEAR(p[i], ps[i], 1e-8*ps[i]);
+    }
+}
 
 
 TEST(wellSolverCase, regionNotDecomposedWithTheReservoirStopsNamingTheCell)
@@ -440,16 +520,10 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
     // Water and oil at half saturation, the reservoir held around; the
     // region, full of water at first, steps with its own local time step
     // (a Courant number below 1: its phase transport is explicit)
-    phaseSpec water;
-    water.name = "water";
-    water.alpha = "uniform 0.375";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 0.375";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases[0] = water;
-    phases.insert(phases.begin() + 1, oil);
+    const std::vector<phaseSpec> phases
+    (
+        inRock({waterPhase(0.375), oilPhase(0.375)})
+    );
 
     wellRegionCase c(9, 10, 2, phases, 1e7, 9e6);
     c.fixOuterPressure(1e7);
@@ -465,10 +539,12 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
+    // One local time step per well step: four per reservoir step, and the
+    // well step of the start-up pressure
     EXPECT_EQ
     (
         linesWith(foamTestCase::report(r.output), "Flow time scale").size(),
-        4u*nSteps
+        1u + 4u*nSteps
     );
 
     // The phases fill the region at every step
@@ -477,7 +553,7 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
         const std::string t = c.timeName(step*1e3);
         const std::vector<double> aw = c.wellScalars(t + "/well/alpha.water");
         const std::vector<double> ao = c.wellScalars(t + "/well/alpha.oil");
-        for (int celli = 0; celli < wellRegionCase::nWellCells(); ++celli)
+        for (int celli = 0; celli < c.nWellCells(); ++celli)
         {
             EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << t;
         }
@@ -498,13 +574,8 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
 {
     // Water pushed at 1 m/s into a pipe of oil, cells of 0.1 m
-    phaseSpec water;
-    water.name = "water";
-    water.alpha = "uniform 0";
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 1";
+    const phaseSpec water(waterPhase(0));
+    const phaseSpec oil(oilPhase(1));
 
     boxSpec pipe;
     pipe.nx = 10;
@@ -594,6 +665,274 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
 }
 
 
+//- The mass of a phase (or of a species of it) in a mesh at a time, from
+//  its fields and its density law at the written pressure
+double phaseMass
+(
+    const wellRegionCase& c,
+    const std::string& dir,
+    const int nCells,
+    const double cellVolume,
+    const phaseSpec& phase,
+    const std::string& specie = ""
+)
+{
+    const auto read = [&](const std::string& name)
+    {
+        return internalScalars(c.read(dir + "/" + name), nCells, dir + name);
+    };
+    const std::vector<double> alpha = read("alpha." + phase.name);
+    const std::vector<double> p = read("p");
+    const std::vector<double> Y =
+        specie.empty()
+      ? std::vector<double>(nCells, 1)
+      : read(specie + '.' + phase.name);
+
+    double m = 0;
+    for (int celli = 0; celli < nCells; ++celli)
+    {
+        m += alpha[celli]*phase.rho(p[celli])*Y[celli]*cellVolume;
+    }
+    return m;
+}
+
+
+TEST(wellSolverCase, producedSpeciesReachTheRegion)
+{
+    // A closed reservoir of a compressible oil of two species (0.2 and
+    // 0.8) drained into the region of a multicomponent producer
+    const phaseSpec oil(oilPhase(0.75, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({oil}));
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 9e6);
+    c.addSpecies(oil, {{"C1", 16, 0.2, 0.2}, {"C10", 142, 0.8, 0.8}});
+    c.useMultiComponentSources();
+    c.writeWellSolver("", "wellSolverMultiComponent");
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 5;
+    const int nSteps = 6;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The data file: the oil, then its two species
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+    double out = 0;
+    for (const std::vector<double>& row : rows)
+    {
+        ASSERT_EQ(row.size(), 4u);
+        out += row[2]*deltaT;
+    }
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const double lost =
+        phaseMass(c, "0", c.nCells(), dx*dx*h, oil, "C1")
+      - phaseMass(c, end, c.nCells(), dx*dx*h, oil, "C1");
+    const double gained =
+        phaseMass(c, end + "/well", 2, 0.2*0.2*h, oil, "C1")
+      - phaseMass(c, "0/well", 2, 0.2*0.2*h, oil, "C1");
+
+    ASSERT_GT(lost, 0);
+    EXPECT_NEAR(out + gained, lost, 1e-6*lost);
+}
+
+
+// The injection jumps at 1000 s, with one outer iteration per step: the
+// step to 1000 s would overfill the connection cell with a pressure that
+// knew nothing of it, and the reservoir repeats it with shorter steps. The
+// data file holds a row for each step that stood, none for a step that was
+// repeated
+TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
+{
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+
+    wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1e7);
+    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
+    c.useMultiComponentSources();
+    c.writeWellSolver("typeOfWell injector;", "wellSolverMultiComponent");
+    c.writeSolution("nOuterCorrectors 1;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+    c.writeControl(100, 20);
+    c.replaceText("system/controlDict", "functions", "\n{",
+        "adjustTimeStep yes;\nmaxCo 1e3;\nmaxDeltaT 100;\nfunctions");
+    c.replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type uniformFixedValue; uniformValue table"
+        " ((0 1e7) (999 1e7) (1001 1.5e7)); }\n    ");
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    // The steps that stood: a repeated step replaces the one it cut
+    std::vector<double> stood;
+    for (const std::string& line : linesWith(r.output, "Time = "))
+    {
+        if (line.compare(0, 7, "Time = ") != 0)
+        {
+            continue;
+        }
+        const double t = std::stod(line.substr(7));
+        while (!stood.empty() && stood.back() >= t)
+        {
+            stood.pop_back();
+        }
+        stood.push_back(t);
+    }
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), stood.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_NEAR(rows[i][0], stood[i], 1e-9*stood[i]) << "row " << i;
+    }
+}
+
+
+TEST(wellSolverCase, tubingKeepsTheCompositionAndItsRowsHoldIt)
+{
+    // Water of 0.1 salt in both meshes, produced in tubing mode by the
+    // multicomponent well solver at the tubing's limit of 0.1 kg/s. The
+    // species enter and leave with their phase at its composition, so the
+    // region keeps 0.1 of salt in every cell, and every row of the data
+    // file holds the columns of its header, the species' 0.1 and 0.9 of
+    // the water's rate
+    const phaseSpec water(waterPhase(0.75, 7.4e3));
+    const std::vector<phaseSpec> phases(inRock({water}));
+
+    wellRegionCase c(5, 10, 2, phases, 1e7, 5e6);
+    c.fixOuterPressure(1e7);
+    c.addSpecies(water, {{"salt", 58, 0.1, 0.1}, {"H2O", 18, 0.9, 0.9}});
+    c.writeTubing({0, 1}, {3e6, 3e6}, 1e-4);
+    c.replaceText("constant/fvModels", "type", ";",
+        "type wellSolverMultiComponent");
+    c.useMultiComponentSources();
+    c.writeSolution("nOuterCorrectors 10;");
+
+    const double deltaT = 10;
+    const int nSteps = 3;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+        for (const double Y : c.wellScalars(t + "/well/salt.water"))
+        {
+            EXPECT_NEAR(Y, 0.1, 1e-13) << t;
+        }
+    }
+
+    const std::string data(c.read("postProcessing/producer/Mdots.dat"));
+    EXPECT_NE
+    (
+        data.find("time\t\t\twater\t\t\tsalt.water\t\t\tH2O.water\n"),
+        std::string::npos
+    )
+        << data;
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+    for (const std::vector<double>& row : rows)
+    {
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(row[1], -0.1, 1e-12);
+        EXPECT_NEAR(row[2], 0.1*row[1], 1e-13);
+        EXPECT_NEAR(row[3], 0.9*row[1], 1e-13);
+    }
+}
+
+
+//- An injector of the region's fluid: its type
+class injector : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(injector, givesTheReservoirTheRegionsWaterAndItsSpecies)
+{
+    // A closed oil reservoir (water at 0.2 saturation, immobile at first
+    // mobility but carried by the total one) fed by a region full of
+    // water of 0.1 salt, at 2e6 Pa above it
+    const std::string type(GetParam());
+
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({water, oil}));
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 1.2e7);
+    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
+
+    if (type == "injectorSolver")
+    {
+        c.writeWellSolver("", type);
+    }
+    else
+    {
+        c.useMultiComponentSources();
+        c.writeWellSolver("typeOfWell injector;", type);
+    }
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 2;
+    const int nSteps = 5;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // What the reservoir received, step by step
+    double injected = 0;
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+        for (const double q : c.readScalars(t + "/producer.water"))
+        {
+            injected += q*deltaT;
+        }
+        for (const double q : c.readScalars(t + "/producer.oil"))
+        {
+            EXPECT_EQ(q, 0) << t;
+        }
+    }
+    ASSERT_GT(injected, 0);
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const double V = dx*dx*h;
+    const int n = c.nCells();
+
+    EXPECT_NEAR
+    (
+        phaseMass(c, end, n, V, water) - phaseMass(c, "0", n, V, water),
+        injected,
+        1e-8*injected
+    );
+
+    const double oil0 = phaseMass(c, "0", n, V, oil);
+    EXPECT_NEAR(phaseMass(c, end, n, V, oil), oil0, 1e-12*oil0);
+
+    EXPECT_NEAR
+    (
+        phaseMass(c, end, n, V, water, "salt")
+      - phaseMass(c, "0", n, V, water, "salt"),
+        0.1*injected,
+        1e-6*injected
+    );
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    types, injector,
+    ::testing::Values("injectorSolver", "wellSolverMultiComponent")
+);
+
+
 //- A wrong input of the well solver and the message that names it
 struct badInput
 {
@@ -608,12 +947,10 @@ TEST_P(wellSolverBadInput, stopsNamingTheCauseAndWritesNothing)
 {
     const badInput& bi = GetParam();
 
-    phaseSpec oil;
-    oil.name = "oil";
-    oil.rho0 = 800;
-    oil.alpha = "uniform 0";
-    std::vector<phaseSpec> phases(waterInRock(0));
-    phases.insert(phases.begin() + 1, oil);
+    const std::vector<phaseSpec> phases
+    (
+        inRock({waterPhase(0.75), oilPhase(0)})
+    );
 
     wellRegionCase c(5, 10, 2, phases, 1e7, 9e6);
     c.writeWellSolver();
@@ -674,13 +1011,13 @@ INSTANTIATE_TEST_SUITE_P
         {
             "angTotalZero",
             [](wellRegionCase& c) { c.writeWellSolver("angTotal 0;"); },
-            "angTotal 0 is not an angle in (0, 360]"
+            "Model producer: angTotal = 0 is out of range: it must lie in (0, 360]"
         },
         badInput
         {
             "angTotalAboveFullCircle",
             [](wellRegionCase& c) { c.writeWellSolver("angTotal 400;"); },
-            "angTotal 400 is not an angle in (0, 360]"
+            "angTotal = 400 is out of range: it must lie in (0, 360]"
         },
         badInput
         {
@@ -689,7 +1026,7 @@ INSTANTIATE_TEST_SUITE_P
             {
                 c.writeWellSolver("maxMassFlowRate 0;");
             },
-            "maxMassFlowRate 0 is not positive"
+            "Model producer: maxMassFlowRate = 0 is out of range: it must lie in (0, inf)"
         },
         badInput
         {
@@ -698,7 +1035,7 @@ INSTANTIATE_TEST_SUITE_P
             {
                 c.writeWellSolver("maxMassFlowRate -5;");
             },
-            "maxMassFlowRate -5 is not positive"
+            "maxMassFlowRate = -5 is out of range"
         },
         badInput
         {
@@ -719,6 +1056,32 @@ INSTANTIATE_TEST_SUITE_P
             },
             "the 2 cells of the near-well source model are not the 1 well"
             " cells"
+        },
+        badInput
+        {
+            "injectorWellPhaseWithoutTheReservoirsSpecies",
+            [](wellRegionCase& c)
+            {
+                // Salt water in the reservoir, pure water in the region
+                const std::string thermo
+                (
+                    "constant/well/thermophysicalProperties.water"
+                );
+                c.run("cp " + thermo + " pureWater");
+                c.addSpecies
+                (
+                    waterPhase(0.75),
+                    {{"salt", 58, 0.1, 0}, {"H2O", 18, 0.9, 1}}
+                );
+                c.run
+                (
+                    "mv pureWater " + thermo
+                  + " && rm 0/well/salt.water 0/well/H2O.water"
+                );
+                c.writeWellSolver("typeOfWell injector;");
+            },
+            "Phase water of the well region well has no species salt of the"
+            " reservoir's phase water"
         },
         badInput
         {

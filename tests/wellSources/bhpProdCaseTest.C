@@ -387,7 +387,7 @@ TEST(bhpProdCase, solverListsTheWellModels)
         const std::string name :
         {
             "wellMassSource", "wellMassSourceMultiComponent", "bhpProd",
-            "wellSolver"
+            "wellSolver", "wellSolverMultiComponent", "injectorSolver"
         }
     )
     {

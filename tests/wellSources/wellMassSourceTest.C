@@ -297,15 +297,12 @@ TEST(wellMassSource, correctSetsPwFromPrghOnly)
 }
 
 
-TEST(wellMassSource, fieldsTakeThePhaseRateTimesTheirValueOrEntry)
+TEST(wellMassSource, listedFieldsTakeThePhaseRateTimesTheirValue)
 {
     nearWellCase c;
 
     const phaseSystem& fluid = c.fluid();
-    const phaseModel& gas = fluid.phases()["gas"];
     const phaseModel& oil = fluid.phases()["oil"];
-    const volScalarField& CH4 = gas.Y()[0];
-    const volScalarField& CO2 = gas.Y()[1];
     const volScalarField& T = oil.thermo().T();
     const volScalarField& rhoOil = oil.thermo().rho()();
 
@@ -323,9 +320,6 @@ TEST(wellMassSource, fieldsTakeThePhaseRateTimesTheirValueOrEntry)
 
         c.set(src, "water", -2, 3);
         c.set(src, "oil", -4, 5);
-        c.set(src, "gas", -6, 7);
-        c.set(src, "CH4.gas", 0.5, 0.25);
-        c.set(src, "CO2.gas", 0.1, -0.2);
         c.set(src, "pw", 2e7, 2e7);
         c.set(src, "pwRef", 1e7, 1e7);
         c.set(src, "dp", 1e7, 1e7);
@@ -347,27 +341,6 @@ TEST(wellMassSource, fieldsTakeThePhaseRateTimesTheirValueOrEntry)
             EXPECT_EQ(eqn.source()[3], -5*350.0) << which;
         }
 
-        // A listed species: plain, S times its entry, never the listed
-        // value; multicomponent, the entry itself
-        {
-            fvScalarMatrix eqn(CO2, dimMass/dimTime);
-            src.addSup(gas, gas.thermo().rho()(), eqn, CO2.name());
-            EXPECT_NEAR(-eqn.source()[1], multi ? 0.1 : -6*0.1, 1e-15)
-                << which;
-            EXPECT_NEAR(-eqn.source()[3], multi ? -0.2 : 7*(-0.2), 1e-15)
-                << which;
-        }
-
-        // An unlisted species: multicomponent only, its entry
-        EXPECT_EQ(src.addsSupToField(CH4.name()), multi) << which;
-        if (multi)
-        {
-            fvScalarMatrix eqn(CH4, dimMass/dimTime);
-            src.addSup(CH4, eqn, CH4.name());
-            EXPECT_EQ(-eqn.source()[1], 0.5);
-            EXPECT_EQ(-eqn.source()[3], 0.25);
-        }
-
         // A listed density: the density branch, not the listed value
         {
             fvScalarMatrix eqn(rhoOil, dimMass/dimTime);
@@ -375,6 +348,80 @@ TEST(wellMassSource, fieldsTakeThePhaseRateTimesTheirValueOrEntry)
             const scalarField S(physical(eqn));
             EXPECT_NEAR(S[1], -4, 1e-12) << which;
             EXPECT_NEAR(S[3], 5, 1e-12) << which;
+        }
+    }
+}
+
+
+TEST(wellMassSource, speciesMoveWithTheirPhasesMassSource)
+{
+    // The gas leaves cell 1 and enters cell 3, and the region's pressure
+    // has moved since the rates were written: the phase's mass source is
+    // 1.5 and 0.5 times its entries. Each species is that source times
+    // its fraction: the cell's own where the gas leaves (implicit), the
+    // inflow's 0.3 of CO2 where it enters
+    nearWellCase c;
+
+    const phaseModel& gas = c.fluid().phases()["gas"];
+    const volScalarField& rhoGas = gas.thermo().rho()();
+    const volScalarField& CH4 = gas.Y()[0];
+    const volScalarField& CO2 = gas.Y()[1];
+
+    for (const bool multi : {false, true})
+    {
+        autoPtr<fvModel> m
+        (
+            c.build(multi ? "wellMassSourceMultiComponent" : "wellMassSource")
+        );
+        auto& src = refCast<fv::wellMassSource>(m());
+        const std::string which(multi ? "multicomponent" : "plain");
+
+        // The inflow's fractions: the entries themselves (plain) or the
+        // species mass rates at the phase's entry (multicomponent)
+        const scalar Sin = 7;
+        const auto inflow = [&](const scalar Y) { return multi ? Sin*Y : Y; };
+
+        c.set(src, "gas", -6, Sin);
+        c.set(src, "CO2.gas", inflow(0.4), inflow(0.3));
+        c.set(src, "CH4.gas", inflow(0.5), inflow(0.6));
+        c.set(src, "pw", 2.5e7, 1.5e7);
+        c.set(src, "pwRef", 1e7, 1e7);
+        c.set(src, "dp", 1e7, 1e7);
+
+        fvScalarMatrix rhoEqn(rhoGas, dimMass/dimTime);
+        src.addSup(gas, rhoGas, rhoEqn, rhoGas.name());
+        const scalarField Sm(physical(rhoEqn));
+        ASSERT_NEAR(Sm[1], -9, 1e-12) << which;
+        ASSERT_NEAR(Sm[3], 3.5, 1e-12) << which;
+
+        // CO2 is listed; CH4 only the multicomponent model takes
+        ASSERT_TRUE(src.addsSupToField(CO2.name())) << which;
+        EXPECT_EQ(src.addsSupToField(CH4.name()), multi) << which;
+
+        struct specieCase
+        {
+            const volScalarField& Y;
+            scalar Yin;
+        };
+
+        for (const specieCase& sc : {specieCase{CO2, 0.3}, {CH4, 0.6}})
+        {
+            if (!src.addsSupToField(sc.Y.name()))
+            {
+                continue;
+            }
+
+            fvScalarMatrix eqn(sc.Y, dimMass/dimTime);
+            src.addSup(gas, rhoGas, eqn, sc.Y.name());
+            const std::string at(which + ' ' + sc.Y.name());
+
+            EXPECT_NEAR(physical(eqn)[3], Sm[3]*sc.Yin, 1e-12) << at;
+            EXPECT_EQ(eqn.diag()[3], 0) << at;
+
+            // Out at the cell's own fraction, whatever it is solved to
+            EXPECT_NEAR(physical(eqn)[1], Sm[1]*sc.Y[1], 1e-12) << at;
+            EXPECT_EQ(eqn.source()[1], 0) << at;
+            EXPECT_NEAR(eqn.diag()[1], Sm[1], 1e-12) << at;
         }
     }
 }

@@ -18,6 +18,7 @@ Description
           q_pi = -dpLimited_i rho_p C_pi angTotal/360,
       C_pi = sum over the rock phases of the well index times the porous
       mobility (connectionCoefficients), rho_p the reservoir density;
+    - in tubing mode, the tubing iteration (below);
     - the rate cap: where the total of a phase over the well exceeds
       maxMassFlowRate angTotal/360 in magnitude, all its rates are scaled
       down to it;
@@ -29,9 +30,29 @@ Description
       whole well: the region models angTotal/360 of it);
     - an injector hands the reservoir its well phases' species fractions
       at the connections (a producer takes no species: use
-      wellSolverMultiComponent for phases with species);
+      wellSolverMultiComponent for phases with species); an injector whose
+      region holds none of a phase at its well cells cannot inject it, and
+      stops;
     - in the final outer iteration of the time step, one row of the well
       data file.
+
+    Tubing mode ("tubingZone" in the entry): the region's outflow is the
+    source model of the cell zone tubingZone (an entry of that name in the
+    region's fvModels), which takes the rate that the tubing table admits.
+    From the trial well pressures m_i, at first the effective well
+    pressures, each pass takes the first phase's mass rate Q over all the
+    connections at m_i, the admitted rate qdot = limitQdot(Q/rhoStd), the
+    bottom-hole pressure whp + dpValue(qdot, gor, 0, lfg, whp) and the
+    target S: that pressure minus the volume-weighted mean of rho gh over
+    the tubing zone (its p_rgh), at most the mean reservoir pressure of the
+    connections less 2000 Pa; a trial pressure outside [S - |S|/100,
+    S + |S|/10] moves 2 % of the way to S. The passes end when none moves,
+    or with a warning after 201. The tubing source model then takes the
+    first phase at qdot rhoStd angTotal/360 and every other phase in the
+    ratio of its rate at the trial pressures, spread over the zone's cells
+    by volume, with "dp" S and "pwRef" 0: the sink follows the region's
+    pressure there. The species of a phase leave with it at their mass
+    fractions in the zone's cells.
 
     Well data file: postProcessing/<model name>/Mdots.dat below the case
     (written by the master process), or Mdots_<start time>.dat when that
@@ -40,7 +61,10 @@ Description
     the column names (each reservoir moving phase, followed by its species
     fields), a line of zeros, then one row per time step: the time and, per
     column, the mass rate (kg/s) that leaves the region through its outlet
-    patch (the phase, or the phase times the species' mass fraction).
+    patch (the phase, or the phase times the species' mass fraction); in
+    tubing mode the sum of the tubing source model's entries of each phase
+    (negative: out of the region), and of those times the species' mass
+    fractions in the zone's cells.
 
 Usage
     Example of an entry of the reservoir's fvModels:
@@ -70,7 +94,13 @@ Usage
         Property        | Description                          | Required
         maxMassFlowRate | rate cap of every phase for the whole well [kg/s], positive | yes
         typeOfWell      | producer or injector                 | yes
-        outletPatchName | patch of the region whose outflow the data file holds (in the entry itself) | yes
+        outletPatchName | patch of the region whose outflow the data file holds (in the entry itself) | without tubing
+        tubingZone      | cell zone of the tubing and the name of its source model (in the entry) | no
+        gor             | gas-oil ratio for the tubing table (in the entry) | with tubing
+        whp             | wellhead pressure [Pa] (in the entry) | with tubing
+        lfg             | lift gas for the tubing table (in the entry) | no (0)
+        rhoStd          | standard density of the first phase [kg/m3], positive (in the entry) | with tubing
+        tubingTable     | the tubing table (ptube1Table), or the file that holds it (in the entry) | with tubing
     \endtable
     and the keywords of wellSolverBase.
 
@@ -83,6 +113,7 @@ SourceFiles
 #define wellSolver_H
 
 #include "wellSolverBase.H"
+#include "ptube1Table.H"
 #include "Enum.H"
 #include "OFstream.H"
 
@@ -113,6 +144,9 @@ public:
     //- Names of the well types
     static const Enum<wellType> wellTypeNames_;
 
+    //- Passes of the tubing iteration before it gives up
+    static const label maxTubingPasses = 201;
+
 
 protected:
 
@@ -124,11 +158,34 @@ protected:
         //- Rate cap of every phase, for the whole well [kg/s]
         const scalar maxMassFlowRate_;
 
-        //- Patch of the region whose outflow the data file holds
-        const label outletPatchID_;
+        //- The tubing zone, named by "tubingZone"; null without tubing
+        const cellZone* tubingZone_;
+
+        //- The tubing zone's source model; null without tubing
+        wellMassSource* tubingSource_;
+
+        //- Tubing table; empty without tubing
+        autoPtr<ptube1Table> tubingTable_;
+
+        //- Gas-oil ratio, wellhead pressure, lift gas and the first
+        //  phase's standard density of the tubing table
+        scalar gor_;
+        scalar whp_;
+        scalar lfg_;
+        scalar rhoStd_;
+
+        //- Patch of the region whose outflow the data file holds; -1 in
+        //  tubing mode
+        label outletPatchID_;
 
         //- The well data file, on the master processor
         autoPtr<OFstream> wellDataFile_;
+
+        //- The row of the last final outer iteration, and its time: it is
+        //  written once a later step begins, dropped when its step is
+        //  repeated with a shorter time step
+        DynamicList<scalar> wellDataRow_;
+        scalar wellDataTime_;
 
 
     // Protected Member Functions
@@ -156,14 +213,59 @@ protected:
             return producer() ? max(dp, 10) : min(dp, -10);
         }
 
+        //- Read the tubing keywords and find the tubing zone and its
+        //  source model
+        void readTubing(const word& sourceType);
+
+        //- The tubing iteration, from the phases' rates per unit of
+        //  pressure difference at the connections; writes the tubing
+        //  source model's table
+        void tubingIteration(const PtrList<scalarField>& rates);
+
+        //- The region's entries of a phase from its connections' rates q
+        //  (sector-scaled and capped); coeffs are the phases' coefficients
+        //  and dp the pressure differences of the coupling step
+        virtual void writeRegionRates
+        (
+            const phaseModel& phase,
+            const scalarField& q,
+            const PtrList<scalarField>& coeffs,
+            const scalarField& dp
+        );
+
+        //- The reservoir's rates of a phase from its connections' rates at
+        //  the region's new pressure (capped)
+        virtual void setReservoirRates
+        (
+            const phaseModel& phase,
+            const scalarField& rates,
+            const PtrList<scalarField>& coeffs,
+            const scalarField& dp
+        );
+
         //- Open the well data file and write its header
         void openWellDataFile();
 
-        //- Append a row to the well data file
+        //- Hold the row of this time step for the well data file
+        void storeWellData();
+
+        //- Append the held row to the well data file
         void writeWellData();
 
         //- The coupling step
         virtual void couple();
+
+        //- Construct with the type of the region's source models and the
+        //  steps of its outer iteration
+        wellSolver
+        (
+            const word& name,
+            const word& modelType,
+            const dictionary& dict,
+            const fvMesh& mesh,
+            const word& sourceType,
+            const outerIteration::wellRegionSteps& steps
+        );
 
 
 public:
@@ -177,6 +279,11 @@ public:
         //- The factor that brings a phase's total rate to the cap: 1 unless
         //  the total exceeds the cap in magnitude
         static scalar capFactor(const scalar total, const scalar cap);
+
+        //- One relaxation of a trial pressure m towards the tubing target
+        //  S: 2 % of the way when m lies outside [S - |S|/100, S + |S|/10];
+        //  whether it moved
+        static bool relaxTowards(scalar& m, const scalar S);
 
 
     // Constructors
@@ -197,10 +304,8 @@ public:
         void operator=(const wellSolver&) = delete;
 
 
-    //- Destructor
-    virtual ~wellSolver() = default;
-
-
+    //- Destructor: writes the row of the last step
+    virtual ~wellSolver();
 };
 
 

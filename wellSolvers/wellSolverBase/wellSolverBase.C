@@ -5,7 +5,9 @@
 
 #include "wellSolverBase.H"
 #include "basicSpecieMixture.H"
-#include "cpuTime.H"
+#include "inputRange.H"
+
+#include <ctime>
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -18,38 +20,16 @@ namespace fv
 }
 
 
-// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * * //
-
-namespace
-{
-
-//- angTotal/360, with angTotal in (0, 360]
-Foam::scalar sectorFraction(const Foam::dictionary& dict)
-{
-    const Foam::scalar angTotal = dict.get<Foam::scalar>("angTotal");
-
-    if (!(angTotal > 0 && angTotal <= 360))
-    {
-        FatalIOErrorInFunction(dict)
-            << "angTotal " << angTotal << " is not an angle in (0, 360]"
-            << " degrees" << Foam::exit(Foam::FatalIOError);
-    }
-
-    return angTotal/360;
-}
-
-} // End anonymous namespace
-
-
 // * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
 
 Foam::fv::wellMassSource& Foam::fv::wellSolverBase::regionSource
 (
     const word& sourceType,
+    const dictionary& dict,
     const word& keyword
 ) const
 {
-    const word entryName(coeffs().get<word>(keyword));
+    const word entryName(dict.get<word>(keyword));
     const fvMesh& regionMesh = region_.mesh();
 
     wellMassSource* sourcePtr =
@@ -60,13 +40,81 @@ Foam::fv::wellMassSource& Foam::fv::wellSolverBase::regionSource
 
     if (!sourcePtr)
     {
-        FatalIOErrorInFunction(coeffs())
+        FatalIOErrorInFunction(dict)
             << keyword << " " << entryName << ": the fvModels of the well"
             << " region " << regionMesh.name() << " have no " << sourceType
             << " entry " << entryName << exit(FatalIOError);
     }
 
     return *sourcePtr;
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::wellPhaseMass
+(
+    const phaseModel& wellPhase
+) const
+{
+    const tmp<volScalarField> trho(wellPhase.thermo().rho());
+
+    return wellPhase.primitiveField()*trho().primitiveField();
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::totalCoefficient
+(
+    const PtrList<scalarField>& coeffs
+)
+{
+    tmp<scalarField> ttotal(new scalarField(coeffs[0]));
+    for (label phasei = 1; phasei < coeffs.size(); ++phasei)
+    {
+        ttotal.ref() += coeffs[phasei];
+    }
+    return ttotal;
+}
+
+
+void Foam::fv::wellSolverBase::writeInjection
+(
+    const phaseModel& phase,
+    const scalarField& I
+)
+{
+    const phaseModel& wellPhase = this->wellPhase(phase);
+
+    writeRateEntry
+    (
+        *nearWellSource_.sourcesRef()[wellPhase.name()],
+        I,
+        &wellPhaseMass(wellPhase)()
+    );
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::injectedRates
+(
+    const phaseModel& phase,
+    const scalarField& I
+) const
+{
+    return I*connectionMean(wellPhaseMass(wellPhase(phase)));
+}
+
+
+void Foam::fv::wellSolverBase::carryWellSpecies
+(
+    const phaseModel& phase,
+    const scalarField& rates
+)
+{
+    const phaseModel& wellPhase = this->wellPhase(phase);
+
+    for (const volScalarField& Yi : phase.Y())
+    {
+        sources_.speciesRates(Yi.name()) =
+            rates*connectionMean(wellPhase.Y(IOobject::member(Yi.name())));
+    }
 }
 
 
@@ -144,8 +192,17 @@ Foam::fv::wellSolverBase::wellSolverBase
     ),
     region_(coeffs(), mesh, steps),
     well_(wellModel::New(coeffs(), mesh, region_.mesh())),
-    sectorFraction_(::sectorFraction(coeffs())),
-    nearWellSource_(regionSource(sourceType, "nearWellZone")),
+    sectorFraction_
+    (
+        readInRange<scalar>
+        (
+            coeffs(),
+            "angTotal",
+            inputRange(0, 360, true, false),
+            "Model " + name
+        )/360
+    ),
+    nearWellSource_(regionSource(sourceType, coeffs(), "nearWellZone")),
     weights_(well_->connectionCells().size()),
     entryWeights_(well_->wellCells().size(), Zero),
     sources_(*this, reservoirFluid_, well_(), true)
@@ -234,14 +291,15 @@ void Foam::fv::wellSolverBase::updateMesh(const mapPolyMesh&)
 
 void Foam::fv::wellSolverBase::correct()
 {
-    const cpuTime timer;
+    // The process's processor time, to the microsecond
+    const std::clock_t start = std::clock();
 
     couple();
 
     if (debug)
     {
         Info<< "Coupling step of " << type() << ' ' << name() << ": "
-            << timer.cpuTimeIncrement() << " s" << endl;
+            << scalar(std::clock() - start)/CLOCKS_PER_SEC << " s" << endl;
     }
 }
 

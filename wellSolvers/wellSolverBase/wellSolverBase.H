@@ -123,12 +123,17 @@ protected:
         virtual void couple() = 0;
 
         //- The registered source model "<type>.<entry>" of the region,
-        //  named by the keyword of the coefficients
+        //  its entry named by the keyword of dict
         wellMassSource& regionSource
         (
             const word& sourceType,
+            const dictionary& dict,
             const word& keyword
         ) const;
+
+        //- The fraction times the density of a phase of the region in its
+        //  cells: its mass per unit volume
+        tmp<scalarField> wellPhaseMass(const phaseModel& wellPhase) const;
 
         //- The well phase of a reservoir phase's name
         const phaseModel& wellPhase(const phaseModel& phase) const;
@@ -146,6 +151,35 @@ protected:
         //  limited by limit(pwRef - pw)
         template<class Limit>
         void writePressureEntries(const Limit& limit);
+
+        //- The coefficients of all the phases of each connection: their
+        //  sum
+        static tmp<scalarField> totalCoefficient
+        (
+            const PtrList<scalarField>& coeffs
+        );
+
+        //- The region's entry of a phase that injects the region's fluid:
+        //  each connection's volumetric rate I_i [m3/s] of the region's
+        //  phase, shared by the normalised weights, times its mass per
+        //  unit volume in each well cell
+        void writeInjection(const phaseModel& phase, const scalarField& I);
+
+        //- The reservoir's rates of a phase that the region's fluid
+        //  injects at the connections' volumetric rates I [m3/s]
+        tmp<scalarField> injectedRates
+        (
+            const phaseModel& phase,
+            const scalarField& I
+        ) const;
+
+        //- The species mass rates of a phase whose rates carry the
+        //  region's species fractions at the connections
+        void carryWellSpecies
+        (
+            const phaseModel& phase,
+            const scalarField& rates
+        );
 
         //- A rate entry of a sources table: zero in the well-side entries,
         //  then minus every connection's rate q_i shared by the normalised

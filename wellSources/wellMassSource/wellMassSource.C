@@ -73,7 +73,13 @@ void Foam::fv::wellMassSource::addSupType
     }
     else if (sources_.found(fieldName))
     {
-        addGeneralSource(eqn, fieldName);
+        // The entry is the species' mass fraction in the phase's inflow
+        addSpeciesSource
+        (
+            eqn,
+            fieldName,
+            (*sources_[phaseName])*(*sources_[fieldName])
+        );
     }
     else
     {
@@ -82,18 +88,22 @@ void Foam::fv::wellMassSource::addSupType
 }
 
 
-void Foam::fv::wellMassSource::addGeneralSource
+void Foam::fv::wellMassSource::addSpeciesSource
 (
     fvMatrix<scalar>& eqn,
-    const word& fieldName
+    const word& fieldName,
+    const UList<scalar>& Sy
 ) const
 {
-    nearWellSource::addFactorSource
+    nearWellSource::addSpeciesSource
     (
         eqn,
         cells(),
         *sources_[IOobject::group(fieldName)],
-        *sources_[fieldName]
+        *sources_["pw"],
+        *sources_["pwRef"],
+        *sources_["dp"],
+        Sy
     );
 }
 

@@ -14,8 +14,9 @@ Description
       (kg/s, positive into the region) semi-implicitly,
           S (pw rho/rho0 - pwRef)/dp,
       which is S at the assembly density while dp = pw - pwRef;
-    - a species field of a moving phase that "fieldValues" lists takes the
-      phase rate times its own table entry;
+    - a species field of a moving phase that "fieldValues" lists moves
+      with the phase's mass source: in at the mass fraction of its own
+      table entry, out at the cell's own fraction;
     - any other field of a moving phase that "fieldValues" lists takes the
       phase rate times the prescribed value at the current time.
 
@@ -124,11 +125,14 @@ protected:
             const word& fieldName
         ) const;
 
-        //- Phase rate times the field's own table entry
-        void addGeneralSource
+        //- Source of a species field, whose species mass rates into the
+        //  region are Sy: it moves with its phase (see
+        //  nearWellSource::addSpeciesSource)
+        void addSpeciesSource
         (
             fvMatrix<scalar>& eqn,
-            const word& fieldName
+            const word& fieldName,
+            const UList<scalar>& Sy
         ) const;
 
         //- Phase rate times the field's prescribed value
@@ -204,7 +208,6 @@ public:
             {
                 return set_.cells();
             }
-
 
         // Checks
 

@@ -40,14 +40,8 @@ void Foam::fv::wellMassSourceMultiComponent::addSupType
      && species_.found(fieldName)
     )
     {
-        // The species mass rate itself
-        nearWellSource::addValueSource
-        (
-            eqn,
-            cells(),
-            *sources_[fieldName],
-            scalar(1)
-        );
+        // The entry is the species mass rate of the phase's inflow
+        addSpeciesSource(eqn, fieldName, *sources_[fieldName]);
     }
     else
     {

@@ -9,9 +9,11 @@ Description
     Near-well source model of a well region whose well solver writes species
     mass rates: as wellMassSource, except that the table entry of a species
     field of a moving phase is the species mass rate into the region (kg/s)
-    and is the species field's source itself, whether or not "fieldValues"
-    lists the field. The model is registered as
-    "wellMassSourceMultiComponent.<entry name>".
+    at the phase's entry rate, and that every species field gets its source,
+    whether or not "fieldValues" lists it. The species moves with its
+    phase's mass source: in at that rate, scaled as the phase's rate
+    follows the region's pressure, out at the cell's own mass fraction.
+    The model is registered as "wellMassSourceMultiComponent.<entry name>".
 
 Usage
     As wellMassSource, with type wellMassSourceMultiComponent.

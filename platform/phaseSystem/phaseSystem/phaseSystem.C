@@ -575,14 +575,18 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::upwindDirection
             still = still || phi[facei] == 0;
         }
     }
+    // A processor face as an internal face
     surfaceScalarField::Boundary& phiBf = phi.boundaryFieldRef();
     forAll(phiBf, patchi)
     {
+        const bool coupled = phiBf[patchi].coupled();
+
         forAll(phiBf[patchi], facei)
         {
             if (phiBf[patchi][facei] == 0)
             {
                 phiBf[patchi][facei] = phi_.boundaryField()[patchi][facei];
+                still = still || (coupled && phiBf[patchi][facei] == 0);
             }
         }
     }
@@ -600,6 +604,20 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::upwindDirection
             if (phi[facei] == 0)
             {
                 phi[facei] = buoyancyFlux[facei];
+            }
+        }
+        forAll(phiBf, patchi)
+        {
+            if (phiBf[patchi].coupled())
+            {
+                forAll(phiBf[patchi], facei)
+                {
+                    if (phiBf[patchi][facei] == 0)
+                    {
+                        phiBf[patchi][facei] =
+                            buoyancyFlux.boundaryField()[patchi][facei];
+                    }
+                }
             }
         }
     }
@@ -804,6 +822,27 @@ void Foam::phaseSystem::conductances
                     if (lambdaSum[facei] < lambdaMin[facei])
                     {
                         lambdaf[facei] = lambdaMin[facei];
+                    }
+                }
+
+                // and across the processor faces
+                surfaceScalarField::Boundary& lambdafBf =
+                    lambdaf.boundaryFieldRef();
+                forAll(lambdafBf, patchi)
+                {
+                    if (!lambdafBf[patchi].coupled())
+                    {
+                        continue;
+                    }
+
+                    const scalarField& sumP = lambdaSum.boundaryField()[patchi];
+                    const scalarField& minP = lambdaMin.boundaryField()[patchi];
+                    forAll(lambdafBf[patchi], facei)
+                    {
+                        if (sumP[facei] < minP[facei])
+                        {
+                            lambdafBf[patchi][facei] = minP[facei];
+                        }
                     }
                 }
             }

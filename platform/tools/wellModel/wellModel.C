@@ -10,6 +10,7 @@
 #include "DynamicList.H"
 #include "Map.H"
 #include "mathematicalConstants.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -269,17 +270,11 @@ Foam::wellModel::wellModel
 )
 :
     mesh_(mesh),
-    rw_(dict.get<scalar>("wellRadius")),
+    rw_(readInRange<scalar>(dict, "wellRadius", inputRange::positive())),
     axis_(axisTypeNames_.getOrDefault("wellAxis", dict, axisType::z))
 {
-    if (!(rw_ > 0))
-    {
-        FatalIOErrorInFunction(dict)
-            << "wellRadius " << rw_ << " is not positive"
-            << exit(FatalIOError);
-    }
-
-    const scalar skin = dict.getOrDefault<scalar>("skin", 0);
+    const scalar skin =
+        readInRangeOrDefault<scalar>(dict, "skin", 0, inputRange::finite());
 
     if (&wellMesh == &mesh)
     {

@@ -105,19 +105,40 @@ void Foam::fv::nearWellSource::addDensitySource
 }
 
 
-void Foam::fv::nearWellSource::addFactorSource
+void Foam::fv::nearWellSource::addSpeciesSource
 (
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& E
+    const UList<scalar>& pw,
+    const UList<scalar>& pwRef,
+    const UList<scalar>& dp,
+    const UList<scalar>& Sy
 )
 {
     scalarField& source = eqn.source();
+    scalarField& diag = eqn.diag();
 
     forAll(cells, i)
     {
-        source[cells[i]] -= S[i]*E[i];
+        if (dp[i] == 0)
+        {
+            continue;
+        }
+
+        // The factor of the phase's rate in its continuity equation: the
+        // species balance holds only if every species moves with it
+        const scalar f = (pw[i] - pwRef[i])/dp[i];
+        const scalar m = S[i]*f;
+
+        if (m < 0)
+        {
+            diag[cells[i]] += m;
+        }
+        else
+        {
+            source[cells[i]] -= Sy[i]*f;
+        }
     }
 }
 

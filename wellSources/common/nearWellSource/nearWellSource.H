@@ -13,8 +13,10 @@ Description
           S (pw rho/rho0 - pwRef)/dp
       with rho0 the density at assembly: S (pw - pwRef)/dp at rho0, which
       is S itself while dp = pw - pwRef;
-    - on another field of the phase, S times a prescribed value v (or a
-      factor per cell).
+    - on a species field of the phase, the species mass rate that moves
+      with the phase's rate of the density source: in at the entry's
+      composition, out at the cell's own;
+    - on another field of the phase, S times a prescribed value v.
 
     The matrix is the fvModels source matrix of the field: per cell it
     stands for diag*psi - source, so adding X to the source removes X.
@@ -101,13 +103,22 @@ void addDensitySource
     const UList<scalar>& dp
 );
 
-//- Add the physical source S*E of every entry to its cell
-void addFactorSource
+//- Add the source of a species field of the phase whose density source
+//  the entries give (addDensitySource): every species moves with the
+//  phase's mass rate at the assembly density, m = S (pw - pwRef)/dp. Where
+//  m enters the cell, the species enters at the entry's species mass rate
+//  Sy scaled as the phase's, Sy (pw - pwRef)/dp; where m leaves it, the
+//  species leaves at the cell's own mass fraction, implicitly. Entries
+//  with dp = 0 add nothing
+void addSpeciesSource
 (
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& E
+    const UList<scalar>& pw,
+    const UList<scalar>& pwRef,
+    const UList<scalar>& dp,
+    const UList<scalar>& Sy
 );
 
 //- Add the physical source S*v of every entry to its cell
