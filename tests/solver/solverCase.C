@@ -170,6 +170,44 @@ void solverCase::writePimple(const std::string& entries) const
 }
 
 
+std::string solverCase::timeName(const double t)
+{
+    std::ostringstream os;
+    os.precision(12);
+    os  << t;
+    return os.str();
+}
+
+
+void solverCase::writeProducerControl
+(
+    const double deltaT,
+    const int nSteps,
+    const std::vector<std::string>& phases,
+    const std::string& startFrom
+) const
+{
+    std::ostringstream os;
+    os.precision(17);
+    os  << header("dictionary", "controlDict", "system")
+        << "application zavronFoam;\nstartFrom " << startFrom << ";\n"
+        << "startTime 0;\nstopAt endTime;\nendTime " << deltaT*nSteps
+        << ";\ndeltaT " << deltaT << ";\nwriteControl timeStep;\n"
+        << "writeInterval 1;\nwriteFormat ascii;\nwritePrecision 17;\n"
+        << "timeFormat general;\ntimePrecision 12;\n"
+        << "runTimeModifiable false;\n"
+        << "functions\n{\n    rates\n    {\n        type writeObjects;\n"
+        << "        libs (\"libutilityFunctionObjects.so\");\n"
+        << "        writeOption anyWrite;\n        objects (";
+    for (const std::string& phase : phases)
+    {
+        os  << " producer." << phase;
+    }
+    os  << " );\n    }\n}\n";
+    write("system/controlDict", os.str());
+}
+
+
 void solverCase::writeScalarField
 (
     const std::string& time,

@@ -96,6 +96,20 @@ public:
     //  the pressure reference stay)
     void writePimple(const std::string& entries) const;
 
+    //- Name of the time directory of time t, as writeProducerControl's
+    //  time format writes it
+    static std::string timeName(const double t);
+
+    //- Steps of deltaT up to nSteps deltaT, every step written, and with
+    //  them the rate fields "producer.<phase>" of the phases
+    void writeProducerControl
+    (
+        const double deltaT,
+        const int nSteps,
+        const std::vector<std::string>& phases,
+        const std::string& startFrom = "startTime"
+    ) const;
+
     //- Write a scalar field with the given internal field text into the
     //  time directory (zeroGradient walls)
     void writeScalarField

@@ -417,33 +417,12 @@ void wellRegionCase::writeWellSolution
 
 void wellRegionCase::writeControl(const double deltaT, const int nSteps) const
 {
-    std::ostringstream os;
-    os.precision(17);
-    os  << header("dictionary", "controlDict", "system")
-        << "application zavronFoam;\nstartFrom latestTime;\n"
-        << "startTime 0;\nstopAt endTime;\nendTime " << deltaT*nSteps
-        << ";\ndeltaT " << deltaT << ";\nwriteControl timeStep;\n"
-        << "writeInterval 1;\nwriteFormat ascii;\nwritePrecision 17;\n"
-        << "timeFormat general;\ntimePrecision 12;\n"
-        << "runTimeModifiable false;\n"
-        << "functions\n{\n    rates\n    {\n        type writeObjects;\n"
-        << "        libs (\"libutilityFunctionObjects.so\");\n"
-        << "        writeOption anyWrite;\n        objects (";
+    std::vector<std::string> phases;
     for (const phaseSpec& ph : moving_)
     {
-        os  << " producer." << ph.name;
+        phases.push_back(ph.name);
     }
-    os  << " );\n    }\n}\n";
-    write("system/controlDict", os.str());
-}
-
-
-std::string wellRegionCase::timeName(const double t)
-{
-    std::ostringstream os;
-    os.precision(12);
-    os  << t;
-    return os.str();
+    writeProducerControl(deltaT, nSteps, phases, "latestTime");
 }
 
 

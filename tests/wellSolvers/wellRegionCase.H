@@ -154,9 +154,6 @@ public:
     //  fields "producer.<phase>" of the reservoir written with them
     void writeControl(const double deltaT, const int nSteps) const;
 
-    //- Name of the time directory of time t
-    static std::string timeName(const double t);
-
     //- The values of a scalar field of the region
     std::vector<double> wellScalars(const std::string& relPath) const;
 

@@ -114,44 +114,6 @@ public:
         write("constant/fvModels", os.str());
     }
 
-    //- Time control, and the rate fields of the phases written at every
-    //  step
-    void writeControl
-    (
-        const double deltaT,
-        const int nSteps,
-        const std::vector<std::string>& phases
-    ) const
-    {
-        std::ostringstream os;
-        os.precision(17);
-        os  << header("dictionary", "controlDict", "system")
-            << "application zavronFoam;\nstartFrom startTime;\n"
-            << "startTime 0;\nstopAt endTime;\nendTime " << deltaT*nSteps
-            << ";\ndeltaT " << deltaT << ";\nwriteControl timeStep;\n"
-            << "writeInterval 1;\nwriteFormat ascii;\nwritePrecision 17;\n"
-            << "timeFormat general;\ntimePrecision 12;\n"
-            << "runTimeModifiable false;\n"
-            << "functions\n{\n    rates\n    {\n        type writeObjects;\n"
-            << "        libs (\"libutilityFunctionObjects.so\");\n"
-            << "        writeOption anyWrite;\n        objects (";
-        for (const std::string& phase : phases)
-        {
-            os  << " producer." << phase;
-        }
-        os  << " );\n    }\n}\n";
-        write("system/controlDict", os.str());
-    }
-
-    //- Name of the time directory of step i
-    std::string timeName(const double t) const
-    {
-        std::ostringstream os;
-        os.precision(12);
-        os  << t;
-        return os.str();
-    }
-
     //- Distance of the centre of a cell from the well, in cells
     double cellsFromWell(const int celli) const
     {
@@ -192,7 +154,7 @@ TEST(bhpProdCase, steadyRadialInflowFollowsTheRadialSolutionAndPeaceman)
 
         // Steps of a tenth of the well cell's drainage time, with outer
         // iterations that converge its fraction and the rate
-        c.writeControl(1e3, 3, {"water"});
+        c.writeProducerControl(1e3, 3, {"water"});
         c.writeSolution("nOuterCorrectors 20;");
 
         const runResult r = c.runSolver();
@@ -261,7 +223,7 @@ TEST(bhpProdCase, closedReservoirLosesTheProducedMass)
 
     const double deltaT = 20;
     const int nSteps = 20;
-    c.writeControl(deltaT, nSteps, {"water"});
+    c.writeProducerControl(deltaT, nSteps, {"water"});
     c.writeSolution
     (
         "nOuterCorrectors 20;\n"
@@ -348,7 +310,7 @@ TEST(bhpProdCase, phaseRatesFollowTheMobilityRatio)
     (
         "9e6", "U.water (0 0 0); U.oil (0 0 0);", " (35 25 1)"
     );
-    c.writeControl(1, 1, {"water", "oil"});
+    c.writeProducerControl(1, 1, {"water", "oil"});
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;

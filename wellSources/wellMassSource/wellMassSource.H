@@ -220,11 +220,11 @@ public:
 
         // Sources
 
-            declareNearWellAddSup(scalar)
-            declareNearWellAddSup(vector)
-            declareNearWellAddSup(sphericalTensor)
-            declareNearWellAddSup(symmTensor)
-            declareNearWellAddSup(tensor)
+            declareFvModelAddSup(scalar)
+            declareFvModelAddSup(vector)
+            declareFvModelAddSup(sphericalTensor)
+            declareFvModelAddSup(symmTensor)
+            declareFvModelAddSup(tensor)
 
 
         // Mesh changes

@@ -187,11 +187,11 @@ public:
                                                                                \
     virtual bool addsSupToField(const word& fieldName) const;                  \
                                                                                \
-    declareNearWellAddSup(scalar)                                              \
-    declareNearWellAddSup(vector)                                              \
-    declareNearWellAddSup(sphericalTensor)                                     \
-    declareNearWellAddSup(symmTensor)                                          \
-    declareNearWellAddSup(tensor)
+    declareFvModelAddSup(scalar)                                               \
+    declareFvModelAddSup(vector)                                               \
+    declareFvModelAddSup(sphericalTensor)                                      \
+    declareFvModelAddSup(symmTensor)                                           \
+    declareFvModelAddSup(tensor)
 
 
 //- Define them for Foam::fv::Model, whose connectionSources member is

@@ -24,8 +24,8 @@ Description
     A cell whose dp is zero gets no density source: its rate has not been
     given a pressure difference yet (a model right after construction).
 
-    The helpers declareNearWellAddSup and defineNearWellAddSup write the
-    three addSup forms of one field type, all calling one member.
+    The helper defineNearWellAddSup defines the three addSup forms of one
+    field type (declared by declareFvModelAddSup), all calling one member.
 
 SourceFiles
     nearWellSource.C
@@ -137,30 +137,6 @@ void addValueSource
 
 
 // * * * * * * * * * * * * * * * * * Macros  * * * * * * * * * * * * * * * * //
-
-//- Declare the three addSup forms of a field type
-#define declareNearWellAddSup(Type)                                            \
-    virtual void addSup                                                        \
-    (                                                                          \
-        fvMatrix<Type>& eqn,                                                   \
-        const word& fieldName                                                  \
-    ) const;                                                                   \
-                                                                               \
-    virtual void addSup                                                        \
-    (                                                                          \
-        const volScalarField& rho,                                             \
-        fvMatrix<Type>& eqn,                                                   \
-        const word& fieldName                                                  \
-    ) const;                                                                   \
-                                                                               \
-    virtual void addSup                                                        \
-    (                                                                          \
-        const volScalarField& alpha,                                           \
-        const volScalarField& rho,                                             \
-        fvMatrix<Type>& eqn,                                                   \
-        const word& fieldName                                                  \
-    ) const;
-
 
 //- Define the three addSup forms of a field type of Foam::fv::Model; all
 //  call Member(eqn, fieldName) and ignore the fraction and the density
