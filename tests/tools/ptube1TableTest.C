@@ -3,8 +3,9 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    Tubing table: multilinear interpolation, extrapolation at the edges,
-    the rate limit, the file form and the errors of a malformed table.
+    Tubing table: multilinear interpolation, extrapolation at the edges and
+    its warning, the rate limit, the file form and the errors of a
+    malformed table.
 
 \*---------------------------------------------------------------------------*/
 
@@ -166,6 +167,53 @@ TEST(ptube1Table, extrapolatesTheRateLinearlyAndHoldsTheOtherAxes)
 }
 
 
+TEST(ptube1Table, warnsOncePerAxisOfALookupOutsideIt)
+{
+    const ptube1Table table(inlineTable(tableBody(axes, multilinear)));
+
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+
+    // Inside: no word; then the GOR and the WHP beyond their ends, again
+    // and at the other ends, and the rate beyond its end
+    table.dpValue(0.02, 100, 0.3, 0.001, 1.5e6);
+    table.dpValue(0.02, 500, 0.3, 0.001, 5e5);
+    table.dpValue(0.02, 10, 0.3, 0.001, 3e6);
+    table.dpValue(0.08, 100, 0.3, 0.001, 1.5e6);
+
+    const std::string output =
+        ::testing::internal::GetCapturedStdout()
+      + ::testing::internal::GetCapturedStderr();
+
+    const auto count = [&output](const std::string& what)
+    {
+        size_t n = 0;
+        for (size_t at = output.find(what); at != std::string::npos; ++n)
+        {
+            at = output.find(what, at + 1);
+        }
+        return n;
+    };
+
+    EXPECT_EQ(count("lies outside the table's range"), 3u) << output;
+    EXPECT_EQ
+    (
+        count
+        (
+            "GOR = 500 lies outside the table's range [50, 150] of GOR;"
+            " the pressure drop of the end value is used"
+        ),
+        1u
+    )
+        << output;
+    EXPECT_EQ(count("WHP = 5e+05 lies outside the table's range"
+        " [1e+06, 2e+06] of WHP"), 1u) << output;
+    EXPECT_EQ(count("rate = 0.08 lies outside the table's range [0, 0.06]"
+        " of rate; the pressure drop is extrapolated linearly"), 1u)
+        << output;
+}
+
+
 TEST(ptube1Table, singlePointAxesMakeTheTableIndependentOfThem)
 {
     const std::vector<std::vector<double>> ax =
@@ -253,6 +301,29 @@ TEST(ptube1Table, malformedTablesNameTheTableAndTheAxis)
         EXPECT_NE(msg.find("Tubing table"), std::string::npos) << msg;
         EXPECT_NE(msg.find("tubingTable"), std::string::npos) << msg;
         EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
+    }
+
+    // A negative pressure drop: the keyword and the value, at its place
+    {
+        const std::string msg = fatalMessage
+        (
+            tableBody
+            (
+                axes,
+                [](double q, double g, double w, double l, double h)
+                {
+                    return q > 0.05 && g > 100 ? -2e5 : multilinear(q, g, w, l, h);
+                }
+            )
+        );
+        EXPECT_NE(msg.find("Tubing table"), std::string::npos) << msg;
+        EXPECT_NE
+        (
+            msg.find("dp = -2e+05 (value 7 of the list) is out of range:"
+                " it must lie in [0, inf)"),
+            std::string::npos
+        )
+            << msg;
     }
 
     // A value missing

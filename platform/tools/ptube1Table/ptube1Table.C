@@ -34,6 +34,8 @@ void Foam::ptube1Table::read(const dictionary& tableDict)
                 << " has no points" << exit(FatalIOError);
         }
 
+        checkValues(tableDict, axisNames[a], x, inputRange::finite());
+
         for (label i = 1; i < x.size(); ++i)
         {
             if (!(x[i] > x[i-1]))
@@ -50,6 +52,9 @@ void Foam::ptube1Table::read(const dictionary& tableDict)
     }
 
     dp_ = tableDict.get<scalarList>("dp");
+
+    // A negative drop would put the bottom hole below the wellhead
+    checkValues(tableDict, "dp", dp_, inputRange::nonNegative());
 
     if (dp_.size() != nValues)
     {
@@ -73,6 +78,54 @@ void Foam::ptube1Table::read(const dictionary& tableDict)
             << "Tubing table " << name_ << ": the rate limit maxRate = "
             << maxRate_ << " is not positive" << exit(FatalIOError);
     }
+}
+
+
+void Foam::ptube1Table::checkValues
+(
+    const dictionary& tableDict,
+    const word& keyword,
+    const scalarList& values,
+    const inputRange& range
+) const
+{
+    forAll(values, i)
+    {
+        range.check
+        (
+            tableDict,
+            keyword,
+            values[i],
+            "Tubing table " + name_,
+            "(value " + Foam::name(i) + " of the list)"
+        );
+    }
+}
+
+
+void Foam::ptube1Table::warnOutside(const label a, const scalar x) const
+{
+    const scalarList& ax = axes_[a];
+
+    if (warned_[a] || (x >= ax.first() && x <= ax.last()))
+    {
+        return;
+    }
+    warned_[a] = true;
+
+    WarningInFunction
+        << "Tubing table " << name_ << ": " << axisNames[a] << " = "
+        << inputRange::text(x).c_str() << " lies outside the table's range ["
+        << inputRange::text(ax.first()).c_str() << ", "
+        << inputRange::text(ax.last()).c_str() << "] of " << axisNames[a]
+        << "; "
+        << (
+               a == 0
+             ? "the pressure drop is extrapolated linearly from the end"
+               " interval"
+             : "the pressure drop of the end value is used"
+           )
+        << endl;
 }
 
 
@@ -118,7 +171,8 @@ Foam::ptube1Table::ptube1Table(const dictionary& dict)
     name_(),
     axes_(),
     dp_(),
-    maxRate_(0)
+    maxRate_(0),
+    warned_(false)
 {
     const word key("tubingTable");
 
@@ -167,6 +221,7 @@ Foam::scalar Foam::ptube1Table::dpValue
 
     for (label a = 0; a < nAxes; ++a)
     {
+        warnOutside(a, x[a]);
         locate(a, x[a], lo[a], w[a]);
         stride[a] = (a == 0 ? 1 : stride[a-1]*axes_[a-1].size());
     }

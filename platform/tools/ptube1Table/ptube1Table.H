@@ -19,8 +19,10 @@ Description
     Lookups interpolate multilinearly between the table points. Beyond the
     ends of the rate axis the pressure drop is extrapolated linearly with the
     slope of the end interval; beyond the ends of the other four axes the
-    value of the end point is held. An axis with a single value makes the
-    table independent of that quantity.
+    value of the end point is held. The first lookup beyond the ends of an
+    axis warns, naming the axis, the value and the axis range; later ones of
+    that axis do not. An axis with a single value makes the table
+    independent of that quantity.
 
     limitQdot clamps a rate to [0, maxRate]: the admitted rate is never
     negative and never above the rate limit, "maxRate" or, by default, the
@@ -43,9 +45,10 @@ Usage
     "dp" holds one value per combination of the axis points, the rate
     running fastest, then the gas-oil ratio, the water cut, the lift gas,
     and the wellhead pressure slowest: each run of nRate values is one
-    tubing curve. Every axis must be strictly increasing and the value count
-    must be the product of the axis lengths; a table that breaks either rule
-    stops the run with an error naming the table and the axis.
+    tubing curve. Every axis must be strictly increasing and finite, the
+    value count must be the product of the axis lengths, and every pressure
+    drop must be a finite number, not negative; a table that breaks a rule
+    stops the run with an error naming the table, the keyword and the value.
 
 SourceFiles
     ptube1Table.C
@@ -58,6 +61,7 @@ SourceFiles
 #include "dictionary.H"
 #include "scalarList.H"
 #include "FixedList.H"
+#include "inputRange.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -95,11 +99,26 @@ private:
         //- Rate limit of limitQdot
         scalar maxRate_;
 
+        //- Whether a lookup beyond the ends of each axis has warned
+        mutable FixedList<bool, nAxes> warned_;
+
 
     // Private Member Functions
 
         //- Read the table from its dictionary
         void read(const dictionary& tableDict);
+
+        //- Stop at the first value of the list keyword outside the range
+        void checkValues
+        (
+            const dictionary& tableDict,
+            const word& keyword,
+            const scalarList& values,
+            const inputRange& range
+        ) const;
+
+        //- Warn, the first time only, of a value beyond the ends of axis a
+        void warnOutside(const label a, const scalar x) const;
 
         //- Interval and weight of value x on axis a: the table point i and
         //  the weight w of point i+1 (w outside [0, 1] extrapolates)
