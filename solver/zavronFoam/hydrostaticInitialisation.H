@@ -55,6 +55,24 @@
         {
             phaseModel& phase = fluid.stationaryPhases()[stationaryPhasei];
 
+            // Rock that leaves a cell no pore space becomes 0.99 of it:
+            // said once, since the later passes find nothing to clip
+            label nClipped = 0;
+            for (const scalar alpha : phase.primitiveField())
+            {
+                nClipped += (alpha > 0.99);
+            }
+            reduce(nClipped, sumOp<label>());
+            if (nClipped)
+            {
+                WarningInFunction
+                    << "Rock phase " << phase.name() << ": the fraction of "
+                    << nClipped << " cell(s) is above 0.99, at most "
+                    << gMax(phase.primitiveField())
+                    << "; it is clipped to 0.99, and the fluids fill the"
+                    << " pore space left" << endl;
+            }
+
             maxMin(phase, scalar(0), scalar(0.99));
             phase.correctSpecies();
 

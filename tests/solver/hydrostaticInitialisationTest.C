@@ -233,6 +233,20 @@ TEST(zavronFoamHydrostaticInitialisation, fluidsFillThePoreSpace)
     EXPECT_NEAR(oilW[0], 0.525, 1e-14);
     EXPECT_EQ(rockW[4], 0.99);
 
+    // The clip is told once, with the cells and the largest fraction
+    EXPECT_EQ(linesWith(r.output, " is above 0.99, at most ").size(), 1u)
+        << r.output;
+    EXPECT_NE
+    (
+        r.output.find
+        (
+            "Rock phase rock: the fraction of 1 cell(s) is above 0.99, at"
+            " most 1; it is clipped to 0.99"
+        ),
+        std::string::npos
+    )
+        << r.output;
+
     // The last pressure line gives the range of the pressure written
     const std::vector<std::string> lines =
         linesWith(r.output, "Fluid pressure min, max = ");
