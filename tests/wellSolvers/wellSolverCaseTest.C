@@ -13,11 +13,13 @@ Description
 \*---------------------------------------------------------------------------*/
 
 #include "wellRegionCase.H"
+#include "volFields.H"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -60,6 +62,52 @@ void expectSerialRows
                 << "row " << i << ", column " << j;
         }
     }
+}
+
+
+//- Write a field of the well region in binary (which may hold any bit
+//  pattern) with a NaN in the first component of cell 0
+template<class FieldType>
+void notANumberInWellField(wellRegionCase& c, const Foam::word& name)
+{
+    using namespace Foam;
+
+    fvMesh wellMesh
+    (
+        IOobject("well", c.time().timeName(), c.time(), IOobject::MUST_READ)
+    );
+    FieldType field
+    (
+        IOobject(name, "0", wellMesh, IOobject::MUST_READ),
+        wellMesh
+    );
+    setComponent(field.primitiveFieldRef()[0], 0) =
+        std::numeric_limits<scalar>::quiet_NaN();
+    field.writeObject
+    (
+        IOstream::BINARY,
+        IOstream::currentVersion,
+        IOstream::UNCOMPRESSED,
+        true
+    );
+}
+
+
+//- The well solver in tubing mode with a table of pressure drops dps at
+//  the rates; the region, closed, holds its pressure at its first cell
+void writeTubing
+(
+    wellRegionCase& c,
+    const std::vector<double>& rates,
+    const std::vector<double>& dps,
+    const std::string& more = ""
+)
+{
+    c.writeTubing(rates, dps, 1e-4, more);
+    c.writeWellSolution
+    (
+        "nOuterCorrectors 2;\n    pRefCell 0;\n    pRefValue 9e6;"
+    );
 }
 
 
@@ -1098,6 +1146,83 @@ INSTANTIATE_TEST_SUITE_P
                     "");
             },
             "Entry 'angTotal' not found"
+        },
+
+        // Fields of the region that are not numbers
+        badInput
+        {
+            "wellGeomNotANumber",
+            [](wellRegionCase& c)
+            {
+                notANumberInWellField<Foam::volVectorField>(c, "wellGeom");
+            },
+            "wellGeom component x = nan in cell 0 is out of range"
+        },
+        badInput
+        {
+            "p_rghNotANumber",
+            [](wellRegionCase& c)
+            {
+                notANumberInWellField<Foam::volScalarField>(c, "p_rgh");
+            },
+            "p_rgh = nan in cell 0 is out of range"
+        },
+        badInput
+        {
+            "SkinNotANumber",
+            [](wellRegionCase& c)
+            {
+                c.write("0/well/Skin", foamTestCase::uniformScalarField
+                (
+                    "Skin", "[0 0 0 0 0 0 0]", 1
+                ));
+                notANumberInWellField<Foam::volScalarField>(c, "Skin");
+            },
+            "Skin = nan in cell 0 is out of range"
+        },
+
+        // Tubing mode
+        badInput
+        {
+            "tubingTableNegativeDrop",
+            [](wellRegionCase& c)
+            {
+                writeTubing(c, {0, 1e-4, 2e-4}, {3e6, 3.1e6, -1e5});
+            },
+            "dp = -1e+05 (value 2 of the list) is out of range: it must lie"
+            " in [0, inf)"
+        },
+        badInput
+        {
+            "whpNegative",
+            [](wellRegionCase& c)
+            {
+                writeTubing(c, {0, 1}, {3e6, 3e6}, "whp -2e5;");
+            },
+            "Model producer: whp = -2e+05 is out of range: it must lie in"
+            " [0, inf)"
+        },
+        badInput
+        {
+            "tubingZoneIsTheNearWellZone",
+            [](wellRegionCase& c)
+            {
+                writeTubing(c, {0, 1}, {3e6, 3e6}, "tubingZone nearWell;");
+            },
+            "tubingZone nearWell is the nearWellZone nearWell"
+        },
+        badInput
+        {
+            "tubingZoneEmpty",
+            [](wellRegionCase& c)
+            {
+                writeTubing(c, {0, 1}, {3e6, 3e6}, "tubingZone tubes;");
+                c.replaceText("constant/well/polyMesh/cellZones", "2\n(",
+                    "\nnearWell", "3\n(\ntubes\n{\n    type cellZone;\n"
+                    "    cellLabels List<label> 0();\n}");
+            },
+            "tubingZone tubes: the cell zone tubes of the well region well"
+            " has no cells"
         }
     ),
     [](const ::testing::TestParamInfo<badInput>& i) { return i.param.name; }

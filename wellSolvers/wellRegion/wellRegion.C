@@ -7,6 +7,7 @@
 #include "localEulerDdtScheme.H"
 #include "extrapolatedCalculatedFvPatchFields.H"
 #include "calculatedFvPatchFields.H"
+#include "fieldRange.H"
 #include "OSspecific.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
@@ -133,6 +134,20 @@ Foam::wellRegion::wellRegion
         fieldIO("p_rgh", IOobject::MUST_READ, IOobject::AUTO_WRITE),
         mesh_
     ),
+    p_rghRef_
+    (
+        fieldIO("p_rghRef"),
+        mesh_,
+        dimensionedScalar("p_rghRef", dimPressure, 0),
+        calculatedFvPatchScalarField::typeName
+    ),
+    dp_rgh_
+    (
+        fieldIO("dp_rgh"),
+        mesh_,
+        dimensionedScalar("dp_rgh", dimPressure, -1000),
+        calculatedFvPatchScalarField::typeName
+    ),
     buoyancy_
     (
         fieldIO("buoyancy", IOobject::MUST_READ, IOobject::AUTO_WRITE),
@@ -199,6 +214,13 @@ Foam::wellRegion::wellRegion
         steps
     )
 {
+    // Before anything computes with them: the well description places the
+    // well cells by wellGeom and takes their Skin
+    checkFieldRange(p_rgh_, inputRange::finite());
+    checkFieldRange(buoyancy_, inputRange::nonNegative());
+    checkFieldRange(wellGeom_, inputRange::finite());
+    checkFieldRange(skin_, inputRange::finite());
+
     mesh_.setFluxRequired(p_rgh_.name());
 
     p() = p_rgh_ + rho_*gh_;

@@ -25,7 +25,13 @@ Description
     both meshes. Before its fvModels are built it registers, for the models
     that live there: its phase system ("phaseProperties"), "g", "hRef",
     "wellGeom", "Skin", the reciprocal local time steps, "p_rgh",
-    "buoyancy", "mu", "rho", "U", the PIMPLE control, "gh" and "ghf".
+    "p_rghRef" (uniform 0 Pa), "dp_rgh" (uniform -1000 Pa), "buoyancy",
+    "mu", "rho", "U", the PIMPLE control, "gh" and "ghf".
+
+    The fields read are checked as the reservoir's: "p_rgh", "wellGeom" and
+    "Skin" finite, "buoyancy" not negative, in the cells and on the
+    boundary; a bad value stops the run naming the field, its file, the
+    cell or face and the value.
 
     solve() runs the region's whole PIMPLE loop once on the run's current
     time step: with local time stepping in the region's fvSchemes, it first
@@ -90,6 +96,11 @@ class wellRegion
 
         //- Pressure without the hydrostatic part
         volScalarField p_rgh_;
+
+        //- Reference pressure and pressure difference of the region's
+        //  models: uniform 0 Pa and -1000 Pa, neither read nor written
+        volScalarField p_rghRef_;
+        volScalarField dp_rgh_;
 
         //- Factor on the gravity term of the pressure equation
         const volScalarField buoyancy_;

@@ -88,6 +88,18 @@ void Foam::fv::wellSolver::readTubing(const word& sourceType)
     const string owner("Model " + name());
 
     const word zoneName(entry.get<word>("tubingZone"));
+
+    // The near-well source gives the region the well's inflow, the
+    // tubing's takes its outflow: one model cannot be both
+    if (zoneName == nearWellSource_.name())
+    {
+        FatalIOErrorInFunction(entry)
+            << "tubingZone " << zoneName << " is the nearWellZone "
+            << nearWellSource_.name() << ": the tubing needs a cell zone and"
+            << " a wellMassSource entry of its own in the well region "
+            << regionMesh.name() << exit(FatalIOError);
+    }
+
     const label zonei = regionMesh.cellZones().findZoneID(zoneName);
     if (zonei < 0)
     {
@@ -99,8 +111,16 @@ void Foam::fv::wellSolver::readTubing(const word& sourceType)
     }
     tubingZone_ = &regionMesh.cellZones()[zonei];
 
+    if (returnReduce(tubingZone_->empty(), andOp<bool>()))
+    {
+        FatalIOErrorInFunction(entry)
+            << "tubingZone " << zoneName << ": the cell zone " << zoneName
+            << " of the well region " << regionMesh.name() << " has no cells"
+            << exit(FatalIOError);
+    }
+
     gor_ = readInRange<scalar>(entry, "gor", inputRange::nonNegative(), owner);
-    whp_ = readInRange<scalar>(entry, "whp", inputRange::finite(), owner);
+    whp_ = readInRange<scalar>(entry, "whp", inputRange::nonNegative(), owner);
     lfg_ = readInRangeOrDefault<scalar>
     (
         entry,
