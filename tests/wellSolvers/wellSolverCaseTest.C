@@ -93,6 +93,14 @@ void notANumberInWellField(wellRegionCase& c, const Foam::word& name)
 }
 
 
+//- Load a library of test models with the case
+void loadLibrary(wellRegionCase& c, const std::string& lib)
+{
+    c.replaceText("system/controlDict", "functions", "\n{",
+        "libs (\"" + lib + "\");\nfunctions");
+}
+
+
 //- The well solver in tubing mode with a table of pressure drops dps at
 //  the rates; the region, closed, holds its pressure at its first cell
 void writeTubing
@@ -344,8 +352,7 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
     c.writeSolution("nOuterCorrectors 3;");
     c.writeWellSolution("nOuterCorrectors 2;");
     c.writeControl(2, 4);
-    c.replaceText("system/controlDict", "functions", "\n{",
-        "libs (\"" ZAVRON_PROBE_LIB "\");\nfunctions");
+    loadLibrary(c, ZAVRON_PROBE_LIB);
     c.replaceText("constant/well/fvModels", "nearWell\n", "{",
         "probe { type finalIterationProbe; }\nnearWell\n");
 
@@ -425,6 +432,65 @@ TEST(wellSolverCase, dataFileIsBelowTheCaseAndNoRunOverwritesOne)
     EXPECT_EQ(c.read("postProcessing/producer/Mdots_4.dat"), second);
     ASSERT_TRUE(c.exists("postProcessing/producer/Mdots_4_1.dat"));
     EXPECT_EQ(c.wellRows("Mdots_4_1.dat").size(), 1u);
+}
+
+
+TEST(wellSolverCase, rowOfAWriteTimeOutlivesAKilledRunAndTheContinuedRunFollowsIt)
+{
+    // Steps of 1 s, written every second step; the run is killed at the
+    // start of step 3, right after the write of time 2
+    wellRegionCase c(5, 10, 2, waterInRock(7.4e3), 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 2;");
+    c.writeControl(1, 4);
+    c.replaceText("system/controlDict", "writeInterval", ";",
+        "writeInterval 2");
+    const std::string models = c.read("constant/fvModels");
+    loadLibrary(c, ZAVRON_KILL_PROBE_LIB);
+    c.replaceText("constant/fvModels", "producer\n", "{",
+        "kill { type killProbe; after 2; }\nproducer\n");
+
+    const runResult killed = c.runSolver();
+    ASSERT_NE(killed.status, 0) << killed.output;
+    ASSERT_TRUE(c.exists("2/p_rgh"));
+    ASSERT_FALSE(c.exists("3"));
+
+    // Continued from time 2, to the end
+    c.write("constant/fvModels", models);
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The rows of the two files: every step once, in order
+    std::vector<double> times;
+    for (const char* file : {"Mdots.dat", "Mdots_2.dat"})
+    {
+        for (const std::vector<double>& row : c.wellRows(file))
+        {
+            times.push_back(row[0]);
+        }
+    }
+    EXPECT_EQ(times, std::vector<double>({1, 2, 3, 4}));
+}
+
+
+TEST(wellSolverCase, dataFileThatCannotBeWrittenStopsTheRun)
+{
+    // A file where the well's directory of the data file would be
+    wellRegionCase c(5, 10, 2, waterInRock(7.4e3), 1e7, 9e6);
+    c.writeWellSolver();
+    c.writeControl(1, 1);
+    ASSERT_EQ(c.run("mkdir postProcessing && touch postProcessing/producer").status, 0);
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE
+    (
+        r.output.find("Cannot write the data file " + c.dir()
+          + "/postProcessing/producer/Mdots.dat of the well producer"),
+        std::string::npos
+    )
+        << r.output;
+    EXPECT_FALSE(c.exists("1"));
 }
 
 
@@ -1146,6 +1212,23 @@ INSTANTIATE_TEST_SUITE_P
                     "");
             },
             "Entry 'angTotal' not found"
+        },
+
+        // A model after the well fails: the run stops at its start, and
+        // the well leaves no data file
+        badInput
+        {
+            "laterModelFails",
+            [](wellRegionCase& c)
+            {
+                c.write
+                (
+                    "constant/fvModels",
+                    c.read("constant/fvModels")
+                  + "later { type noSuchModel; }\n"
+                );
+            },
+            "Unknown fvModel type noSuchModel"
         },
 
         // Fields of the region that are not numbers

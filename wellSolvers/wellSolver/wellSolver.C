@@ -5,7 +5,6 @@
 
 #include "wellSolver.H"
 #include "connectionCoefficients.H"
-#include "OSspecific.H"
 #include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
@@ -305,43 +304,13 @@ void Foam::fv::wellSolver::setReservoirRates
 }
 
 
-void Foam::fv::wellSolver::openWellDataFile()
+Foam::wordList Foam::fv::wellSolver::wellDataColumns
+(
+    const phaseSystem& fluid
+)
 {
-    if (!Pstream::master())
-    {
-        return;
-    }
-
-    const Time& runTime = mesh().time();
-
-    // Below the case, whichever directory the program runs in
-    fileName dir(runTime.globalPath()/"postProcessing");
-    if (mesh().name() != polyMesh::defaultRegion)
-    {
-        dir /= mesh().name();
-    }
-    dir /= name();
-    dir.clean();
-    mkDir(dir);
-
-    // A new file for every run: none is overwritten
-    fileName file(dir/"Mdots.dat");
-    if (isFile(file))
-    {
-        const word stem("Mdots_" + word::validate(runTime.timeName()));
-
-        file = dir/(stem + ".dat");
-        for (label n = 1; isFile(file); ++n)
-        {
-            file = dir/(stem + '_' + Foam::name(n) + ".dat");
-        }
-    }
-
-    wellDataFile_.reset(new OFstream(file));
-    OFstream& os = wellDataFile_();
-
     wordList columns;
-    for (const phaseModel& phase : reservoirFluid_.movingPhases())
+    for (const phaseModel& phase : fluid.movingPhases())
     {
         columns.append(phase.name());
 
@@ -350,18 +319,7 @@ void Foam::fv::wellSolver::openWellDataFile()
             columns.append(Yi.name());
         }
     }
-
-    os  << '#' << nl << '#' << nl << '#' << nl << "#  time";
-    for (const word& column : columns)
-    {
-        os  << "\t\t\t" << column.c_str();
-    }
-    os  << nl << '0';
-    for (label i = 0; i < columns.size(); ++i)
-    {
-        os  << "\t\t\t0.0000";
-    }
-    os  << endl;
+    return columns;
 }
 
 
@@ -369,8 +327,7 @@ void Foam::fv::wellSolver::storeWellData()
 {
     // In the columns of the header: what leaves the region through its
     // outlet, each phase and its species, or the tubing's phase rates
-    DynamicList<scalar>& values = wellDataRow_;
-    values.clear();
+    DynamicList<scalar> values;
     for (const phaseModel& phase : reservoirFluid_.movingPhases())
     {
         const phaseModel& wellPhase = this->wellPhase(phase);
@@ -413,25 +370,7 @@ void Foam::fv::wellSolver::storeWellData()
         }
     }
 
-    wellDataTime_ = mesh().time().value();
-}
-
-
-void Foam::fv::wellSolver::writeWellData()
-{
-    if (wellDataRow_.size() && Pstream::master())
-    {
-        OFstream& os = wellDataFile_();
-
-        os  << mesh().time().timeToUserTime(wellDataTime_) << "\t\t";
-        for (const scalar v : wellDataRow_)
-        {
-            os  << v << "\t\t";
-        }
-        os  << endl;
-    }
-
-    wellDataRow_.clear();
+    wellDataFile_.hold(values);
 }
 
 
@@ -445,14 +384,6 @@ void Foam::fv::wellSolver::couple()
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
     const labelList& cells = well_->connectionCells();
-
-    // The row of the last step, now that the time has moved past it; a
-    // step repeated with a shorter time step drops it
-    if (mesh().time().value() > wellDataTime_)
-    {
-        writeWellData();
-    }
-    wellDataRow_.clear();
 
     setConnectionPressures(limit);
 
@@ -553,9 +484,7 @@ Foam::fv::wellSolver::wellSolver
     lfg_(0),
     rhoStd_(0),
     outletPatchID_(-1),
-    wellDataFile_(),
-    wellDataRow_(),
-    wellDataTime_(-GREAT)
+    wellDataFile_(name, mesh, wellDataColumns(reservoirFluid_))
 {
     if (this->dict().found("tubingZone"))
     {
@@ -568,8 +497,6 @@ Foam::fv::wellSolver::wellSolver
     }
 
     region_.writePressure();
-
-    openWellDataFile();
 }
 
 
@@ -591,15 +518,6 @@ Foam::fv::wellSolver::wellSolver
         regionSteps(readWellType(modelType, dict))
     )
 {}
-
-
-// * * * * * * * * * * * * * * * * Destructor  * * * * * * * * * * * * * * * //
-
-Foam::fv::wellSolver::~wellSolver()
-{
-    // The run has ended: its last step stood
-    writeWellData();
-}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //

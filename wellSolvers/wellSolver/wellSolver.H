@@ -54,17 +54,20 @@ Description
     pressure there. The species of a phase leave with it at their mass
     fractions in the zone's cells.
 
-    Well data file: postProcessing/<model name>/Mdots.dat below the case
-    (written by the master process), or Mdots_<start time>.dat when that
-    exists (with _1, _2, ... after it when that exists too, so that no
-    file is overwritten). Three lines "#", then the line "#  time" and
-    the column names (each reservoir moving phase, followed by its species
-    fields), a line of zeros, then one row per time step: the time and, per
-    column, the mass rate (kg/s) that leaves the region through its outlet
-    patch (the phase, or the phase times the species' mass fraction); in
-    tubing mode the sum of the tubing source model's entries of each phase
-    (negative: out of the region), and of those times the species' mass
-    fractions in the zone's cells.
+    Well data file (wellDataFile): postProcessing/<model name>/Mdots.dat
+    below the case (written by the master process), or Mdots_<start
+    time>.dat when that exists (with _1, _2, ... after it when that exists
+    too, so that no file is overwritten), made at the first row. Three
+    lines "#", then the line "#  time" and the column names (each reservoir
+    moving phase, followed by its species fields), a line of zeros, then
+    one row per time step: the time and, per column, the mass rate (kg/s)
+    that leaves the region through its outlet patch (the phase, or the
+    phase times the species' mass fraction); in tubing mode the sum of the
+    tubing source model's entries of each phase (negative: out of the
+    region), and of those times the species' mass fractions in the zone's
+    cells. The row of a step is held until a later step's, a write time
+    or the end of the run: a step repeated with a shorter time step leaves
+    no row.
 
 Usage
     Example of an entry of the reservoir's fvModels:
@@ -114,8 +117,8 @@ SourceFiles
 
 #include "wellSolverBase.H"
 #include "ptube1Table.H"
+#include "wellDataFile.H"
 #include "Enum.H"
-#include "OFstream.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -178,14 +181,8 @@ protected:
         //  tubing mode
         label outletPatchID_;
 
-        //- The well data file, on the master processor
-        autoPtr<OFstream> wellDataFile_;
-
-        //- The row of the last final outer iteration, and its time: it is
-        //  written once a later step begins, dropped when its step is
-        //  repeated with a shorter time step
-        DynamicList<scalar> wellDataRow_;
-        scalar wellDataTime_;
+        //- The well data file: the row of each time step
+        wellDataFile wellDataFile_;
 
 
     // Protected Member Functions
@@ -243,14 +240,12 @@ protected:
             const scalarField& dp
         );
 
-        //- Open the well data file and write its header
-        void openWellDataFile();
+        //- The columns of the well data file: each reservoir moving phase,
+        //  followed by its species fields
+        static wordList wellDataColumns(const phaseSystem& fluid);
 
         //- Hold the row of this time step for the well data file
         void storeWellData();
-
-        //- Append the held row to the well data file
-        void writeWellData();
 
         //- The coupling step
         virtual void couple();
@@ -304,8 +299,8 @@ public:
         void operator=(const wellSolver&) = delete;
 
 
-    //- Destructor: writes the row of the last step
-    virtual ~wellSolver();
+    //- Destructor
+    virtual ~wellSolver() = default;
 };
 
 
