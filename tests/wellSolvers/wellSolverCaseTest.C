@@ -6,9 +6,10 @@ Description
     Case tests of the well solver with the solver program: a producer whose
     well region is a duct through the centre cell of a square reservoir.
     Its steady rate against Peaceman's well index and the radial solution
-    and against the bottom-hole-pressure producer, the mass balance of the
-    two meshes, the rate cap, the outer iterations of the region, the well
-    data file, decomposed runs and wrong input.
+    and against the bottom-hole-pressure producer, and through two well
+    cells of one reservoir cell, the mass balance of the two meshes, the
+    rate cap, the outer iterations of the region, the well data file and
+    a killed run, decomposed runs and wrong input.
 
 \*---------------------------------------------------------------------------*/
 
@@ -227,6 +228,50 @@ INSTANTIATE_TEST_SUITE_P
     ),
     [](const ::testing::TestParamInfo<steadyCase>& i) { return i.param.name; }
 );
+
+
+TEST(wellSolverCase, wellCellsOfOneReservoirCellShareItsConnection)
+{
+    // The steady producer of one reservoir layer, through a region whose
+    // well cell is whole or split in two along the well: both halves lie
+    // in the reservoir's well cell, and as one connection of it they
+    // produce what the whole cell does
+    const auto steadyRate = [](const bool split)
+    {
+        wellRegionCase c(21, 10, 2, waterInRock(0), 1e7, 9e6);
+        c.fixOuterPressure(1e7);
+        c.writeWellSolver();
+        c.writeSolution("nOuterCorrectors 20;");
+        c.writeControl(1e3, 3);
+
+        if (split)
+        {
+            c.replaceText("system/well/blockMeshDict", "nearWell (1 1 1)",
+                ")", "nearWell (1 1 2");
+            EXPECT_EQ(c.run("blockMesh -region well").status, 0);
+
+            const std::string x = c.number(c.xWell());
+            c.replaceText("0/well/wellGeom", "nonuniform", ";",
+                "nonuniform List<vector> 3((" + x + ' ' + x + " 0.5) ("
+              + x + ' ' + x + " 1.5) (" + x + ' ' + x + " 3))");
+        }
+
+        const runResult r = c.runSolver();
+        EXPECT_EQ(r.status, 0) << r.output;
+
+        // The reservoir gives what the region receives
+        const double q = c.wellRows().back()[1];
+        const std::vector<double> rate =
+            c.readScalars(c.timeName(3e3) + "/producer.water");
+        EXPECT_NEAR(-rate[c.wellCell()], q, 1e-8*q);
+        return q;
+    };
+
+    const double whole = steadyRate(false);
+    const double halves = steadyRate(true);
+    ASSERT_GT(whole, 0);
+    EXPECT_NEAR(halves, whole, 1e-6*whole);
+}
 
 
 TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
