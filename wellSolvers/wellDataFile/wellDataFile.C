@@ -130,12 +130,6 @@ Foam::wellDataFile::~wellDataFile()
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-Foam::fileName Foam::wellDataFile::file() const
-{
-    return os_.valid() ? os_().name() : fileName::null;
-}
-
-
 void Foam::wellDataFile::hold(const UList<scalar>& values)
 {
     if (!Pstream::master())

@@ -116,10 +116,6 @@ public:
 
     // Member Functions
 
-        //- The file; empty before the first row and on the other
-        //  processors
-        fileName file() const;
-
         //- Hold the row of the current time, one value per column: a held
         //  row of an earlier time is written first; one of this or a later
         //  time (a step repeated from its start) is dropped. Every

@@ -98,9 +98,9 @@ Usage
         maxMassFlowRate | rate cap of every phase for the whole well [kg/s], positive | yes
         typeOfWell      | producer or injector                 | yes
         outletPatchName | patch of the region whose outflow the data file holds (in the entry itself) | without tubing
-        tubingZone      | cell zone of the tubing and the name of its source model (in the entry) | no
+        tubingZone      | cell zone of the tubing, not empty, and the name of its source model, not nearWellZone (in the entry) | no
         gor             | gas-oil ratio for the tubing table (in the entry) | with tubing
-        whp             | wellhead pressure [Pa] (in the entry) | with tubing
+        whp             | wellhead pressure [Pa], not negative (in the entry) | with tubing
         lfg             | lift gas for the tubing table (in the entry) | no (0)
         rhoStd          | standard density of the first phase [kg/m3], positive (in the entry) | with tubing
         tubingTable     | the tubing table (ptube1Table), or the file that holds it (in the entry) | with tubing
