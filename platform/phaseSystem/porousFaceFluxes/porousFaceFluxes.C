@@ -39,9 +39,40 @@ void Foam::porousFaceFluxes::operator()
     scalar* G = G_.data();
     bool* up = fromOwner_.data();
 
+    bool driven = false;
     for (label k = 0; k < n; ++k)
     {
         G[k] = Hg[k] - (offn[k] - offo[k])*dcS;
+        driven =
+            driven || G[k] != G[0] || doffo[k] != 0 || doffn[k] != 0;
+    }
+
+    // Without a drive of one phase against another every phase flows with
+    // the total flux, by its share of the mobilities upstream of it
+    if (!driven)
+    {
+        const bool fromOwner = q > 0;
+        const scalar* L = fromOwner ? Lo : Ln;
+        const scalar* dL = fromOwner ? dLo : dLn;
+        scalar* dFu = fromOwner ? dFo : dFn;
+        scalar* dFd = fromOwner ? dFn : dFo;
+
+        scalar LT = 0, dLT = 0;
+        for (label k = 0; k < n; ++k)
+        {
+            up[k] = fromOwner;
+            LT += L[k];
+            dLT += dL[k];
+        }
+        const scalar qByLT = LT > 0 ? q/LT : 0;
+        const scalar dLTByLT = LT > 0 ? dLT/LT : 0;
+        for (label k = 0; k < n; ++k)
+        {
+            F[k] = L[k]*qByLT;
+            dFu[k] = (dL[k] - L[k]*dLTByLT)*qByLT;
+            dFd[k] = 0;
+        }
+        return;
     }
 
     // The upstream side of each phase: from the owner where the phases'
