@@ -20,6 +20,15 @@ def timeLog(path):
     return t, rss
 
 
+def processorTime(path):
+    """User and system time (s) of a /usr/bin/time -v log: on a shared
+    machine a steadier measure of the work than the wall time"""
+    text = open(path).read()
+    return sum(float(re.search(r"%s time \(seconds\): (\S+)" % kind,
+                               text).group(1))
+               for kind in ("User", "System"))
+
+
 def rsm(path):
     """flow's summary (RSM) as {(vector, well): [(days, value)]}: pages of
     columns 13 characters wide, the vectors, units and wells on the three
