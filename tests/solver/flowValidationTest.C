@@ -202,21 +202,36 @@ TEST(anisotropicPermeability, linearPressureAndDirectionalFluxes)
 // Water displaces oil at a constant Darcy velocity u: Corey kr = S^2 for
 // both, viscosity ratio M = muo/muw. The water saturation S(x, t) is the
 // rarefaction x = (u t/phi) f'(S) behind a shock at the Welge saturation
-// Sf, the tangent from S = 0: f(Sf)/Sf = f'(Sf)
+// Sf, the tangent from S = 0: f(Sf)/Sf = f'(Sf). Upward, against gravity,
+// the water's fractional flow is f0(S) (1 - G kro(S)) with the gravity
+// number G = k (rho_w - rho_o) g/(muo u)
 class BuckleyLeverett
 {
     const double M_;
+    const double G_;
 
-    double f(double S) const
+    double f0(double S) const
     {
         return S*S/(S*S + (1 - S)*(1 - S)/M_);
     }
 
-    double dfdS(double S) const
+    double df0dS(double S) const
     {
         const double w = (1 - S)*(1 - S)/M_;
         const double d = S*S + w;
         return 2*S*w/(d*d) + 2*S*S*(1 - S)/M_/(d*d);
+    }
+
+    double f(double S) const
+    {
+        return f0(S)*(1 - G_*(1 - S)*(1 - S));
+    }
+
+    double dfdS(double S) const
+    {
+        return
+            df0dS(S)*(1 - G_*(1 - S)*(1 - S))
+          + f0(S)*2*G_*(1 - S);
     }
 
     static double bisect(std::function<double(double)> g, double a, double b)
@@ -233,16 +248,33 @@ public:
 
     const double Sf;
 
-    explicit BuckleyLeverett(double M)
+    //- The front's x phi/(u t)
+    double frontSpeed() const
+    {
+        return dfdS(Sf);
+    }
+
+    //- With a gravity number G above 1 the water held back by its weight
+    //  (f < 0) lies below 1 - 1/sqrt(G), where the tangent cannot touch
+    explicit BuckleyLeverett(double M, double G = 0)
     :
         M_(M),
-        Sf(bisect([this](double S) { return dfdS(S) - f(S)/S; }, 1e-3, 1))
+        G_(G),
+        Sf
+        (
+            bisect
+            (
+                [this](double S) { return dfdS(S) - f(S)/S; },
+                G > 1 ? 1 - 1/std::sqrt(G) + 1e-9 : 1e-3,
+                1
+            )
+        )
     {}
 
     //- Saturation at xD = x phi/(u t)
     double S(double xD) const
     {
-        if (xD >= dfdS(Sf))
+        if (xD >= frontSpeed())
         {
             return 0;
         }
@@ -291,13 +323,16 @@ struct waterflood
         return {water, oil};
     }
 
-    //- The core of nx cells, water compressible with R > 0, and the
-    //  capillaryPressure entries of the rock
+    //- The core of nx cells, water compressible with R > 0, the
+    //  capillaryPressure entries of the rock, and with a gravity number
+    //  G > 0 upright, the water entering at the bottom, of the
+    //  permeability that gives G
     explicit waterflood
     (
         int nx,
         double R = 0,
-        const std::string& capillaryPressure = ""
+        const std::string& capillaryPressure = "",
+        double G = 0
     )
     :
         flowCase
@@ -306,6 +341,15 @@ struct waterflood
             {
                 rockSpec r(core(nx));
                 r.capillaryPressure = capillaryPressure;
+                if (G > 0)
+                {
+                    const double invK = (1000 - 800)*9.81/(G*muOil*u);
+                    r.invK =
+                        "(" + std::to_string(invK) + " "
+                      + std::to_string(invK) + " " + std::to_string(invK)
+                      + ")";
+                    r.g = "(-9.81 0 0)";
+                }
                 return r;
             }(),
             fluids(R), "uniform 1e5",
@@ -322,10 +366,13 @@ struct waterflood
         int nx,
         bool faceMomentum,
         const std::vector<double>& times,
-        double deltaT = 0
+        double deltaT = 0,
+        double G = 0,
+        const std::function<void(double, const std::vector<double>&)>&
+            check = nullptr
     )
     {
-        waterflood c(nx);
+        waterflood c(nx, 0, "", G);
         const rockSpec rock(c.flowCase::rock());
 
         if (deltaT == 0)
@@ -343,13 +390,17 @@ struct waterflood
         const runResult r = c.runSolver();
         EXPECT_EQ(r.status, 0) << r.output;
 
-        const BuckleyLeverett exact(muOil/mu);
+        const BuckleyLeverett exact(muOil/mu, G);
         std::vector<double> errs;
         for (const double t : times)
         {
             std::ostringstream name;
             name << t;
             const std::vector<double> alpha = c.scalars(name.str(), "alpha.water");
+            if (check)
+            {
+                check(t, alpha);
+            }
             const double dx = rock.Lx/nx;
             double err = 0;
             for (int i = 0; i < nx; ++i)
@@ -444,6 +495,46 @@ INSTANTIATE_TEST_SUITE_P
     bothForms, waterfloodCore, ::testing::Bool(),
     [](const ::testing::TestParamInfo<bool>& i) { return form(i.param); }
 );
+
+
+// Water pushed up into oil against its weight (gravity number 2): the front
+// is the shock to the Welge saturation of the fractional flow with
+// gravity, 0.757, sharper and slower than without. Where water lies under
+// oil with no water, it rises at that fractional flow of the saturation
+// below: ahead of the front's smear (three cells) there is none. Its share
+// of the total flux alone (hybrid upwinding) carried it six cells ahead
+TEST(gravityWaterflood, upwardFrontMatchesTheFractionalFlowWithGravity)
+{
+    const double G = 2;
+    const BuckleyLeverett exact(waterflood::muOil/mu, G);
+    EXPECT_NEAR(exact.Sf, 0.757, 1e-3);
+
+    // The front at 34% and 68% of the core
+    const std::vector<double> times{6000, 12000};
+    const int nx = 200;
+    const std::vector<double> errs = waterflood::errors
+    (
+        nx, false, times, 10, G,
+        [&](double t, const std::vector<double>& alpha)
+        {
+            SCOPED_TRACE(t);
+            const double dx = 1.0/nx;
+            const double xFront = exact.frontSpeed()*waterflood::u*t/porosity;
+            for (int i = 0; i < nx; ++i)
+            {
+                if ((i + 0.5)*dx > xFront + 3*dx)
+                {
+                    EXPECT_EQ(alpha[i], 0) << "cell " << i;
+                }
+            }
+        }
+    );
+    for (size_t i = 0; i < times.size(); ++i)
+    {
+        SCOPED_TRACE(times[i]);
+        EXPECT_LT(errs[i], 0.015);
+    }
+}
 
 } // End anonymous namespace
 

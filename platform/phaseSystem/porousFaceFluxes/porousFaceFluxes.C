@@ -5,11 +5,20 @@
 
 #include "porousFaceFluxes.H"
 
-// * * * * * * * * * * * * * * * Global Functions  * * * * * * * * * * * * * //
+// * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
-void Foam::porousFaceFluxes
+Foam::porousFaceFluxes::porousFaceFluxes(const label n)
+:
+    n_(n),
+    G_(n),
+    fromOwner_(n)
+{}
+
+
+// * * * * * * * * * * * * * * * Member Operators  * * * * * * * * * * * * * //
+
+void Foam::porousFaceFluxes::operator()
 (
-    const label n,
     const scalar q,
     const scalar dcS,
     const scalar* Hg,
@@ -26,95 +35,114 @@ void Foam::porousFaceFluxes
     scalar* dFn
 )
 {
-    // The total flux shared by the mobilities upstream of it; with no flux
-    // the other phases of a pair term take the owner's
-    const bool fromOwner = q >= 0;
-    const scalar* Lv = fromOwner ? Lo : Ln;
-    const scalar* dLv = fromOwner ? dLo : dLn;
-    scalar* dFv = fromOwner ? dFo : dFn;
-    scalar* dFu = fromOwner ? dFn : dFo;
+    const label n = n_;
+    scalar* G = G_.data();
+    bool* up = fromOwner_.data();
 
-    scalar LT = 0, dLT = 0;
+    bool driven = false;
     for (label k = 0; k < n; ++k)
     {
-        LT += Lv[k];
-        dLT += dLv[k];
+        G[k] = Hg[k] - (offn[k] - offo[k])*dcS;
+        driven =
+            driven || G[k] != G[0] || doffo[k] != 0 || doffn[k] != 0;
     }
 
-    const bool flows = q != 0 && LT > 0;
-    for (label k = 0; k < n; ++k)
+    // Without a drive of one phase against another every phase flows with
+    // the total flux, by its share of the mobilities upstream of it
+    if (!driven)
     {
-        const scalar f = flows ? Lv[k]/LT : 0;
-        F[k] = f*q;
-        dFv[k] = flows ? (dLv[k] - f*dLT)/LT*q : 0;
-        dFu[k] = 0;
-    }
+        const bool fromOwner = q > 0;
+        const scalar* L = fromOwner ? Lo : Ln;
+        const scalar* dL = fromOwner ? dLo : dLn;
+        scalar* dFu = fromOwner ? dFo : dFn;
+        scalar* dFd = fromOwner ? dFn : dFo;
 
-    // The drive of each pair: phase k moves against phase j the way the
-    // difference of their drives pushes it, each with its mobility from
-    // where it comes
-    for (label k = 0; k < n; ++k)
-    {
-        for (label j = k + 1; j < n; ++j)
+        scalar LT = 0, dLT = 0;
+        for (label k = 0; k < n; ++k)
         {
-            const scalar dH =
-                (Hg[k] - Hg[j])
-              - ((offn[k] - offo[k]) - (offn[j] - offo[j]))*dcS;
-            const scalar ddHo = (doffo[k] - doffo[j])*dcS;
-            const scalar ddHn = -(doffn[k] - doffn[j])*dcS;
-
-            // No drive between the two
-            if (dH == 0 && ddHo == 0 && ddHn == 0)
-            {
-                continue;
-            }
-
-            const bool kFromOwner = dH >= 0;
-            const scalar Lk = kFromOwner ? Lo[k] : Ln[k];
-            const scalar dLk = kFromOwner ? dLo[k] : dLn[k];
-            const scalar Lj = kFromOwner ? Ln[j] : Lo[j];
-            const scalar dLj = kFromOwner ? dLn[j] : dLo[j];
-            scalar* dFk = kFromOwner ? dFo : dFn;
-            scalar* dFj = kFromOwner ? dFn : dFo;
-
-            scalar rest = 0, dRest = 0;
-            for (label m = 0; m < n; ++m)
-            {
-                if (m != k && m != j)
-                {
-                    rest += Lv[m];
-                    dRest += dLv[m];
-                }
-            }
-
-            const scalar D = Lk + Lj + rest;
-            if (D <= 0)
-            {
-                continue;
-            }
-
-            const scalar T = Lk*(Lj/D);
-            F[k] += T*dH;
-            F[j] -= T*dH;
-
-            // Derivatives through the mobilities of the pair, of the other
-            // phases and through the capillary drive
-            const scalar dk = (Lj/D)*(1 - Lk/D)*dLk*dH;
-            const scalar dj = (Lk/D)*(1 - Lj/D)*dLj*dH;
-            const scalar dr = -(T/D)*dRest*dH;
-
-            dFk[k] += dk;
-            dFk[j] -= dk;
-            dFj[k] += dj;
-            dFj[j] -= dj;
-            dFv[k] += dr;
-            dFv[j] -= dr;
-
-            dFo[k] += T*ddHo;
-            dFo[j] -= T*ddHo;
-            dFn[k] += T*ddHn;
-            dFn[j] -= T*ddHn;
+            up[k] = fromOwner;
+            LT += L[k];
+            dLT += dL[k];
         }
+        const scalar qByLT = LT > 0 ? q/LT : 0;
+        const scalar dLTByLT = LT > 0 ? dLT/LT : 0;
+        for (label k = 0; k < n; ++k)
+        {
+            F[k] = L[k]*qByLT;
+            dFu[k] = (dL[k] - L[k]*dLTByLT)*qByLT;
+            dFd[k] = 0;
+        }
+        return;
+    }
+
+    // The upstream side of each phase: from the owner where the phases'
+    // fluxes at P = G_k fall short of q. Phases of equal drive decide
+    // alike, so the sides are consistent
+    for (label k = 0; k < n; ++k)
+    {
+        scalar Qk = 0;
+        for (label j = 0; j < n; ++j)
+        {
+            const scalar dG = G[j] - G[k];
+            Qk += dG*(dG > 0 ? Lo[j] : Ln[j]);
+        }
+        up[k] = Qk < q;
+    }
+
+    // The common pressure difference that gives the total flux
+    scalar LT = 0, LG = 0;
+    for (label k = 0; k < n; ++k)
+    {
+        const scalar L = up[k] ? Lo[k] : Ln[k];
+        LT += L;
+        LG += L*G[k];
+    }
+
+    if (LT <= 0)
+    {
+        for (label k = 0; k < n; ++k)
+        {
+            F[k] = 0;
+            dFo[k] = 0;
+            dFn[k] = 0;
+        }
+        return;
+    }
+
+    const scalar P = (LG - q)/LT;
+
+    // P's derivatives to each side's unknown through the upstream
+    // mobilities and the offsets
+    scalar dPo = 0, dPn = 0;
+    for (label k = 0; k < n; ++k)
+    {
+        const scalar L = up[k] ? Lo[k] : Ln[k];
+        const scalar dL = up[k] ? dLo[k] : dLn[k];
+        const scalar dLG = dL*(G[k] - P);
+        if (up[k])
+        {
+            dPo += dLG;
+        }
+        else
+        {
+            dPn += dLG;
+        }
+        dPo += L*doffo[k]*dcS;
+        dPn -= L*doffn[k]*dcS;
+    }
+    dPo /= LT;
+    dPn /= LT;
+
+    for (label k = 0; k < n; ++k)
+    {
+        const scalar L = up[k] ? Lo[k] : Ln[k];
+        const scalar dL = up[k] ? dLo[k] : dLn[k];
+        const scalar drive = G[k] - P;
+
+        F[k] = L*drive;
+        dFo[k] = L*(doffo[k]*dcS - dPo);
+        dFn[k] = L*(-doffn[k]*dcS - dPn);
+        (up[k] ? dFo[k] : dFn[k]) += dL*drive;
     }
 }
 

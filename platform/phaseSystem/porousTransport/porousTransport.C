@@ -450,6 +450,9 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
 
     const scalarList noValues(n, Zero);
 
+    // Each phase's flux upstream of its own potential
+    porousFaceFluxes faceFluxes(n);
+
     // Coefficient of a flux derivative in the residual of phase i of a
     // cell: (delta_ki - s_i) of the cell times the fraction's derivative
     const scalarField& si = s[i];
@@ -513,9 +516,9 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                 Hf[k] = Hgf[k][facei];
             }
 
-            porousFaceFluxes
+            faceFluxes
             (
-                n, phif[facei], dcSf[facei], Hf.cdata(),
+                phif[facei], dcSf[facei], Hf.cdata(),
                 Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
                 offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
                 Ff.data(), dFo.data(), dFn.data()
@@ -584,9 +587,9 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                 }
                 mobilities(-1, sc, muc, Ln, dLn, offn, doffn, facei, patchi);
 
-                porousFaceFluxes
+                faceFluxes
                 (
-                    n, phip[facei], dcS.boundaryField()[patchi][facei],
+                    phip[facei], dcS.boundaryField()[patchi][facei],
                     Hf.cdata(),
                     Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
                     offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
