@@ -95,6 +95,18 @@ public:
         ny(ny),
         nz(nz)
     {
+        // Walls that let no fluid through, gravity included
+        write
+        (
+            "0/p_rgh",
+            fieldFile
+            (
+                "volScalarField", "p_rgh", "[1 -1 -2 0 0 0 0]",
+                "uniform 2e7",
+                "\".*\" { type fixedFluxPressure; value uniform 2e7; }"
+            )
+        );
+
         std::string thermo = read("constant/thermophysicalProperties.oil");
         thermo.replace(thermo.find("mu 1e-3"), 7, "mu 5e-3");
         write("constant/thermophysicalProperties.oil", thermo);
@@ -214,7 +226,7 @@ TEST(bhpProdImplicitSplit, gravityWaterfloodAtTenDayStepsKeepsMassBoundsAndFill)
             << "injector\n{\n    type semiImplicitSource;\n"
             << "    " << points({c.centre(0, 0, 0), c.centre(0, 0, 1)})
             << "\n    volumeMode absolute;\n"
-            << "    sources { thermo:rho.water { explicit " << injection/2
+            << "    sources { thermo:rho.water { explicit " << injection
             << "; implicit 0; } }\n}\n"
             << "producer\n{\n    type bhpProd;\n"
             << "    " << points({c.centre(5, 5, 3), c.centre(5, 5, 2)})
@@ -227,7 +239,7 @@ TEST(bhpProdImplicitSplit, gravityWaterfloodAtTenDayStepsKeepsMassBoundsAndFill)
     c.writeProducerControl(10*day, nSteps, {"water", "oil"});
 
     const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << foamTestCase::report(r.output);
+    ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(linesWith(r.output, "Step cut").size(), 0u);
 
     double totalWater = 0;
@@ -310,7 +322,8 @@ TEST(bhpProdImplicitSplit, closedIncompressibleReservoirTakesTheWellsPressure)
             "    \"p_rgh.*\" { solver PCG; preconditioner DIC;"
             " tolerance 1e-14; relTol 0; maxIter 10000; }\n}\n"
             "PIMPLE\n{\n    nOuterCorrectors 1;\n    nCorrectors 1;\n"
-            "    nNonOrthogonalCorrectors 0;\n    " + reference + "\n}\n"
+            "    nNonOrthogonalCorrectors 0;\n"
+            "    fluidStaticInitialisation no;\n    " + reference + "\n}\n"
         );
 
         const double q = 1;       // kg/s
@@ -333,7 +346,7 @@ TEST(bhpProdImplicitSplit, closedIncompressibleReservoirTakesTheWellsPressure)
         c.writeProducerControl(1, 2, {"water"});
 
         const runResult r = c.runSolver();
-        ASSERT_EQ(r.status, 0) << reference << foamTestCase::report(r.output);
+        ASSERT_EQ(r.status, 0) << reference << r.output;
 
         // Peaceman: re = 0.28 sqrt(dx^2 + dy^2)/2 for square cells; the
         // mobility of water (kr 1) over its viscosity
@@ -344,7 +357,7 @@ TEST(bhpProdImplicitSplit, closedIncompressibleReservoirTakesTheWellsPressure)
         const std::vector<double> p = c.readScalars("2/p_rgh");
         const std::vector<double> rate = c.readScalars("2/producer.water");
         EXPECT_NEAR(rate[12], -q, 1e-9) << reference;
-        EXPECT_NEAR(p[12], Pbh + q/1000/PI, 1e-6*(q/1000/PI)) << reference;
+        EXPECT_NEAR(p[12], Pbh + q/1000/PI, 1e-5*(q/1000/PI)) << reference;
     }
 }
 

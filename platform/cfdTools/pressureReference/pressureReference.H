@@ -45,8 +45,8 @@ class pressureReference
         //- The field whose boundaries decide whether the level is free
         const volScalarField& pRef_;
 
-        //- The dictionary of the reference
-        const dictionary& dict_;
+        //- The dictionary of the reference, as it was at construction
+        const dictionary dict_;
 
         //- Whether the reference has been read (or is not required)
         mutable bool read_;

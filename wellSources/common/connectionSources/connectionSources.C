@@ -257,7 +257,6 @@ void Foam::fv::connectionSources::addSup
             eqn,
             well_.connectionCells(),
             *pressureRates_[phaseName],
-            pw_,
             pwRef_,
             dp_
         );
