@@ -14,11 +14,18 @@
 
         Info<< "Time = " << runTime.timeName() << nl << endl;
 
+        // Once a transport has failed, the step's remaining outer
+        // iterations do nothing
+        bool failed = false;
         while (pimple.loop())
         {
             fluid.finalOuterIteration() = pimple.finalIter();
 
-            outer.solveOuterIteration();
+            if (!failed)
+            {
+                outer.solveOuterIteration();
+                failed = !fluid.transportConverged();
+            }
         }
 
         string why;
@@ -27,7 +34,21 @@
             break;
         }
 
-        if (LTS || !adjustTimeStep)
+        if (LTS)
+        {
+            FatalErrorInFunction
+                << "The step cannot stand: " << why.c_str()
+                << ". A local time step cannot be cut: lower maxDeltaT"
+                << " (now "
+                << pimple.dict().lookupOrDefault<scalar>
+                   (
+                       "maxDeltaT",
+                       timeStepLimits::great
+                   )
+                << " s) or maxCo in"
+                << " the PIMPLE dictionary" << exit(FatalError);
+        }
+        if (!adjustTimeStep)
         {
             FatalErrorInFunction
                 << "The step cannot stand: " << why.c_str()

@@ -386,3 +386,82 @@ TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
         EXPECT_NEAR(water[celli], 0.2, 1e-15) << celli;
     }
 }
+
+
+// A step the transport cannot take is reported, naming the cell, and
+// leaves the fractions as they were: a flux that takes out of a cell more
+// than it holds and brings nothing in (the cell would be emptied), and a
+// cell without fluid through which nothing flows (its Newton diagonal is
+// zero: a division by it stopped the run with a floating-point exception)
+struct failedStep
+{
+    std::string name;
+    std::string alphaWater;
+    std::string alphaOil;
+    scalar Q;
+    std::string expected;
+};
+
+class phaseTransportFailure : public ::testing::TestWithParam<failedStep> {};
+
+TEST_P(phaseTransportFailure, isReportedNamingTheCellAndChangesNothing)
+{
+    const failedStep& f = GetParam();
+
+    waterOilRockCase c(row());
+    openRow(c);
+    c.edit("0/alpha.water", "(0.02 0.1 0.18 0.04)", f.alphaWater);
+    c.edit("0/alpha.oil", "(0.18 0.1 0.02 0.16)", f.alphaOil);
+    phaseSystem& fluid = c.fluid();
+    advance(c, fluid);
+
+    // Out of the first cell only, nothing into it
+    surfaceScalarField& phi = fluid.phi();
+    phi.primitiveFieldRef() = 0;
+    phi.primitiveFieldRef()[0] = f.Q;
+    phi.boundaryFieldRef()[0] == 0;
+    phi.boundaryFieldRef()[1] == f.Q;
+
+    phaseModel& water = fluid.phases()["water"];
+    phaseModel& oil = fluid.phases()["oil"];
+    const scalarField alphaW0(water.primitiveField());
+    const scalarField alphaO0(oil.primitiveField());
+
+    fluid.solve();
+
+    EXPECT_FALSE(fluid.transportConverged());
+    const std::string failure(fluid.transportFailure());
+    EXPECT_NE(failure.find(f.expected), std::string::npos) << failure;
+
+    forAll(water, celli)
+    {
+        EXPECT_EQ(water[celli], alphaW0[celli]) << celli;
+        EXPECT_EQ(oil[celli], alphaO0[celli]) << celli;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, phaseTransportFailure,
+    ::testing::Values
+    (
+        // Ten pore volumes of the first cell leave it in the step
+        failedStep
+        {
+            "emptiedCell",
+            "(0.1 0.1 0.1 0.1)", "(0.1 0.1 0.1 0.1)", 10*0.2/2,
+            "would empty the cell at (0.5 0.5 0.5)"
+        },
+        // The last cell holds no fluid
+        failedStep
+        {
+            "cellWithoutFluid",
+            "(0.1 0.1 0.1 0)", "(0.1 0.1 0.1 0)", 0,
+            "zero or non-finite diagonal at the cell at (3.5 0.5 0.5)"
+        }
+    ),
+    [](const ::testing::TestParamInfo<failedStep>& i)
+    {
+        return i.param.name;
+    }
+);

@@ -240,6 +240,14 @@ INSTANTIATE_TEST_SUITE_P
         badInput{"endTimeBeforeStartTime", "waterOilBox",
             {{"system/controlDict", "\nendTime", "\nendTime -5;\n//"}},
             "endTime = -5 is out of range: it must lie in [0, inf)"},
+        // A local time step far beyond what the transport can take (the
+        // default maxDeltaT) cannot be cut: the run stops naming the cell
+        // and the limit
+        badInput{"localTimeStepBeyondTheTransport", "waterOilBox",
+            {{"system/fvSchemes", "default         Euler",
+                "default localEuler"}},
+            "at the cell at (65 155 19) (cell 3906)) at time 3600. A local"
+            " time step cannot be cut: lower maxDeltaT"},
         badInput{"noOuterCorrector", "waterOilBox",
             {{"system/fvSolution", "nOuterCorrectors    3",
                 "nOuterCorrectors 0"}},

@@ -318,10 +318,15 @@ TEST(bhpProdCase, phaseRatesFollowTheMobilityRatio)
     const std::vector<double> qw = c.readScalars("1/producer.water");
     const std::vector<double> qo = c.readScalars("1/producer.oil");
 
+    // The phases share the total rate by their mobilities at the
+    // saturations of the end of the step
+    const std::vector<double> aw = c.readScalars("1/alpha.water");
+    const std::vector<double> ao = c.readScalars("1/alpha.oil");
+
     for (const int celli : {12, 13})
     {
         // kr = S^2 (Corey, n = 2) over the viscosity
-        const double S = Sw[celli];
+        const double S = aw[celli]/(aw[celli] + ao[celli]);
         const double ratio = (S*S/1e-3)/((1 - S)*(1 - S)/5e-3);
 
         // The start-up pressure solution, before the rates are taken,

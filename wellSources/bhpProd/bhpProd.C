@@ -46,6 +46,10 @@ Foam::fv::bhpProd::bhpProd
     sources_(*this, fluid_, well_(), false)
 {
     readPbh();
+
+    // The pressure equation takes the rates at the saturations that the
+    // transport has reached
+    sources_.onTransported([this](){ setPhaseRates(true); });
 }
 
 
@@ -56,6 +60,36 @@ defineConnectionSourcesOperations(bhpProd, sources_)
 
 void Foam::fv::bhpProd::updateMesh(const mapPolyMesh&)
 {}
+
+
+void Foam::fv::bhpProd::setPhaseRates(const bool pressureOnly)
+{
+    const labelList& cells = well_->connectionCells();
+    const scalarField& dp = sources_.dp();
+
+    // Rates of the phases: the drive times the density and the well
+    // coefficient summed over the rocks
+    const PtrList<scalarField> coeffs
+    (
+        connectionCoefficients(fluid_, well_(), &sources_.rockIndices())
+    );
+
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        const phaseModel& phase = fluid_.movingPhases()[movingi];
+        const tmp<volScalarField> trho(phase.thermo().rho());
+        const scalarField q(-dp*scalarField(trho(), cells)*coeffs[movingi]);
+
+        if (pressureOnly)
+        {
+            sources_.setPressureRates(phase.name(), q);
+        }
+        else
+        {
+            sources_.setRates(phase.name(), q);
+        }
+    }
+}
 
 
 void Foam::fv::bhpProd::correct()
@@ -75,21 +109,11 @@ void Foam::fv::bhpProd::correct()
     sources_.pwRef() = P;
     sources_.pw() = scalarField(p, cells);
 
-    // Rates of the phases: the drive times the density and the well
-    // coefficient summed over the rocks
-    const PtrList<scalarField> coeffs(connectionCoefficients(fluid_, well_()));
+    setPhaseRates(false);
 
-    forAll(fluid_.movingPhases(), movingi)
-    {
-        const phaseModel& phase = fluid_.movingPhases()[movingi];
-        const tmp<volScalarField> trho(phase.thermo().rho());
-
-        sources_.setRates
-        (
-            phase.name(),
-            -dp*scalarField(trho(), cells)*coeffs[movingi]
-        );
-    }
+    // The transport shares the total rate that the pressure gives by the
+    // mobilities at the end of the step
+    sources_.setVolumeRates(true);
 }
 
 

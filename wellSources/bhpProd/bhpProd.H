@@ -25,6 +25,15 @@ Description
     cell pressure in the pressure equation; every other field of the phase
     listed in "fieldValues" loses the rate times its prescribed value.
 
+    The phases' split is implicit in the transport of the fractions: the
+    total volumetric rate that the pressure gives, -sum_k sum_s WI_s
+    lambda_ks (p_rgh - Pbh), is shared among the phases by their
+    mobilities at the end of the step (wellConnections), so that a cell
+    can neither be emptied nor overfilled by the well at any step. The
+    rate fields then hold the shared rates; after the transport the
+    density sources take the rates at the new saturations for the pressure
+    equation.
+
     The rates are registered (not written) as "<model name>.<phase>" in
     kg/s, negative for production.
 
@@ -107,6 +116,11 @@ class bhpProd
 
         //- Read the bottom-hole pressure
         void readPbh();
+
+        //- The phase rates at the current drives and saturations: of the
+        //  density sources only (for the pressure equation), or also of
+        //  the rate fields
+        void setPhaseRates(const bool pressureOnly);
 
 
 public:

@@ -66,7 +66,6 @@ void Foam::fv::wellMassSource::addSupType
             eqn,
             cells(),
             *sources_[phaseName],
-            *sources_["pw"],
             *sources_["pwRef"],
             *sources_["dp"]
         );
@@ -100,7 +99,6 @@ void Foam::fv::wellMassSource::addSpeciesSource
         eqn,
         cells(),
         *sources_[IOobject::group(fieldName)],
-        *sources_["pw"],
         *sources_["pwRef"],
         *sources_["dp"],
         Sy

@@ -6,6 +6,18 @@
 #include "pressureReference.H"
 #include "findRefCell.H"
 
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+void Foam::pressureReference::read() const
+{
+    if (!read_)
+    {
+        setRefCell(p_, pRef_, dict_, refCell_, refValue_);
+        read_ = true;
+    }
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::pressureReference::pressureReference
@@ -16,12 +28,24 @@ Foam::pressureReference::pressureReference
     const bool pRefRequired
 )
 :
+    p_(p),
+    pRef_(p_rgh),
+    dict_(dict),
+    read_(!pRefRequired),
     refCell_(-1),
     refValue_(0)
 {
-    if (pRefRequired)
+    // A reference that is given is checked at once
+    if
+    (
+        pRefRequired
+     && (
+            dict.found(p.name() + "RefCell")
+         || dict.found(p.name() + "RefPoint")
+        )
+    )
     {
-        setRefCell(p, p_rgh, dict, refCell_, refValue_);
+        read();
     }
 }
 
@@ -33,14 +57,8 @@ Foam::pressureReference::pressureReference
     const bool pRefRequired
 )
 :
-    refCell_(-1),
-    refValue_(0)
-{
-    if (pRefRequired)
-    {
-        setRefCell(p, dict, refCell_, refValue_);
-    }
-}
+    pressureReference(p, p, dict, pRefRequired)
+{}
 
 
 // ************************************************************************* //

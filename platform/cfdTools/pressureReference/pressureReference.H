@@ -12,6 +12,10 @@ Description
     system) and no boundary fixes the pressure level. The reference cell is
     -1 where no reference is set and on processors that do not hold it.
 
+    A dictionary without a reference is an error only when the reference
+    is first asked for: a model that fixes the pressure level (a well at a
+    bottom-hole pressure) makes it unneeded.
+
 SourceFiles
     pressureReference.C
 
@@ -35,11 +39,30 @@ class pressureReference
 {
     // Private Data
 
+        //- The pressure
+        const volScalarField& p_;
+
+        //- The field whose boundaries decide whether the level is free
+        const volScalarField& pRef_;
+
+        //- The dictionary of the reference, as it was at construction
+        const dictionary dict_;
+
+        //- Whether the reference has been read (or is not required)
+        mutable bool read_;
+
         //- Reference cell, -1 where not held or not needed
-        label refCell_;
+        mutable label refCell_;
 
         //- Reference value
-        scalar refValue_;
+        mutable scalar refValue_;
+
+
+    // Private Member Functions
+
+        //- Read the reference from the dictionary; stops when it has none
+        //  and the boundaries leave the level free
+        void read() const;
 
 
 public:
@@ -69,12 +92,14 @@ public:
         //- Reference cell
         label refCell() const
         {
+            read();
             return refCell_;
         }
 
         //- Reference value
         scalar refValue() const
         {
+            read();
             return refValue_;
         }
 };

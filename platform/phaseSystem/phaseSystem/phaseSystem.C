@@ -484,6 +484,23 @@ Foam::tmp<Foam::scalarField> Foam::phaseSystem::deltaT() const
 }
 
 
+void Foam::phaseSystem::setWellRates()
+{
+    // No transport shares the wells' rates: they are those of their
+    // density sources
+    UPtrList<wellConnections> sets(wellConnectionSets());
+    for (wellConnections& connections : sets)
+    {
+        List<scalarField> rates(movingPhaseModels_.size());
+        forAll(rates, movingi)
+        {
+            rates[movingi] = connections.densityRates(movingi);
+        }
+        connections.setTransportRates(rates);
+    }
+}
+
+
 Foam::tmp<Foam::volScalarField> Foam::phaseSystem::dmdt
 (
     const label pairi
@@ -1110,6 +1127,24 @@ Foam::tmp<Foam::scalarField> Foam::phaseSystem::porosity
     }
 
     return tporosity;
+}
+
+
+Foam::UPtrList<Foam::wellConnections>
+Foam::phaseSystem::wellConnectionSets() const
+{
+    HashTable<wellConnections*> sets
+    (
+        const_cast<fvMesh&>(mesh_).lookupClass<wellConnections>()
+    );
+
+    const wordList names(sets.sortedToc());
+    UPtrList<wellConnections> list(names.size());
+    forAll(names, i)
+    {
+        list.set(i, sets[names[i]]);
+    }
+    return list;
 }
 
 
@@ -1901,6 +1936,8 @@ void Foam::phaseSystem::solve()
     correctPorosity();
     checkRockFractions();
 
+    transportSources_.clear();
+
     // A single moving phase fills the pore space; its mass balance is the
     // pressure equation's. Its fraction equation would add nothing but
     // would keep any imbalance between the start fields and the boundary
@@ -1912,6 +1949,8 @@ void Foam::phaseSystem::solve()
         volScalarField& alpha = movingPhaseModels_[0];
         alpha.primitiveFieldRef() = porosity_.primitiveField();
         alpha.correctBoundaryConditions();
+
+        setWellRates();
         return;
     }
 
@@ -1945,14 +1984,27 @@ void Foam::phaseSystem::solve()
     if (!transport_.valid())
     {
         explicitTransport(Sm, tdeltaT());
+        transportSources_.transfer(Sm);
+        setWellRates();
         return;
     }
 
-    transport_->solve(Sm, tdeltaT());
+    // The phase rates of the wells that the transport shares
+    UPtrList<wellConnections> wells(wellConnectionSets());
+    List<List<scalarField>> wellRates(wells.size());
+
+    transport_->solve(Sm, tdeltaT(), wells, wellRates);
 
     Info<< "Phase transport: " << transport_->nIterations()
         << " Newton iterations"
         << (transport_->converged() ? "" : ", not converged") << endl;
+
+    if (!transport_->converged())
+    {
+        return;
+    }
+
+    transportSources_.transfer(Sm);
 
     // The fluxes that moved the phases are the phase fluxes of the step
     transportAlphaPhis_.setSize(movingPhaseModels_.size());
@@ -1970,6 +2022,11 @@ void Foam::phaseSystem::solve()
             movingi,
             new surfaceScalarField("transportAlphaRhoPhi", phase.alphaRhoPhi())
         );
+    }
+
+    forAll(wells, seti)
+    {
+        wells[seti].setTransportRates(wellRates[seti]);
     }
 }
 
@@ -2003,13 +2060,23 @@ void Foam::phaseSystem::correctContinuityError()
             mesh_,
             dimensionedScalar("zero", dimDensity/dimTime, Zero)
         );
-        source.primitiveFieldRef() = massSource(phase);
 
-        forAll(massTransferPairs_, pairi)
+        // The sources that moved the phase, where a transport moved it:
+        // the wells' shares of their rates are its own
+        if (movingi < transportSources_.size())
         {
-            if (&massTransferPairs_[pairi].phase1() == &phase)
+            source.primitiveFieldRef() = transportSources_[movingi];
+        }
+        else
+        {
+            source.primitiveFieldRef() = massSource(phase);
+
+            forAll(massTransferPairs_, pairi)
             {
-                source += dmdt(pairi);
+                if (&massTransferPairs_[pairi].phase1() == &phase)
+                {
+                    source += dmdt(pairi);
+                }
             }
         }
 

@@ -137,6 +137,7 @@ SourceFiles
 #include "fvMatricesFwd.H"
 #include "pressureReference.H"
 #include "porousTransport.H"
+#include "wellConnections.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -224,6 +225,10 @@ private:
         //  rock and more than one moving phase)
         autoPtr<porousTransport> transport_;
 
+        //- Mass sources of the moving phases that the last transport of
+        //  the fractions applied (kg/m3/s), wells' shares included
+        List<scalarField> transportSources_;
+
         //- Fraction and mass fluxes of the moving phases of the last
         //  implicit transport: the phase fluxes of the step
         PtrList<surfaceScalarField> transportAlphaPhis_;
@@ -302,6 +307,10 @@ private:
         //- Time step of each cell: the global one, or the local one with
         //  local time stepping
         tmp<scalarField> deltaT() const;
+
+        //- Give every registered well the rates of its density sources,
+        //  where no transport shares them
+        void setWellRates();
 
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
@@ -558,11 +567,22 @@ public:
                 return !transport_.valid() || transport_->converged();
             }
 
+            //- Why the last transport of the fractions failed, naming the
+            //  cell; empty when it converged
+            string transportFailure() const
+            {
+                return transport_.valid() ? transport_->failure() : string();
+            }
+
             //- Mass transfer models
             const PtrList<massTransferModel>& massTransferModels() const
             {
                 return massTransferModels_;
             }
+
+            //- The connections of the wells to the phases, in the mesh's
+            //  registry, in the order of their names
+            UPtrList<wellConnections> wellConnectionSets() const;
 
 
         // Mixture properties

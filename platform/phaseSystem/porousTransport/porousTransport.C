@@ -11,6 +11,7 @@
 #include "uniformDimensionedFields.H"
 #include "lduMatrix.H"
 #include "IStringStream.H"
+#include "OStringStream.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -90,6 +91,11 @@ public:
     const scalarField& deltaT;
     List<scalarField>& Sm;
 
+    //- The wells' connections, and per set the phase rates of its
+    //  connections that the transport shares [kg/s]
+    const UPtrList<wellConnections>& wells;
+    List<List<scalarField>>& wellRates;
+
     // Fixed over the step
 
         //- Density of each phase in the cells and on the faces
@@ -99,7 +105,9 @@ public:
         //- Viscosity of each phase
         List<tmp<volScalarField>> mu;
 
-        //- Mass sources of the phases as given, before any limiting
+        //- Mass sources of the phases as given, before any limiting, less
+        //  the density sources of the wells whose rates the transport
+        //  shares
         const List<scalarField> Sm0;
 
         //- Mass of each phase per volume at the start of the step
@@ -137,6 +145,11 @@ public:
         //- Net mass outflow of each phase from each cell
         List<scalarField> div;
 
+        //- Mass source of each phase from the wells' shares (kg/m3/s),
+        //  and the derivative of the fraction it gives along the unknown
+        List<scalarField> wellSm;
+        List<scalarField> dWellAlpha;
+
         //- Fractions and face fluxes of the phases
         List<scalarField> alpha;
         List<scalarField> F;
@@ -155,8 +168,22 @@ public:
         const List<labelList>& pcWetting,
         const surfaceScalarField& dcS,
         List<scalarField>& Sm,
-        const scalarField& deltaT
+        const scalarField& deltaT,
+        const UPtrList<wellConnections>& wells,
+        List<List<scalarField>>& wellRates
     );
+
+    //- The mass sources less the density sources of the wells whose
+    //  rates the transport shares
+    static List<scalarField> unsharedSources
+    (
+        const fvMesh& mesh,
+        const List<scalarField>& Sm,
+        const UPtrList<wellConnections>& wells
+    );
+
+    //- The wells' shares of their rates at the current saturations
+    void shareWellRates();
 
     //- Mobilities and offsets at the saturations s, on the cells and on
     //  the far side of the coupled patches
@@ -230,7 +257,9 @@ transportStep::transportStep
     const List<labelList>& pcWetting,
     const surfaceScalarField& dcS,
     List<scalarField>& Sm,
-    const scalarField& deltaT
+    const scalarField& deltaT,
+    const UPtrList<wellConnections>& wells,
+    List<List<scalarField>>& wellRates
 )
 :
     fluid(fluid),
@@ -242,10 +271,12 @@ transportStep::transportStep
     pcWetting(pcWetting),
     deltaT(deltaT),
     Sm(Sm),
+    wells(wells),
+    wellRates(wellRates),
     rho(n),
     rhof(n),
     mu(n),
-    Sm0(Sm),
+    Sm0(unsharedSources(fluid.mesh(), Sm, wells)),
     m0(n),
     Hg(n),
     wK(nRocks),
@@ -258,6 +289,8 @@ transportStep::transportStep
     off(n, scalarField(mesh.nCells(), Zero)),
     doff(n, scalarField(mesh.nCells(), Zero)),
     div(n, scalarField(mesh.nCells(), Zero)),
+    wellSm(n, scalarField(mesh.nCells(), Zero)),
+    dWellAlpha(n, scalarField(mesh.nCells(), Zero)),
     alpha(n, scalarField(mesh.nCells(), Zero)),
     F(n, scalarField(mesh.nInternalFaces(), Zero)),
     Fb(n),
@@ -341,6 +374,17 @@ transportStep::transportStep
         dlambda[k].setSize(nRocks, scalarField(mesh.nCells()));
     }
 
+    // The rates of the wells that do not share theirs are those of their
+    // density sources
+    forAll(wells, seti)
+    {
+        wellRates[seti].setSize(n);
+        forAll(wellRates[seti], k)
+        {
+            wellRates[seti][k] = wells[seti].densityRates(k);
+        }
+    }
+
     // The rocks' face permeability normal to the faces, by their share of
     // the solid
     forAll(fluid.stationaryPhases(), rocki)
@@ -376,6 +420,97 @@ transportStep::transportStep
     forAll(s, k)
     {
         s[k].correctBoundaryConditions();
+    }
+}
+
+
+List<scalarField> transportStep::unsharedSources
+(
+    const fvMesh& mesh,
+    const List<scalarField>& Sm,
+    const UPtrList<wellConnections>& wells
+)
+{
+    List<scalarField> S(Sm);
+    const scalarField& V = mesh.V();
+
+    for (const wellConnections& w : wells)
+    {
+        if (!w.shareByMobility())
+        {
+            continue;
+        }
+
+        forAll(w.cells(), i)
+        {
+            const label celli = w.cells()[i];
+            forAll(S, k)
+            {
+                S[k][celli] -= w.densityRates(k)[i]/V[celli];
+            }
+        }
+    }
+
+    return S;
+}
+
+
+void transportStep::shareWellRates()
+{
+    const scalarField& V = mesh.V();
+
+    forAll(wellSm, k)
+    {
+        wellSm[k] = 0;
+        dWellAlpha[k] = 0;
+    }
+
+    scalarList L(n), dL(n), sc(n), f(n), df(n);
+
+    forAll(wells, seti)
+    {
+        const wellConnections& w = wells[seti];
+        if (!w.shareByMobility())
+        {
+            continue;
+        }
+
+        const labelList& cells = w.cells();
+        const List<scalarField>& WI = w.rockIndices();
+        const scalarField& Q = w.volumeRates();
+
+        forAll(cells, i)
+        {
+            const label celli = cells[i];
+
+            for (label k = 0; k < n; ++k)
+            {
+                L[k] = 0;
+                dL[k] = 0;
+                for (label r = 0; r < nRocks; ++r)
+                {
+                    L[k] += WI[r][i]*lambda[k][r][celli];
+                    dL[k] += WI[r][i]*dlambda[k][r][celli];
+                }
+                const scalar F = w.phaseFactors(k)[i];
+                L[k] *= F;
+                dL[k] *= F;
+                sc[k] = s[k][celli];
+            }
+
+            wellConnections::share
+            (
+                n, L.cdata(), dL.cdata(), sc.cdata(), f.data(), df.data()
+            );
+
+            for (label k = 0; k < n; ++k)
+            {
+                const scalar q = rho[k]()[celli]*Q[i]*f[k];
+                wellRates[seti][k][i] = q;
+                wellSm[k][celli] += q/V[celli];
+                dWellAlpha[k][celli] += deltaT[celli]*Q[i]*df[k]/V[celli];
+            }
+        }
     }
 }
 
@@ -433,6 +568,9 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
             }
         }
     }
+
+    // The wells' shares of their total rates
+    shareWellRates();
 
     // Net mass outflow of each phase, and the derivatives of each phase's
     // fraction, weighted as they enter the residual of phase i
@@ -743,10 +881,10 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         }
     }
 
-    // The fractions from the mass balances. A sink takes no more than the
-    // cell holds after its fluxes; the volume it cannot take comes from
-    // the other phases that the source takes, so that the cell gives the
-    // volume the pressure equation took out of it
+    // The fractions from the mass balances, the wells' shares included. A
+    // sink takes no more than the cell holds after its fluxes; the volume
+    // it cannot take comes from the other phases that the source takes, so
+    // that the cell gives the volume the pressure equation took out of it
     scalarList q(n), room(n);
     boolList emptied(n);
     forAll(V, celli)
@@ -762,11 +900,11 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         {
             for (label k = 0; k < n; ++k)
             {
-                Sm[k][celli] = Sm0[k][celli];
+                Sm[k][celli] = Sm0[k][celli] + wellSm[k][celli];
                 alpha[k][celli] =
                     (
                         m0[k][celli] - dt*div[k][celli]/V[celli]
-                      + dt*Sm0[k][celli]
+                      + dt*Sm[k][celli]
                     )/rho[k]()[celli];
             }
             continue;
@@ -777,7 +915,12 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         {
             const scalar rhok = rho[k]()[celli];
             const scalar mk =
-                max(m0[k][celli] - dt*div[k][celli]/V[celli], scalar(0));
+                max
+                (
+                    m0[k][celli]
+                  - dt*(div[k][celli]/V[celli] - wellSm[k][celli]),
+                    scalar(0)
+                );
             q[k] = max(-Sm0[k][celli], scalar(0))/rhok;
             room[k] = mk/(rhok*dt) - q[k];
             emptied[k] = room[k] <= 0 && q[k] > 0;
@@ -811,7 +954,8 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         {
             const scalar rhok = rho[k]()[celli];
             Sm[k][celli] =
-                Sm0[k][celli] < 0 ? -q[k]*rhok : Sm0[k][celli];
+                (Sm0[k][celli] < 0 ? -q[k]*rhok : Sm0[k][celli])
+              + wellSm[k][celli];
 
             alpha[k][celli] =
                 emptied[k]
@@ -836,6 +980,12 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
             }
             eqn.diag()[celli] -= sum;
 
+            // The wells' shares
+            for (label k = 0; k < n; ++k)
+            {
+                eqn.diag()[celli] += weight(k, celli)*dWellAlpha[k][celli];
+            }
+
             // J ds = -R, with the source on the right-hand side
             R[celli] = -(alpha[i][celli] - s[i][celli]*sum);
         }
@@ -854,7 +1004,8 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
     pcChain_(fluid.movingPhases().size()),
     pcWetting_(fluid.movingPhases().size()),
     converged_(true),
-    nIterations_(0)
+    nIterations_(0),
+    failure_()
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
     const UPtrList<phaseModel>& rocks = fluid.stationaryPhases();
@@ -910,7 +1061,9 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
 void Foam::porousTransport::solve
 (
     List<scalarField>& Sm,
-    const scalarField& deltaT
+    const scalarField& deltaT,
+    const UPtrList<wellConnections>& wells,
+    List<List<scalarField>>& wellRates
 )
 {
     const fvMesh& mesh = fluid_.mesh();
@@ -932,7 +1085,10 @@ void Foam::porousTransport::solve
         );
     }
 
-    transportStep step(fluid_, kr_, pcChain_, pcWetting_, dcS_(), Sm, deltaT);
+    transportStep step
+    (
+        fluid_, kr_, pcChain_, pcWetting_, dcS_(), Sm, deltaT, wells, wellRates
+    );
 
     const dictionary controls(newtonSolverControls());
 
@@ -948,12 +1104,13 @@ void Foam::porousTransport::solve
     // fractions and fluxes of that sweep are those of the final saturations
     converged_ = false;
     nIterations_ = 0;
+    failure_.clear();
     const label last = n - 1;
 
     // The Newton matrix of the unknown phase's saturation, reused
     fvScalarMatrix eqn(ds, dimless);
 
-    while (!converged_)
+    while (!converged_ && failure_.empty())
     {
         converged_ = true;
 
@@ -972,17 +1129,42 @@ void Foam::porousTransport::solve
             }
             step.evaluate(i, &eqn);
 
+            // The largest correction a residual asks for; a diagonal that
+            // is zero or not a number has no correction (a cell emptied of
+            // its fluid, or a step far beyond what the transport can take)
             scalar residual = 0;
+            label worst = -1;
+            label singular = -1;
             forAll(eqn.source(), celli)
             {
-                residual = max
-                (
-                    residual,
-                    mag(eqn.source()[celli])
-                   /max(mag(eqn.diag()[celli]), VSMALL)
-                );
+                const scalar d = eqn.diag()[celli];
+                const scalar r = eqn.source()[celli];
+                if (!std::isfinite(d) || !std::isfinite(r) || d == 0)
+                {
+                    singular = celli;
+                    break;
+                }
+
+                const scalar c = mag(r)/mag(d);
+                if (c > residual)
+                {
+                    residual = c;
+                    worst = celli;
+                }
             }
-            if (returnReduce(residual, maxOp<scalar>()) < saturationTolerance)
+
+            if (returnReduce(singular >= 0, orOp<bool>()))
+            {
+                converged_ = false;
+                failure_ =
+                    "the Newton matrix of the phase transport has a zero or"
+                    " non-finite diagonal at the cell at "
+                  + cellPosition(singular, 1);
+                break;
+            }
+
+            const scalar maxResidual = returnReduce(residual, maxOp<scalar>());
+            if (maxResidual < saturationTolerance)
             {
                 continue;
             }
@@ -992,6 +1174,12 @@ void Foam::porousTransport::solve
             converged_ = false;
             if (nIterations_ == maxNewtonIterations)
             {
+                failure_ =
+                    "the phase transport did not converge in "
+                  + Foam::name(maxNewtonIterations)
+                  + " Newton iterations (a saturation correction of "
+                  + Foam::name(maxResidual) + " left at the cell at "
+                  + cellPosition(worst, residual == maxResidual) + ")";
                 break;
             }
 
@@ -1027,10 +1215,48 @@ void Foam::porousTransport::solve
             step.s[last].correctBoundaryConditions();
         }
 
-        if (!converged_ && nIterations_++ == maxNewtonIterations)
+        if (!converged_ && failure_.empty() && nIterations_++ == maxNewtonIterations)
         {
             break;
         }
+    }
+
+    // A cell that the step would leave without fluid
+    if (converged_)
+    {
+        label emptied = -1;
+        forAll(mesh.V(), celli)
+        {
+            scalar sum = 0;
+            for (label k = 0; k < n; ++k)
+            {
+                sum += step.alpha[k][celli];
+            }
+            if (!(sum > 0))
+            {
+                emptied = celli;
+                break;
+            }
+        }
+
+        if (returnReduce(emptied >= 0, orOp<bool>()))
+        {
+            converged_ = false;
+            failure_ =
+                "the phase transport would empty the cell at "
+              + cellPosition(emptied, 1) + " of its fluid";
+        }
+    }
+
+    // A transport that failed leaves the fractions as they were: the step
+    // is repeated or the run stops
+    if (!converged_)
+    {
+        if (failure_.empty())
+        {
+            failure_ = "the phase transport did not converge";
+        }
+        return;
     }
 
     forAll(phases, k)
@@ -1053,6 +1279,34 @@ void Foam::porousTransport::solve
                 step.rhof[k].boundaryField()[patchi]*step.Fb[k][patchi];
         }
     }
+}
+
+
+Foam::string Foam::porousTransport::cellPosition
+(
+    const label celli,
+    const bool here
+) const
+{
+    // The cell of the processor that has it, or of the lowest that does
+    const fvMesh& mesh = fluid_.mesh();
+    const bool has = here && celli >= 0;
+    const label proc =
+        returnReduce(has ? Pstream::myProcNo() : Pstream::nProcs(), minOp<label>());
+    const vector C =
+        returnReduce
+        (
+            Pstream::myProcNo() == proc ? mesh.C()[celli] : vector::min,
+            maxOp<vector>()
+        );
+
+    OStringStream os;
+    os  << C;
+    if (!Pstream::parRun())
+    {
+        os  << " (cell " << celli << ")";
+    }
+    return os.str();
 }
 
 

@@ -34,8 +34,15 @@ Description
     flux is split by the mobilities of the cell (outflow) or of the boundary
     fractions (inflow); coupled faces are faces like the inner ones.
 
-    A step whose Newton iterations do not converge is reported (converged()
-    false) for the time loop to cut and repeat.
+    Wells. A well's connections (wellConnections) that share their total
+    rate by mobility take, in their cells, the total rate shared by the
+    mobilities of the saturations at the end of the step, in place of the
+    rates of their density sources, inside the same Newton iterations.
+
+    A step whose Newton iterations do not converge, whose Newton matrix
+    meets a zero or non-finite diagonal, or that would leave a cell without
+    fluid, is reported (converged() false, failure() naming the cell) for
+    the time loop to cut and repeat; the fractions stay as they were.
 
 SourceFiles
     porousTransport.C
@@ -48,6 +55,7 @@ SourceFiles
 #include "volFields.H"
 #include "surfaceFields.H"
 #include "UPtrList.H"
+#include "wellConnections.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -91,6 +99,17 @@ class porousTransport
         //- Newton iterations of the last solve
         label nIterations_;
 
+        //- Why the last solve failed, with the cell where it did; empty
+        //  when it converged
+        string failure_;
+
+
+    // Private Member Functions
+
+        //- The position of a cell for a message: the cell of this
+        //  processor when here, else of the processor that has one
+        string cellPosition(const label celli, const bool here) const;
+
 
 public:
 
@@ -114,10 +133,20 @@ public:
 
         //- Advance the fractions of the moving phases over the step with
         //  their mass sources Sm (kg/m3/s, per moving phase in order; a
-        //  sink is limited in place to what its cell holds) and the time
-        //  step of each cell; sets each phase's fraction and its fraction
-        //  and mass fluxes to those of the step
-        void solve(List<scalarField>& Sm, const scalarField& deltaT);
+        //  sink is limited in place to what its cell holds, and the wells'
+        //  shares are added) and the time step of each cell; sets each
+        //  phase's fraction and its fraction and mass fluxes to those of
+        //  the step. The wells that share their total rates by mobility
+        //  get their phase rates in wellRates (per set, per moving phase,
+        //  per connection, kg/s). A solve that fails leaves the fractions
+        //  and fluxes as they were
+        void solve
+        (
+            List<scalarField>& Sm,
+            const scalarField& deltaT,
+            const UPtrList<wellConnections>& wells,
+            List<List<scalarField>>& wellRates
+        );
 
         //- Whether the last solve converged
         bool converged() const
@@ -129,6 +158,13 @@ public:
         label nIterations() const
         {
             return nIterations_;
+        }
+
+        //- Why the last solve failed, naming the cell; empty when it
+        //  converged
+        const string& failure() const
+        {
+            return failure_;
         }
 };
 

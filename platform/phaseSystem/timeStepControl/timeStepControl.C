@@ -146,8 +146,7 @@ bool Foam::timeStepControl::stepStands(string& why) const
 {
     if (!fluid_.transportConverged())
     {
-        why = "the phase transport did not converge at time "
-            + runTime_.timeName();
+        why = fluid_.transportFailure() + " at time " + runTime_.timeName();
         return false;
     }
 

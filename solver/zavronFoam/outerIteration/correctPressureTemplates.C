@@ -83,8 +83,16 @@ void Foam::outerIteration::correctPressure
 
     PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
 
+    // The level of the pressure is free where no boundary fixes it, the
+    // phases are incompressible and no source is implicit in the pressure
+    // (a well at a bottom-hole pressure fixes it)
+    const bool freeLevel =
+        p_rgh.needReference()
+     && fluid_.incompressible()
+     && !sourcesFixLevel(pEqnComps);
+
     // The volume the next transport would leave over or short of the pores
-    const tmp<volScalarField> tvolumeBalance(volumeBalance());
+    const tmp<volScalarField> tvolumeBalance(volumeBalance(freeLevel));
 
     const volScalarField p_rgh_0(p_rgh);
 
@@ -112,7 +120,7 @@ void Foam::outerIteration::correctPressure
                 pEqn += tvolumeBalance();
             }
 
-            if (fluid_.incompressible())
+            if (freeLevel)
             {
                 pEqn.setReference
                 (
@@ -142,7 +150,7 @@ void Foam::outerIteration::correctPressure
     p = p_rgh + rho*f_.gh;
     fvConstraints_.constrain(p);
 
-    if (p_rgh.needReference() && fluid_.incompressible())
+    if (freeLevel)
     {
         p += dimensionedScalar
         (

@@ -133,6 +133,13 @@ void Foam::outerIteration::solveOuterIteration()
         if (steps_.phaseFractions)
         {
             fluid_.solve();
+
+            // A transport that failed leaves the step to be cut: nothing
+            // more is solved on its fractions
+            if (!fluid_.transportConverged())
+            {
+                return;
+            }
         }
         fluid_.correct();
         fluid_.correctContinuityError();

@@ -195,9 +195,14 @@ private:
             const PtrList<surfaceScalarField>& coeffs
         );
 
+        //- Whether a source implicit in the pressure (a compressibility
+        //  matrix with a diagonal) fixes the pressure level
+        bool sourcesFixLevel(const PtrList<fvScalarMatrix>& pEqnComps) const;
+
         //- The volume per time that the fluxes of the pressure are to give
-        //  back to the pores (more than one moving phase; else invalid)
-        tmp<volScalarField> volumeBalance() const;
+        //  back to the pores (more than one moving phase; else invalid);
+        //  with a free pressure level, only what moves within the domain
+        tmp<volScalarField> volumeBalance(const bool freeLevel) const;
 
         //- The predicted fluxes of the phases without one get zero fluxes;
         //  all are oriented

@@ -231,7 +231,36 @@ void Foam::outerIteration::correctVelocity(phaseModel& phase) const
 }
 
 
-Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance() const
+bool Foam::outerIteration::sourcesFixLevel
+(
+    const PtrList<fvScalarMatrix>& pEqnComps
+) const
+{
+    bool fixes = false;
+    forAll(pEqnComps, phasei)
+    {
+        if (pEqnComps.set(phasei) && pEqnComps[phasei].hasDiag())
+        {
+            const scalarField& diag = pEqnComps[phasei].diag();
+            forAll(diag, celli)
+            {
+                if (diag[celli] != 0)
+                {
+                    fixes = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    return returnReduce(fixes, orOp<bool>());
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance
+(
+    const bool freeLevel
+) const
 {
     if (fluid_.movingPhases().size() < 2)
     {
@@ -271,7 +300,7 @@ Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance() const
 
     // A closed incompressible system cannot change its volume: the balance
     // moves volume within it only
-    if (f_.p_rgh.needReference() && fluid_.incompressible())
+    if (freeLevel)
     {
         tbalance.ref() -= tbalance().weightedAverage(mesh_.V());
     }

@@ -12,7 +12,8 @@
 Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
 (
     const phaseSystem& fluid,
-    const wellModel& well
+    const wellModel& well,
+    List<scalarField>* rockIndices
 )
 {
     const labelList& cells = well.connectionCells();
@@ -27,8 +28,15 @@ Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
 
     const scalarField solid(1 - fluid.porosity(cells));
 
-    for (const phaseModel& rock : fluid.stationaryPhases())
+    if (rockIndices)
     {
+        rockIndices->setSize(fluid.stationaryPhases().size());
+    }
+
+    forAll(fluid.stationaryPhases(), rocki)
+    {
+        const phaseModel& rock = fluid.stationaryPhases()[rocki];
+
         const tmp<volVectorField> tinvK(rock.invK());
         const volVectorField& invK = tinvK();
 
@@ -46,6 +54,11 @@ Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
         }
 
         const tmp<scalarField> tWI(well.wellIndex(invKShare));
+
+        if (rockIndices)
+        {
+            (*rockIndices)[rocki] = tWI();
+        }
 
         forAll(movingPhases, movingi)
         {

@@ -43,11 +43,14 @@ namespace fv
 {
 
 //- The coefficients C_p of the moving phases, in the order of the phase
-//  system's moving phases, one per connection of the well
+//  system's moving phases, one per connection of the well; with
+//  rockIndices, also the well index of each rock phase at its share of the
+//  solid, per connection
 PtrList<scalarField> connectionCoefficients
 (
     const phaseSystem& fluid,
-    const wellModel& well
+    const wellModel& well,
+    List<scalarField>* rockIndices = nullptr
 );
 
 } // End namespace fv

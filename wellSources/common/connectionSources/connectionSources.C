@@ -17,11 +17,15 @@ Foam::fv::connectionSources::connectionSources
     const bool speciesRates
 )
 :
+    wellConnections(model.name(), fluid, well.connectionCells()),
+    fluid_(fluid),
     model_(model),
     well_(well),
     fieldValues_(),
     densityNames_(),
     rates_(),
+    pressureRates_(),
+    transportedHook_(),
     speciesRates_(),
     pw_(well.connectionCells().size(), Zero),
     pwRef_(well.connectionCells().size(), Zero),
@@ -52,6 +56,15 @@ Foam::fv::connectionSources::connectionSources
                     mesh,
                     dimensionedScalar("zero", dimMass/dimTime, Zero)
                 )
+            )
+        );
+
+        pressureRates_.insert
+        (
+            phase.name(),
+            autoPtr<scalarField>
+            (
+                new scalarField(well.connectionCells().size(), Zero)
             )
         );
 
@@ -96,6 +109,81 @@ void Foam::fv::connectionSources::setRates
     forAll(cells, i)
     {
         rate[cells[i]] += q[i];
+    }
+
+    setPressureRates(phaseName, q);
+}
+
+
+void Foam::fv::connectionSources::setPressureRates
+(
+    const word& phaseName,
+    const UList<scalar>& q
+)
+{
+    scalarField& S = *pressureRates_[phaseName];
+    S = q;
+
+    // What the density source gives at the current density: S where the
+    // difference is that of the pressures
+    label movingi = 0;
+    while (fluid_.movingPhases()[movingi].name() != phaseName)
+    {
+        ++movingi;
+    }
+    scalarField& Sd = densityRates(movingi);
+    forAll(S, i)
+    {
+        Sd[i] = dp_[i] == 0 ? 0 : S[i]*(pw_[i] - pwRef_[i])/dp_[i];
+    }
+}
+
+
+void Foam::fv::connectionSources::setVolumeRates(const bool shareByMobility)
+{
+    this->shareByMobility(shareByMobility);
+
+    const labelList& cells = well_.connectionCells();
+    scalarField& Q = volumeRates();
+    Q = 0;
+
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        const tmp<volScalarField> trho
+        (
+            fluid_.movingPhases()[movingi].thermo().rho()
+        );
+        const scalarField& Sd = densityRates(movingi);
+
+        forAll(cells, i)
+        {
+            Q[i] += Sd[i]/trho()[cells[i]];
+        }
+    }
+}
+
+
+void Foam::fv::connectionSources::transported()
+{
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        volScalarField& rate = *rates_[fluid_.movingPhases()[movingi].name()];
+        const scalarField& q = wellConnections::rates(movingi);
+        const labelList& cells = well_.connectionCells();
+
+        forAll(cells, i)
+        {
+            rate[cells[i]] = 0;
+        }
+        forAll(cells, i)
+        {
+            rate[cells[i]] += q[i];
+        }
+    }
+
+    if (transportedHook_)
+    {
+        transportedHook_();
     }
 }
 
@@ -168,8 +256,7 @@ void Foam::fv::connectionSources::addSup
         (
             eqn,
             well_.connectionCells(),
-            rates(phaseName)(),
-            pw_,
+            *pressureRates_[phaseName],
             pwRef_,
             dp_
         );

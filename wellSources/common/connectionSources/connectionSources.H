@@ -15,7 +15,8 @@ Description
     rates) and per connection i the pressures pw_i, pwRef_i and the
     difference dp_i that the rates were computed with:
 
-    - the phase's density field rho takes the rate S semi-implicitly,
+    - the phase's density field rho takes the rate S of the connection
+      semi-implicitly,
           S (pw rho/rho0 - pwRef)/dp,
       which is S at the assembly density rho0 and follows the cell's
       pressure in the pressure equation; a connection with dp = 0 (no
@@ -25,6 +26,17 @@ Description
     - any other field of the phase that "fieldValues" names takes the rate
       times the prescribed value (a Function1 of time);
     - another field of a moving phase gets no source and a warning.
+
+    The phases' split. The sources are the well's connections to the
+    phase system (wellConnections): a producer's total volumetric rate,
+    the sum over the phases of S (pw - pwRef)/(dp rho), which is what the
+    pressure equation of these rates removes at the cell's pressure, is
+    shared by the transport of the fractions among the phases by their
+    mobilities at the end of the step. The rate fields then hold the rates
+    that the transport gave, which the species and the fields of
+    "fieldValues" take; the density sources keep S, for the pressure
+    equation, until the model sets new ones. An injector's rates stand as
+    they are given.
 
     The macros declareConnectionSourcesOperations and
     defineConnectionSourcesOperations write the source operations of an
@@ -43,6 +55,8 @@ SourceFiles
 #include "nearWellSource.H"
 #include "wellModel.H"
 #include "volFields.H"
+#include "wellConnections.H"
+#include <functional>
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -59,8 +73,13 @@ namespace fv
 \*---------------------------------------------------------------------------*/
 
 class connectionSources
+:
+    public wellConnections
 {
     // Private Data
+
+        //- The phase system of the model's mesh
+        const phaseSystem& fluid_;
 
         //- The model that adds the sources
         const fvModel& model_;
@@ -76,6 +95,13 @@ class connectionSources
 
         //- Rate of each moving phase [kg/s], by phase name
         HashPtrTable<volScalarField> rates_;
+
+        //- Rate of each moving phase per connection that its density
+        //  source takes at dp [kg/s], by phase name
+        HashPtrTable<scalarField> pressureRates_;
+
+        //- Called once the transport has shared the rates
+        std::function<void()> transportedHook_;
 
         //- Mass rate of each species field of a moving phase that is not
         //  pure, per connection [kg/s], by field name; empty without
@@ -138,9 +164,34 @@ public:
                 return *rates_[phaseName];
             }
 
-            //- Set the rates of a moving phase in the connection cells, one
-            //  per connection
+            //- Set the rates of a moving phase, one per connection: those
+            //  of its density source and of its rate field. The pressures
+            //  pw, pwRef and dp must be set first
             void setRates(const word& phaseName, const UList<scalar>& q);
+
+            //- Set the rates of a moving phase's density source only (the
+            //  rate field keeps the rates that flowed). The pressures pw,
+            //  pwRef and dp must be set first
+            void setPressureRates
+            (
+                const word& phaseName,
+                const UList<scalar>& q
+            );
+
+            //- The total volumetric rate of each connection that its
+            //  density sources give at the current pressure, to be shared
+            //  by mobility (a producer) or not (an injector)
+            void setVolumeRates(const bool shareByMobility);
+
+            //- Call hook once the transport has shared the rates
+            void onTransported(const std::function<void()>& hook)
+            {
+                transportedHook_ = hook;
+            }
+
+            //- The rate fields take the rates that the transport gave;
+            //  then the hook
+            virtual void transported();
 
             //- The rates of a moving phase in the connection cells
             tmp<scalarField> rates(const word& phaseName) const;

@@ -74,17 +74,26 @@ Foam::fv::nearWellSource::fieldKind Foam::fv::nearWellSource::classify
 }
 
 
+const Foam::volScalarField& Foam::fv::nearWellSource::pressure
+(
+    const fvMatrix<scalar>& eqn
+)
+{
+    return eqn.psi().mesh().lookupObject<volScalarField>("p_rgh");
+}
+
+
 void Foam::fv::nearWellSource::addDensitySource
 (
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& pw,
     const UList<scalar>& pwRef,
     const UList<scalar>& dp
 )
 {
     const scalarField& rho0 = eqn.psi().primitiveField();
+    const volScalarField& pw = pressure(eqn);
     scalarField& source = eqn.source();
     scalarField& diag = eqn.diag();
 
@@ -100,7 +109,7 @@ void Foam::fv::nearWellSource::addDensitySource
         const scalar Sbydp = S[i]/dp[i];
 
         source[celli] += pwRef[i]*Sbydp;
-        diag[celli] += pw[i]*Sbydp/rho0[celli];
+        diag[celli] += pw[celli]*Sbydp/rho0[celli];
     }
 }
 
@@ -110,7 +119,6 @@ void Foam::fv::nearWellSource::addSpeciesSource
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& pw,
     const UList<scalar>& pwRef,
     const UList<scalar>& dp,
     const UList<scalar>& Sy
@@ -118,6 +126,7 @@ void Foam::fv::nearWellSource::addSpeciesSource
 {
     scalarField& source = eqn.source();
     scalarField& diag = eqn.diag();
+    const volScalarField& pw = pressure(eqn);
 
     forAll(cells, i)
     {
@@ -128,7 +137,7 @@ void Foam::fv::nearWellSource::addSpeciesSource
 
         // The factor of the phase's rate in its continuity equation: the
         // species balance holds only if every species moves with it
-        const scalar f = (pw[i] - pwRef[i])/dp[i];
+        const scalar f = (pw[cells[i]] - pwRef[i])/dp[i];
         const scalar m = S[i]*f;
 
         if (m < 0)

@@ -91,21 +91,28 @@ fieldKind classify
 //  "fieldValues" of dict (required)
 void readFieldValues(const dictionary& dict, fieldValueTable& fieldValues);
 
+//- The pressure p_rgh of the mesh of an equation
+const volScalarField& pressure(const fvMatrix<scalar>& eqn);
+
 //- Add the density source S (pw rho/rho0 - pwRef)/dp of the entries to
-//  the cells; entries with dp = 0 add nothing
+//  the cells, pw the cell's p_rgh as the equation is assembled: at the
+//  pressure of the entries' rates it is S, and the pressure equation that
+//  takes it finds the source linear in p_rgh about the p_rgh it is
+//  assembled at (which its start recomputes with the mixture density);
+//  entries with dp = 0 add nothing
 void addDensitySource
 (
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& pw,
     const UList<scalar>& pwRef,
     const UList<scalar>& dp
 );
 
 //- Add the source of a species field of the phase whose density source
 //  the entries give (addDensitySource): every species moves with the
-//  phase's mass rate at the assembly density, m = S (pw - pwRef)/dp. Where
+//  phase's mass rate at the assembly density, m = S (pw - pwRef)/dp, pw
+//  the cell's p_rgh. Where
 //  m enters the cell, the species enters at the entry's species mass rate
 //  Sy scaled as the phase's, Sy (pw - pwRef)/dp; where m leaves it, the
 //  species leaves at the cell's own mass fraction, implicitly. Entries
@@ -115,7 +122,6 @@ void addSpeciesSource
     fvMatrix<scalar>& eqn,
     const labelUList& cells,
     const UList<scalar>& S,
-    const UList<scalar>& pw,
     const UList<scalar>& pwRef,
     const UList<scalar>& dp,
     const UList<scalar>& Sy
