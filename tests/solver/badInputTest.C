@@ -246,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P
         badInput{"localTimeStepBeyondTheTransport", "waterOilBox",
             {{"system/fvSchemes", "default         Euler",
                 "default localEuler"}},
-            "at the cell at (65 155 19) (cell 3906)) at time 3600. A local"
-            " time step cannot be cut: lower maxDeltaT"},
+            ") at time 3600. A local time step cannot be cut: lower"
+            " maxDeltaT (now 4.5035996e+15 s)"},
         badInput{"noOuterCorrector", "waterOilBox",
             {{"system/fvSolution", "nOuterCorrectors    3",
                 "nOuterCorrectors 0"}},

@@ -93,11 +93,26 @@ public:
             "[0 1 -1 0 0 0 0]", "uniform (0 0 0)", zg));
     }
 
+    //- The pressure of the mesh, which the density sources are linear in
+    std::unique_ptr<volScalarField> p_rgh;
+
     //- The model of the given type: near-well cells 1 and 3, values of
     //  the water velocity and of the oil temperature, CO2 listed too
     autoPtr<fvModel> build(const word& type)
     {
         fluid();
+        if (!p_rgh)
+        {
+            p_rgh.reset
+            (
+                new volScalarField
+                (
+                    IOobject("p_rgh", mesh().time().timeName(), mesh()),
+                    mesh(),
+                    dimensionedScalar("p", dimPressure, 0)
+                )
+            );
+        }
         return Foam::test::model
         (
             mesh(),
@@ -109,8 +124,9 @@ public:
         );
     }
 
-    //- Write the same values into every entry of a table field
-    static void set
+    //- Write the values of the two entries of a table field; the
+    //  pressure pw is also that of the mesh in the entries' cells
+    void set
     (
         fv::wellMassSource& m,
         const word& key,
@@ -121,6 +137,12 @@ public:
         scalarField& f = *m.sourcesRef()[key];
         f[0] = v0;
         f[1] = v1;
+
+        if (key == "pw")
+        {
+            (*p_rgh)[1] = v0;
+            (*p_rgh)[3] = v1;
+        }
     }
 };
 
@@ -280,14 +302,10 @@ TEST(wellMassSource, correctSetsPwFromPrghOnly)
     autoPtr<fvModel> m(c.build("wellMassSource"));
     auto& src = refCast<fv::wellMassSource>(m());
 
-    volScalarField p_rgh
-    (
-        IOobject("p_rgh", "0", c.mesh(), IOobject::MUST_READ),
-        c.mesh()
-    );
+    volScalarField& p_rgh = *c.p_rgh;
+    c.set(src, "pw", 5, 5);
     p_rgh.primitiveFieldRef() = scalarList({1e6, 2e6, 3e6, 4e6});
 
-    c.set(src, "pw", 5, 5);
     c.set(src, "dp", 7, 8);
     src.correct();
 
