@@ -48,6 +48,18 @@ reservoirObjects::reservoirObjects(foamTestCase& c)
             IOobject::NO_WRITE
         ),
         c.mesh()
+    ),
+    rho_
+    (
+        IOobject
+        (
+            "rho",
+            c.time().timeName(),
+            c.mesh(),
+            IOobject::NO_READ,
+            IOobject::NO_WRITE
+        ),
+        fluid_->rho()
     )
 {}
 

@@ -5,7 +5,8 @@
 Description
     Test fixture: the objects of a reservoir case that its fvModels look up,
     built in-process as the solver program builds them (gravity, reference
-    height, phase system, p_rgh), and its fvModels.
+    height, phase system, p_rgh, the mixture density rho), and its
+    fvModels.
 
 \*---------------------------------------------------------------------------*/
 
@@ -30,6 +31,9 @@ class reservoirObjects
     const uniformDimensionedScalarField hRef_;
     autoPtr<phaseSystem> fluid_;
     volScalarField p_rgh_;
+
+    //- The mixture density, as the solver registers it
+    volScalarField rho_;
 
 public:
 

@@ -11,17 +11,27 @@ template<class Limit>
 void Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
 {
     const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");
+    const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
     const labelList& cells = well_->connectionCells();
-    const tmp<scalarField> tpw(connectionMean(region_.p_rgh()));
+
+    // The region's pressure and the height term of the connections, at the
+    // well cells, averaged as the weights say
+    const volScalarField pWell(region_.p_rgh() + region_.rho()*region_.gh());
+    const tmp<scalarField> tpw(connectionMean(pWell));
+    const tmp<scalarField> tgh(connectionMean(region_.gh()));
 
     scalarField& pReservoir = sources_.pw();
     scalarField& dpLimited = sources_.dp();
     scalarField& pWellEffective = sources_.pwRef();
 
+    // The two meshes meet on the pressure each has at the well cells: the
+    // reservoir's there is its p_rgh plus its mixture's rho gh of their
+    // height
     forAll(cells, i)
     {
-        pReservoir[i] = p[cells[i]];
-        dpLimited[i] = limit(pReservoir[i] - tpw()[i]);
+        const label c = cells[i];
+        pReservoir[i] = p[c];
+        dpLimited[i] = limit(p[c] + rho[c]*tgh()[i] - tpw()[i]);
         pWellEffective[i] = pReservoir[i] - dpLimited[i];
     }
 }
@@ -39,6 +49,10 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
     const labelListList& indices = well_->connectionSourceIndices();
     const List<scalarList>& rawWeights = well_->connectionWeights();
     const volScalarField& p_rgh = region_.p_rgh();
+    const volScalarField& rhoWell = region_.rho();
+    const volScalarField& ghWell = region_.gh();
+    const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
+    const labelList& cells = well_->connectionCells();
     const scalarField& pReservoir = sources_.pw();
 
     // An entry that no connection reaches has no rate; its dp only keeps
@@ -47,11 +61,18 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
     SubList<scalar>(pw, wellCells.size()) = Zero;
     SubList<scalar>(pwRef, wellCells.size()) = Zero;
 
+    // The reservoir's pressure at each well cell (its p_rgh plus its
+    // mixture's rho gh there), in the region's p_rgh: less the region's
+    // mixture's rho gh there
     forAll(indices, i)
     {
         forAll(indices[i], k)
         {
-            pwRef[indices[i][k]] += rawWeights[i][k]*pReservoir[i];
+            const label s = indices[i][k];
+            const label w = wellCells[s];
+            pwRef[s] +=
+                rawWeights[i][k]
+               *(pReservoir[i] + (rho[cells[i]] - rhoWell[w])*ghWell[w]);
         }
     }
 
