@@ -96,21 +96,27 @@ void Foam::outerIteration::correctPressure
           - fvm::laplacian(rAUVf, p_rgh)
         );
 
+        // The face flux of the pressure, where not that of pEqnIncomp
+        tmp<surfaceScalarField> tpFlux;
+
         {
-            fvScalarMatrix pEqn(pEqnIncomp);
+            // The compressibility, sources and volume balance
+            fvScalarMatrix comp(p_rgh, dimVolume/dimTime);
 
             forAll(pEqnComps, phasei)
             {
                 if (pEqnComps.set(phasei))
                 {
-                    pEqn += pEqnComps[phasei];
+                    comp += pEqnComps[phasei];
                 }
             }
 
             if (tvolumeBalance.valid())
             {
-                pEqn += tvolumeBalance();
+                comp += tvolumeBalance();
             }
+
+            fvScalarMatrix pEqn(pEqnIncomp + comp);
 
             if (fluid_.incompressible())
             {
@@ -121,18 +127,30 @@ void Foam::outerIteration::correctPressure
                 );
             }
 
-            pEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+            if (fluid_.stationaryPhases().empty())
+            {
+                tpFlux = solvePipePressure(phiHbyA, pEqnIncomp, comp, pEqn);
+            }
+            else
+            {
+                pEqn.solve
+                (
+                    mesh_.solver(p_rgh.select(pimple_.finalInnerIter()))
+                );
+            }
         }
 
         if (pimple_.finalNonOrthogonalIter())
         {
-            fluid_.phi() = phiHbyA + pEqnIncomp.flux();
-
-            const surfaceScalarField mSfGradp
+            const surfaceScalarField pFlux
             (
-                "mSfGradp",
-                pEqnIncomp.flux()/rAUf
+                "pFlux",
+                tpFlux.valid() ? tpFlux() : pEqnIncomp.flux()()
             );
+
+            fluid_.phi() = phiHbyA + pFlux;
+
+            const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
 
             finalCorrector(mSfGradp, pEqnComps);
         }

@@ -11,6 +11,7 @@
 #include "fvcSurfaceIntegrate.H"
 #include "extrapolatedCalculatedFvPatchFields.H"
 #include "byDt.H"
+#include "zeroGradientFvPatchFields.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -277,6 +278,202 @@ Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance() const
     }
 
     return tbalance;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::differenceFlux
+(
+    fvScalarMatrix& M,
+    const volScalarField& psi,
+    const bool homogeneous
+) const
+{
+    tmp<surfaceScalarField> tflux
+    (
+        surfaceScalarField::New
+        (
+            "differenceFlux",
+            mesh_,
+            dimensionedScalar("zero", M.dimensions(), Zero)
+        )
+    );
+    surfaceScalarField& flux = tflux.ref();
+    flux.setOriented();
+
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+    const scalarField& upper = M.upper();
+    forAll(owner, facei)
+    {
+        flux[facei] = upper[facei]*(psi[neighbour[facei]] - psi[owner[facei]]);
+    }
+
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatchScalarField& psip = psi.boundaryField()[patchi];
+        const scalarField& ic = M.internalCoeffs()[patchi];
+        const scalarField psiP(psip.patchInternalField());
+        scalarField& fluxp = flux.boundaryFieldRef()[patchi];
+
+        if (psip.coupled())
+        {
+            fluxp = ic*(psiP - psip.patchNeighbourField());
+        }
+        else if (homogeneous)
+        {
+            fluxp = ic*psiP;
+        }
+        else if (psip.fixesValue())
+        {
+            fluxp = ic*(psiP - psip);
+        }
+        else
+        {
+            fluxp = ic*psiP - M.boundaryCoeffs()[patchi];
+        }
+    }
+
+    if (!homogeneous && M.faceFluxCorrectionPtr())
+    {
+        flux += *M.faceFluxCorrectionPtr();
+    }
+
+    return tflux;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
+(
+    const surfaceScalarField& phiHbyA,
+    fvScalarMatrix& pEqnIncomp,
+    const fvScalarMatrix& comp,
+    const fvScalarMatrix& pEqn
+)
+{
+    volScalarField& p_rgh = f_.p_rgh;
+    const scalarField& V = mesh_.V();
+
+    // The flux of the present p_rgh and the residual of the equation:
+    // the net outflow of the total flux and the compressibility
+    tmp<surfaceScalarField> tflux
+    (
+        phiHbyA + differenceFlux(pEqnIncomp, p_rgh, false)
+    );
+
+    volScalarField dp
+    (
+        IOobject
+        (
+            p_rgh.name(),
+            mesh_.time().timeName(),
+            mesh_,
+            IOobject::NO_READ,
+            IOobject::NO_WRITE,
+            false
+        ),
+        mesh_,
+        dimensionedScalar("zero", p_rgh.dimensions(), Zero),
+        zeroGradientFvPatchScalarField::typeName
+    );
+
+    // A closed pipe: the Laplacian alone moves volume within it, and the
+    // level of p_rgh, which only its compressibility (comp, or the
+    // reference of incompressible phases) sets, follows from the volume
+    // balance of the whole pipe
+    const bool closed = p_rgh.needReference();
+    const fvScalarMatrix& M = closed ? pEqnIncomp : pEqn;
+
+    fvScalarMatrix dpEqn(dp, pEqn.dimensions());
+    dpEqn.diag() = M.diag();
+    dpEqn.upper() = M.upper();
+    if (M.hasLower())
+    {
+        dpEqn.lower() = M.lower();
+    }
+    forAll(mesh_.boundary(), patchi)
+    {
+        dpEqn.internalCoeffs()[patchi] = M.internalCoeffs()[patchi];
+        dpEqn.boundaryCoeffs()[patchi] =
+            mesh_.boundary()[patchi].coupled()
+          ? M.boundaryCoeffs()[patchi]
+          : scalarField(mesh_.boundary()[patchi].size(), Zero);
+    }
+
+    const scalarField residual
+    (
+        -V
+       *(
+           fvc::surfaceIntegrate(tflux())().primitiveField()
+         + (comp & p_rgh)().primitiveField()
+        )
+    );
+
+    // Change of the compressibility's volume with the level of p_rgh in
+    // each cell (its row sum)
+    scalarField dcompdp(comp.diag());
+    if (comp.hasUpper())
+    {
+        const labelUList& owner = mesh_.owner();
+        const labelUList& neighbour = mesh_.neighbour();
+        const scalarField& lower = comp.lower();
+        const scalarField& upper = comp.upper();
+        forAll(owner, facei)
+        {
+            dcompdp[owner[facei]] += upper[facei];
+            dcompdp[neighbour[facei]] += lower[facei];
+        }
+    }
+
+    scalar level = 0;
+    const label refCelli = pressureReference_.refCell();
+    if (closed)
+    {
+        const scalar sumdcompdp = gSum(dcompdp);
+        if (sumdcompdp > 0)
+        {
+            level = gSum(residual)/sumdcompdp;
+        }
+        else
+        {
+            level = returnReduce
+            (
+                refCelli >= 0
+              ? pressureReference_.refValue() - p_rgh[refCelli]
+              : scalar(0),
+                sumOp<scalar>()
+            );
+        }
+
+        dpEqn.source() = residual - dcompdp*level;
+        dpEqn.setReference(refCelli, 0);
+    }
+    else
+    {
+        dpEqn.source() = residual;
+    }
+
+    dpEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+
+    tflux.ref() += differenceFlux(pEqnIncomp, dp, true);
+
+    if (closed)
+    {
+        // The level with the compressibility of the increment within
+        const scalar sumdcompdp = gSum(dcompdp);
+        if (sumdcompdp > 0)
+        {
+            level =
+                gSum(residual - dcompdp*dp.primitiveField())/sumdcompdp;
+        }
+        dp.primitiveFieldRef() += level;
+    }
+
+    p_rgh.primitiveFieldRef() += dp.primitiveField();
+    p_rgh.correctBoundaryConditions();
+
+    // The flux of the pressure alone
+    tflux.ref() -= phiHbyA;
+    return tflux;
 }
 
 
