@@ -158,11 +158,13 @@ TEST_P(closedPipe, staysAtHydrostaticRestWithEveryPhasesMass)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
-    const columnState first(c, "86400", water, oil);
+    // The first step takes p_rgh from uniform to the hydrostatic profile;
+    // from its end the pipe is at rest
+    const columnState first(c, "172800", water, oil);
     double mw = first.waterMass();
     double mo = first.oilMass();
 
-    for (int step = 1; step <= nSteps; ++step)
+    for (int step = 2; step <= nSteps; ++step)
     {
         const std::string t = std::to_string(step*86400);
         const columnState s(c, t, water, oil);

@@ -96,8 +96,8 @@ void Foam::outerIteration::correctPressure
           - fvm::laplacian(rAUVf, p_rgh)
         );
 
-        // The face flux of the pressure, where not that of pEqnIncomp
-        tmp<surfaceScalarField> tpFlux;
+        // The total flux, where not phiHbyA + pEqnIncomp.flux()
+        tmp<surfaceScalarField> tphi;
 
         {
             // The compressibility, sources and volume balance
@@ -129,7 +129,7 @@ void Foam::outerIteration::correctPressure
 
             if (fluid_.stationaryPhases().empty())
             {
-                tpFlux = solvePipePressure(phiHbyA, pEqnIncomp, comp, pEqn);
+                tphi = solvePipePressure(phiHbyA, pEqnIncomp, comp, pEqn);
             }
             else
             {
@@ -142,13 +142,16 @@ void Foam::outerIteration::correctPressure
 
         if (pimple_.finalNonOrthogonalIter())
         {
-            const surfaceScalarField pFlux
-            (
-                "pFlux",
-                tpFlux.valid() ? tpFlux() : pEqnIncomp.flux()()
-            );
+            if (tphi.valid())
+            {
+                fluid_.phi() = tphi();
+            }
+            else
+            {
+                fluid_.phi() = phiHbyA + pEqnIncomp.flux();
+            }
 
-            fluid_.phi() = phiHbyA + pFlux;
+            const surfaceScalarField pFlux("pFlux", fluid_.phi() - phiHbyA);
 
             const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
 

@@ -208,7 +208,8 @@ private:
         //  at rest would move by the round-off of p_rgh. A closed pipe of
         //  compressible phases takes the level of p_rgh from its volume
         //  balance alone, which the solver cannot resolve in its matrix.
-        //  Returns the face flux of the pressure (pEqnIncomp.flux())
+        //  Returns the total flux: phiHbyA and that of the pressure, whose
+        //  sum a force flux far larger would round away
         tmp<surfaceScalarField> solvePipePressure
         (
             const surfaceScalarField& phiHbyA,

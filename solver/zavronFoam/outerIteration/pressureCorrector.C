@@ -410,7 +410,11 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
 
     // Change of the compressibility's volume with the level of p_rgh in
     // each cell (its row sum)
-    scalarField dcompdp(comp.diag());
+    scalarField dcompdp(V.size(), Zero);
+    if (comp.hasDiag())
+    {
+        dcompdp = comp.diag();
+    }
     if (comp.hasUpper())
     {
         const labelUList& owner = mesh_.owner();
@@ -444,15 +448,25 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
             );
         }
 
+        // The increment within, held at zero in one cell
         dpEqn.source() = residual - dcompdp*level;
-        dpEqn.setReference(refCelli, 0);
+        dpEqn.setReference(Pstream::master() && V.size() ? 0 : -1, 0);
     }
     else
     {
         dpEqn.source() = residual;
     }
 
-    dpEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+    // A pipe at rest leaves a residual of round-off, which would give the
+    // solver nothing to reduce
+    if
+    (
+        gSum(mag(dpEqn.source()))
+      > SMALL*gSum(V)/mesh_.time().deltaTValue()
+    )
+    {
+        dpEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+    }
 
     tflux.ref() += differenceFlux(pEqnIncomp, dp, true);
 
@@ -471,8 +485,6 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
     p_rgh.primitiveFieldRef() += dp.primitiveField();
     p_rgh.correctBoundaryConditions();
 
-    // The flux of the pressure alone
-    tflux.ref() -= phiHbyA;
     return tflux;
 }
 
