@@ -205,6 +205,173 @@ TEST_P(closedPipe, staysAtHydrostaticRestWithEveryPhasesMass)
 
 INSTANTIATE_TEST_SUITE_P(gravity, closedPipe, ::testing::Values(9.81, 0.0));
 
+
+//- The value on the patch zmax of a written face field of one face there
+double topValue(const solverCase& c, const std::string& relPath)
+{
+    const std::string text = c.read(relPath);
+    const size_t at = text.find("uniform", text.find("zmax"));
+    return std::stod(text.substr(at + 7));
+}
+
+
+//- A pipe 10 m high in 10 cells of 0.04 m3, full of oil, water injected
+//  into its bottom cell at Q kg/s, its top at a fixed pressure; steps of
+//  a day, the water front crossing four cells in each. Serial, or
+//  decomposed along the pipe into nProcs
+class sourcePipe
+:
+    public solverCase
+{
+public:
+
+    static const int n = 10;
+    const double V = 0.04;
+    const double Q = 2e-3;
+    const double dt = 86400;
+    const int nSteps = 5;
+    const phaseSpec water = waterPhase(0);
+    const phaseSpec oil = oilPhase(1);
+
+    sourcePipe()
+    :
+        solverCase(box(), {waterPhase(0), oilPhase(1)}, 1e7, 9.81)
+    {
+        writePimple
+        (
+            "fluidStaticInitialisation yes; faceMomentum yes;"
+            " nOuterCorrectors 2;"
+        );
+        write("0/p_rgh", fieldFile("volScalarField", "p_rgh",
+            "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+            "zmax { type fixedValue; value uniform 1e7; }\n"
+            "    \".*\" { type fixedFluxPressure; value uniform 1e7; }"));
+        for (const std::string phase : {"water", "oil"})
+        {
+            write("0/U." + phase, fieldFile("volVectorField", "U." + phase,
+                "[0 1 -1 0 0 0 0]", "uniform (0 0 0)",
+                "zmax { type zeroGradient; }\n"
+                "    \".*\" { type noSlip; }"));
+        }
+        std::ostringstream models;
+        models.precision(17);
+        models
+            << header("dictionary", "fvModels", "constant")
+            << "injection\n{\n    type semiImplicitSource;\n"
+            << "    selectionMode points;\n    points ((0.1 0.1 0.5));\n"
+            << "    volumeMode absolute;\n"
+            << "    sources { thermo:rho.water { explicit " << Q
+            << "; implicit 0; } }\n}\n";
+        write("constant/fvModels", models.str());
+        replaceText
+        (
+            "system/controlDict", "endTime 1;", "writeControl",
+            "endTime " + std::to_string(nSteps*86400) + ";\ndeltaT 86400;\n"
+        );
+    }
+
+    static boxSpec box()
+    {
+        boxSpec b;
+        b.nz = n;
+        b.Lx = 0.2;
+        b.Ly = 0.2;
+        b.Lz = n;
+        return b;
+    }
+
+    std::string time(const int step) const
+    {
+        return std::to_string(step*86400);
+    }
+
+    //- Mass of a phase in the pipe at the end of a step (0: the start)
+    double mass(const int step, const phaseSpec& phase) const
+    {
+        const std::vector<double> alpha
+        (
+            readScalars(time(step) + "/alpha." + phase.name)
+        );
+        double m = 0;
+        for (const double a : alpha)
+        {
+            m += a*phase.rho0*V;
+        }
+        return m;
+    }
+};
+
+
+TEST(sourcePipe, balancesEveryPhaseAndCarriesTheWaterAsImplicitUpwind)
+{
+    sourcePipe c;
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The water of each cell from implicit upwind transport with the
+    // volume flux q = Q/rho through every face above the bottom cell
+    const double q = c.Q/c.water.rho0;
+    std::vector<double> m(sourcePipe::n, 0);
+
+    double mw0 = 0;
+    double mo0 = c.mass(0, c.oil);
+    for (int step = 1; step <= c.nSteps; ++step)
+    {
+        const std::string t = c.time(step);
+        const std::vector<double> aw(c.readScalars(t + "/alpha.water"));
+        const std::vector<double> ao(c.readScalars(t + "/alpha.oil"));
+
+        double inflow = c.Q*c.dt;
+        for (int i = 0; i < sourcePipe::n; ++i)
+        {
+            m[i] = (m[i]*c.V/c.dt + inflow/c.dt)/(c.V/c.dt + q);
+            inflow = q*m[i]*c.dt;
+            EXPECT_NEAR(aw[i], m[i]/c.water.rho0, 1e-10) << t << ' ' << i;
+
+            EXPECT_GE(aw[i], 0);
+            EXPECT_GE(ao[i], 0);
+            EXPECT_NEAR(aw[i] + ao[i], 1, 1e-12) << t << ' ' << i;
+        }
+
+        // Source = outflow + mass change, per phase
+        const double mw = c.mass(step, c.water);
+        const double mo = c.mass(step, c.oil);
+        const double outw = topValue(c, t + "/alphaRhoPhi.water")*c.dt;
+        const double outo = topValue(c, t + "/alphaRhoPhi.oil")*c.dt;
+        EXPECT_NEAR(c.Q*c.dt, outw + mw - mw0, 1e-10*c.Q*c.dt) << t;
+        EXPECT_NEAR(0, outo + mo - mo0, 1e-10*c.Q*c.dt) << t;
+        mw0 = mw;
+        mo0 = mo;
+    }
+}
+
+
+TEST(sourcePipe, decomposedGivesTheSerialFractions)
+{
+    sourcePipe serial;
+    ASSERT_EQ(serial.runSolver().status, 0);
+
+    sourcePipe c;
+    ASSERT_EQ(c.decompose(1, 1, 2).status, 0);
+    const runResult r = c.runParallel("zavronFoam", 2);
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(c.run("reconstructPar -latestTime").status, 0);
+
+    const std::string t = c.time(c.nSteps);
+    for (const std::string phase : {"water", "oil"})
+    {
+        const std::vector<double> a(c.readScalars(t + "/alpha." + phase));
+        const std::vector<double> as
+        (
+            serial.readScalars(t + "/alpha." + phase)
+        );
+        for (int i = 0; i < sourcePipe::n; ++i)
+        {
+            EXPECT_NEAR(a[i], as[i], 1e-8) << phase << ' ' << i;
+        }
+    }
+}
+
 } // End anonymous namespace
 
 

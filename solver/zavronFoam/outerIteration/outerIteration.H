@@ -218,6 +218,11 @@ private:
             const fvScalarMatrix& pEqn
         );
 
+        //- One flux on both sides of every coupled face: the mean of the
+        //  two sides' (each side sums terms far larger than the flux in
+        //  its own order)
+        void syncCoupledFlux(surfaceScalarField& flux) const;
+
         //- Face flux of a pressure matrix (symmetric) from the differences
         //  of psi across the faces; homogeneous: without the boundary
         //  values of psi and the non-orthogonal correction (an increment)

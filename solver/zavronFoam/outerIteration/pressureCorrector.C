@@ -12,6 +12,7 @@
 #include "extrapolatedCalculatedFvPatchFields.H"
 #include "byDt.H"
 #include "zeroGradientFvPatchFields.H"
+#include "syncTools.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -342,6 +343,37 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::differenceFlux
 }
 
 
+void Foam::outerIteration::syncCoupledFlux(surfaceScalarField& flux) const
+{
+    const label nInternal = mesh_.nInternalFaces();
+    scalarField other(mesh_.nFaces() - nInternal, Zero);
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh_.boundary()[patchi];
+        if (patch.coupled())
+        {
+            SubList<scalar>(other, patch.size(), patch.start() - nInternal) =
+                flux.boundaryField()[patchi];
+        }
+    }
+    syncTools::swapBoundaryFaceList(mesh_, other);
+
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh_.boundary()[patchi];
+        if (patch.coupled())
+        {
+            scalarField& fluxp = flux.boundaryFieldRef()[patchi];
+            const SubList<scalar> otherp
+            (
+                other, patch.size(), patch.start() - nInternal
+            );
+            fluxp = (fluxp - otherp)/2;
+        }
+    }
+}
+
+
 Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
 (
     const surfaceScalarField& phiHbyA,
@@ -353,12 +385,15 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
     volScalarField& p_rgh = f_.p_rgh;
     const scalarField& V = mesh_.V();
 
-    // The flux of the present p_rgh and the residual of the equation:
-    // the net outflow of the total flux and the compressibility
+    // The flux of the present p_rgh (its values across the coupled patches
+    // those of now) and the residual of the equation: the net outflow of
+    // the total flux and the compressibility
+    p_rgh.correctBoundaryConditions();
     tmp<surfaceScalarField> tflux
     (
         phiHbyA + differenceFlux(pEqnIncomp, p_rgh, false)
     );
+    syncCoupledFlux(tflux.ref());
 
     volScalarField dp
     (
@@ -399,15 +434,6 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
           : scalarField(mesh_.boundary()[patchi].size(), Zero);
     }
 
-    const scalarField residual
-    (
-        -V
-       *(
-           fvc::surfaceIntegrate(tflux())().primitiveField()
-         + (comp & p_rgh)().primitiveField()
-        )
-    );
-
     // Change of the compressibility's volume with the level of p_rgh in
     // each cell (its row sum)
     scalarField dcompdp(V.size(), Zero);
@@ -428,62 +454,83 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
         }
     }
 
-    scalar level = 0;
-    const label refCelli = pressureReference_.refCell();
+    // The increment held at zero in one cell of a closed pipe
     if (closed)
     {
-        const scalar sumdcompdp = gSum(dcompdp);
-        if (sumdcompdp > 0)
+        dpEqn.setReference(Pstream::master() && V.size() ? 0 : -1, 0);
+    }
+
+    // A second pass takes the residual from the total flux of the first,
+    // of the size of the flow, where the first took it from the buoyancy
+    // and the pressure gradient, each far larger: the volume of the step
+    // to round-off of the flow
+    const label refCelli = pressureReference_.refCell();
+    for (label pass = 0; pass < 2; ++pass)
+    {
+        const scalarField residual
+        (
+            -V
+           *(
+               fvc::surfaceIntegrate(tflux())().primitiveField()
+             + (comp & p_rgh)().primitiveField()
+            )
+        );
+
+        scalar level = 0;
+        if (closed)
         {
-            level = gSum(residual)/sumdcompdp;
+            const scalar sumdcompdp = gSum(dcompdp);
+            if (sumdcompdp > 0)
+            {
+                level = gSum(residual)/sumdcompdp;
+            }
+            else
+            {
+                level = returnReduce
+                (
+                    refCelli >= 0
+                  ? pressureReference_.refValue() - p_rgh[refCelli]
+                  : scalar(0),
+                    sumOp<scalar>()
+                );
+            }
         }
-        else
+        dpEqn.source() = residual - dcompdp*level;
+
+        // A pipe at rest leaves a residual of round-off, which would give
+        // the solver nothing to reduce
+        dp.primitiveFieldRef() = 0;
+        if
+        (
+            gSum(mag(dpEqn.source()))
+          > SMALL*gSum(V)/mesh_.time().deltaTValue()
+        )
         {
-            level = returnReduce
+            dpEqn.solve
             (
-                refCelli >= 0
-              ? pressureReference_.refValue() - p_rgh[refCelli]
-              : scalar(0),
-                sumOp<scalar>()
+                mesh_.solver(p_rgh.select(pimple_.finalInnerIter()))
             );
         }
 
-        // The increment within, held at zero in one cell
-        dpEqn.source() = residual - dcompdp*level;
-        dpEqn.setReference(Pstream::master() && V.size() ? 0 : -1, 0);
-    }
-    else
-    {
-        dpEqn.source() = residual;
-    }
+        tflux.ref() += differenceFlux(pEqnIncomp, dp, true);
+        syncCoupledFlux(tflux.ref());
 
-    // A pipe at rest leaves a residual of round-off, which would give the
-    // solver nothing to reduce
-    if
-    (
-        gSum(mag(dpEqn.source()))
-      > SMALL*gSum(V)/mesh_.time().deltaTValue()
-    )
-    {
-        dpEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
-    }
-
-    tflux.ref() += differenceFlux(pEqnIncomp, dp, true);
-
-    if (closed)
-    {
-        // The level with the compressibility of the increment within
-        const scalar sumdcompdp = gSum(dcompdp);
-        if (sumdcompdp > 0)
+        if (closed)
         {
-            level =
-                gSum(residual - dcompdp*dp.primitiveField())/sumdcompdp;
+            // The level with the compressibility of the increment within
+            const scalar sumdcompdp = gSum(dcompdp);
+            if (sumdcompdp > 0)
+            {
+                level =
+                    gSum(residual - dcompdp*dp.primitiveField())/sumdcompdp;
+            }
+            dp.primitiveFieldRef() += level;
         }
-        dp.primitiveFieldRef() += level;
+
+        p_rgh.primitiveFieldRef() += dp.primitiveField();
+        p_rgh.correctBoundaryConditions();
     }
 
-    p_rgh.primitiveFieldRef() += dp.primitiveField();
-    p_rgh.correctBoundaryConditions();
 
     return tflux;
 }
