@@ -454,10 +454,20 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
         }
     }
 
-    // The increment held at zero in one cell of a closed pipe
+    // The increment held at zero in one cell of a closed pipe: the first
+    // of the first processor that holds any
     if (closed)
     {
-        dpEqn.setReference(Pstream::master() && V.size() ? 0 : -1, 0);
+        const label anchorProc = returnReduce
+        (
+            V.size() ? Pstream::myProcNo() : Pstream::nProcs(),
+            minOp<label>()
+        );
+        dpEqn.setReference
+        (
+            Pstream::myProcNo() == anchorProc ? 0 : -1,
+            0
+        );
     }
 
     // A second pass takes the residual from the total flux of the first,
