@@ -125,6 +125,57 @@ void openRow(waterOilRockCase& c)
         "nonuniform List<scalar> 4 (0.18 0.1 0.02 0.16);");
 }
 
+//- Write constant/phaseProperties with the given entries
+void writePhaseProperties(waterOilRockCase& c, const std::string& entries)
+{
+    c.write
+    (
+        "constant/phaseProperties",
+        Foam::test::foamTestCase::header
+        (
+            "dictionary", "phaseProperties", "constant"
+        )
+      + entries
+    );
+}
+
+
+//- Build the phase system of the row and start a step: the time step of
+//  each cell, 2 s, or with local time stepping 2, 1, 4 and 0.5 s, held in
+//  rDeltaT
+scalarField startStep
+(
+    waterOilRockCase& c,
+    const bool LTS,
+    std::unique_ptr<volScalarField>& rDeltaT
+)
+{
+    if (LTS)
+    {
+        c.edit("system/fvSchemes", "default Euler", "default localEuler");
+    }
+    advance(c, c.fluid());
+
+    if (!LTS)
+    {
+        return scalarField(4, 2.0);
+    }
+
+    const scalarField dt({2, 1, 4, 0.5});
+    rDeltaT.reset
+    (
+        new volScalarField
+        (
+            IOobject(fv::localEulerDdt::rDeltaTName, "0", c.mesh()),
+            c.mesh(),
+            dimensionedScalar("rDeltaT", dimless/dimTime, 1)
+        )
+    );
+    rDeltaT->primitiveFieldRef() = 1/dt;
+    return dt;
+}
+
+
 //- A total flux Q along the row, in at xmin (patch 0), out at xmax
 void setTotalFlux(phaseSystem& fluid, const scalar Q)
 {
@@ -150,29 +201,12 @@ TEST_P(phaseTransportStep, conservesMassCellByCellAndStaysBounded)
 
     waterOilRockCase c(row());
     openRow(c);
-    if (LTS)
-    {
-        c.edit("system/fvSchemes", "default Euler", "default localEuler");
-    }
-    phaseSystem& fluid = c.fluid();
-    advance(c, fluid);
-
     // Local time steps of 2, 1, 4 and 0.5 s
     std::unique_ptr<volScalarField> rDeltaT;
-    scalarField dt(4, 2.0);
+    const scalarField dt(startStep(c, LTS, rDeltaT));
+    phaseSystem& fluid = c.fluid();
     if (LTS)
     {
-        dt = scalarField({2, 1, 4, 0.5});
-        rDeltaT.reset
-        (
-            new volScalarField
-            (
-                IOobject(fv::localEulerDdt::rDeltaTName, "0", c.mesh()),
-                c.mesh(),
-                dimensionedScalar("rDeltaT", dimless/dimTime, 1)
-            )
-        );
-        rDeltaT->primitiveFieldRef() = 1/dt;
         ASSERT_TRUE(fv::localEulerDdt::enabled(c.mesh()));
     }
 
@@ -358,14 +392,10 @@ TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
     // pores and moved by fluxes that do not balance: its fraction is the
     // porosity whatever the fluxes
     waterOilRockCase c(row());
-    c.write
+    writePhaseProperties
     (
-        "constant/phaseProperties",
-        Foam::test::foamTestCase::header
-        (
-            "dictionary", "phaseProperties", "constant"
-        )
-      + "phases (water rock);\n"
+        c,
+        "phases (water rock);\n"
         "water { type moving; residualAlpha 1e-6; }\n"
         "rock { type stationary; residualAlpha 1e-6;"
         " invK { type constant; } }\n"
@@ -386,6 +416,101 @@ TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
         EXPECT_NEAR(water[celli], 0.2, 1e-15) << celli;
     }
 }
+
+
+// Water and oil in a pipe (no rock) of four cells of 1 m3, the mixture's
+// flux ten cells a step through it, water injected in the first cell and
+// oil drawn from the last far beyond what it holds, with the global or the
+// local time step: each phase's mass changes in each cell by exactly the
+// net inflow of the fluxes the step returns and the source it applied;
+// the sink takes the oil that the cell holds and no more, no phase goes
+// negative
+class pipeTransportStep : public ::testing::TestWithParam<bool> {};
+
+TEST_P(pipeTransportStep, conservesMassCellByCellAndSinksStayWithinTheCell)
+{
+    const bool LTS = GetParam();
+
+    waterOilRockCase c(row());
+    writePhaseProperties
+    (
+        c,
+        "phases (water oil);\n"
+        "water { type moving; residualAlpha 1e-6; }\n"
+        "oil { type moving; residualAlpha 1e-6; }\n"
+    );
+    c.edit("0/alpha.water", "uniform 0.06;",
+        "nonuniform List<scalar> 4 (0.1 0.5 0.9 0.2);");
+    c.edit("0/alpha.oil", "uniform 0.14;",
+        "nonuniform List<scalar> 4 (0.9 0.5 0.1 0.8);");
+    c.write
+    (
+        "constant/fvModels",
+        Foam::test::foamTestCase::header("dictionary", "fvModels", "constant")
+      + "injector { type testMassSource; field thermo:rho.water; cell 0;"
+        " rate 3; }\n"
+        "overdrawn { type testMassSource; field thermo:rho.oil; cell 3;"
+        " rate -5000; }\n"
+    );
+    std::unique_ptr<volScalarField> rDeltaT;
+    const scalarField dt(startStep(c, LTS, rDeltaT));
+    phaseSystem& fluid = c.fluid();
+
+    // The mixture's flux along the pipe, closed at its ends
+    const double Q = 10.0/2;
+    for (phaseModel& phase : fluid.movingPhases())
+    {
+        phase.phiRef().primitiveFieldRef() = Q;
+    }
+
+    phaseModel& water = fluid.phases()["water"];
+    phaseModel& oil = fluid.phases()["oil"];
+    const scalarField alphaW0(water.primitiveField());
+    const scalarField alphaO0(oil.primitiveField());
+
+    fluid.solve();
+
+    forAll(fluid.movingPhases(), k)
+    {
+        const phaseModel& phase = fluid.movingPhases()[k];
+        const scalarField rho(phase.rho()().primitiveField());
+        const scalarField alpha0(&phase == &water ? alphaW0 : alphaO0);
+        const scalarField divF
+        (
+            fvc::div(phase.alphaRhoPhi())().primitiveField()
+        );
+        const scalarField& S = fluid.transportSources()[k];
+        forAll(alpha0, celli)
+        {
+            const double dm = rho[celli]*(phase[celli] - alpha0[celli]);
+            EXPECT_NEAR
+            (
+                dm,
+                dt[celli]*(S[celli] - divF[celli]),
+                1e-12*rho[celli]
+            ) << phase.name() << " in cell " << celli;
+            EXPECT_GE(phase[celli], 0) << celli;
+        }
+    }
+
+    // Water enters as asked; the sink takes part of the oil of the last
+    // cell, at most what it held and received
+    EXPECT_EQ(fluid.transportSources()[0][0], 3);
+    const double Soil = fluid.transportSources()[1][3];
+    EXPECT_LT(Soil, 0);
+    EXPECT_LE
+    (
+        -Soil*dt[3],
+        alphaO0[3]*oil.rho()()[3] + dt[3]*oil.alphaRhoPhi()()[2]
+    );
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    timeStep,
+    pipeTransportStep,
+    ::testing::Values(false, true)
+);
 
 
 // A step the transport cannot take is reported, naming the cell, and

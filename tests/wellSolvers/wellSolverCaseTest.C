@@ -730,7 +730,7 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 }
 
 
-TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
+TEST(wellSolverCase, pipeCarriesItsPhasesTogetherAtAnyStep)
 {
     // Water pushed at 1 m/s into a pipe of oil, cells of 0.1 m
     const phaseSpec water(waterPhase(0));
@@ -772,54 +772,51 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherWithinTheCourantLimit)
         return c;
     };
 
-    // Steps of 0.02 s, a fifth of a cell: after 0.5 s the pipe holds the
-    // water that entered, 5 kg, but for what left through the outlet; the
-    // phases fill it
+    // After nSteps of deltaT the pipe holds the water that entered, 10 kg/s,
+    // but for what left through the outlet; the phases fill it and stay
+    // within [0, 1]: steps of 0.02 s, a fifth of a cell, and steps of 10
+    // s, which carry the fractions a hundred cells at once
+    for (const std::pair<double, int> steps : {std::make_pair(0.02, 25),
+        std::make_pair(10.0, 3)})
     {
+        const double deltaT = steps.first;
+        const int nSteps = steps.second;
         const std::unique_ptr<solverCase> c
         (
-            pipeCase("endTime 0.5;\ndeltaT 0.02;\n")
+            pipeCase
+            (
+                "endTime " + wellRegionCase::number(deltaT*nSteps)
+              + ";\ndeltaT " + wellRegionCase::number(deltaT) + ";\n"
+            )
         );
 
         const runResult r = c->runSolver();
         ASSERT_EQ(r.status, 0) << r.output;
 
         double left = 0;
-        for (int step = 1; step <= 25; ++step)
+        for (int step = 1; step <= nSteps; ++step)
         {
             const std::string flux =
-                c->read(wellRegionCase::timeName(0.02*step)
+                c->read(wellRegionCase::timeName(deltaT*step)
               + "/alphaRhoPhi.water");
             const size_t at = flux.find("uniform", flux.find("xmax"));
-            left += std::stod(flux.substr(at + 7))*0.02;
+            left += std::stod(flux.substr(at + 7))*deltaT;
         }
         EXPECT_GT(left, 0);
 
-        const std::vector<double> aw = c->readScalars("0.5/alpha.water");
-        const std::vector<double> ao = c->readScalars("0.5/alpha.oil");
+        const std::string t = wellRegionCase::timeName(deltaT*nSteps);
+        const std::vector<double> aw = c->readScalars(t + "/alpha.water");
+        const std::vector<double> ao = c->readScalars(t + "/alpha.oil");
         double water = 0;
         for (int celli = 0; celli < 10; ++celli)
         {
             EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-12) << celli;
+            EXPECT_GE(aw[celli], 0);
+            EXPECT_GE(ao[celli], 0);
             water += aw[celli]*1000*1e-3;
         }
-        EXPECT_NEAR(water + left, 5, 1e-8*5);
-    }
-
-    // Steps of 10 s carry the fractions a hundred cells at once: the run
-    // stops, naming the cell it emptied
-    {
-        const std::unique_ptr<solverCase> c
-        (
-            pipeCase("endTime 30;\ndeltaT 10;\n")
-        );
-
-        const runResult r = c->runSolver();
-        EXPECT_EQ(r.status, 1) << r.output;
-        EXPECT_NE(r.output.find("The time step emptied cell"), std::string::npos)
-            << r.output;
-        EXPECT_NE(r.output.find("Courant number below 1"), std::string::npos)
-            << r.output;
+        const double entered = 10*deltaT*nSteps;
+        EXPECT_NEAR(water + left, entered, 1e-8*entered) << deltaT;
     }
 }
 

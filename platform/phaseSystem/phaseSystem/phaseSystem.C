@@ -1085,9 +1085,16 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     faceKns_.setSize(stationaryPhaseModels_.size());
     faceKEvents_.setSize(stationaryPhaseModels_.size(), -1);
 
-    if (stationaryPhaseModels_.size() && movingPhaseModels_.size() > 1)
+    if (movingPhaseModels_.size() > 1)
     {
-        transport_.reset(new porousTransport(*this));
+        if (stationaryPhaseModels_.size())
+        {
+            transport_.reset(new porousTransport(*this));
+        }
+        else
+        {
+            pipeTransport_.reset(new pipeTransport(*this));
+        }
     }
 }
 
@@ -1744,199 +1751,29 @@ void Foam::phaseSystem::checkInitialState(const bool freshStart) const
 }
 
 
-void Foam::phaseSystem::explicitTransport
-(
-    List<scalarField>& Sm,
-    const scalarField& deltaT
-)
-{
-    const scalarField& V = mesh_.V();
-    const labelUList& owner = mesh_.owner();
-    const labelUList& neighbour = mesh_.neighbour();
-
-    forAll(movingPhaseModels_, movingi)
-    {
-        phaseModel& phase = movingPhaseModels_[movingi];
-        volScalarField& alpha = phase;
-        const volScalarField& rho = phase.thermo().rho()();
-
-        surfaceScalarField& alphaPhi = phase.alphaPhiRef();
-        surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
-
-        // The pressure step shares the boundary flux out among the phases
-        // by their momentum balances; where the phase velocity is fixed
-        // the phase flux is that of the velocity
-        {
-            const volVectorField::Boundary& UBf = phase.URef().boundaryField();
-            surfaceScalarField::Boundary& phiBf =
-                phase.phiRef().boundaryFieldRef();
-
-            forAll(mesh_.boundary(), patchi)
-            {
-                if (!UBf[patchi].coupled() && UBf[patchi].fixesValue())
-                {
-                    phiBf[patchi] ==
-                        (mesh_.Sf().boundaryField()[patchi] & UBf[patchi]);
-                    alphaPhi.boundaryFieldRef()[patchi] ==
-                        alpha.boundaryField()[patchi]*phiBf[patchi];
-                    alphaRhoPhi.boundaryFieldRef()[patchi] ==
-                        rho.boundaryField()[patchi]
-                       *alphaPhi.boundaryField()[patchi];
-                }
-            }
-        }
-
-        // Phase mass at the old time and the mass sources of the step
-        const scalarField m0
-        (
-            max
-            (
-                alpha.oldTime().primitiveField()
-               *rho.oldTime().primitiveField()*V,
-                scalar(0)
-            )
-        );
-        scalarField& S = Sm[movingi];
-
-        // Mass that the fluxes and the production would take out of each
-        // cell in the step, and the mass that the fluxes and the injection
-        // would bring in
-        scalarField out(deltaT*V*max(-S, scalar(0)));
-        scalarField in(deltaT*V*max(S, scalar(0)));
-        forAll(owner, facei)
-        {
-            const scalar G = alphaRhoPhi[facei];
-            const label donor = G > 0 ? owner[facei] : neighbour[facei];
-            const label receiver = G > 0 ? neighbour[facei] : owner[facei];
-            out[donor] += mag(G)*deltaT[donor];
-            in[receiver] += mag(G)*deltaT[receiver];
-        }
-        forAll(alphaRhoPhi.boundaryField(), patchi)
-        {
-            const fvsPatchScalarField& Gp =
-                alphaRhoPhi.boundaryField()[patchi];
-            const labelUList& faceCells =
-                mesh_.boundary()[patchi].faceCells();
-            forAll(Gp, facei)
-            {
-                const label celli = faceCells[facei];
-                (Gp[facei] > 0 ? out : in)[celli] +=
-                    mag(Gp[facei])*deltaT[celli];
-            }
-        }
-
-        // No cell gives more than it holds and receives: where the step
-        // asks for more its outflows and its production are scaled down.
-        // What flows in counts: a cell that starts empty passes on what
-        // enters it in the same step
-        volScalarField limiter
-        (
-            IOobject("limiter", mesh_.time().timeName(), mesh_),
-            mesh_,
-            dimensionedScalar("one", dimless, 1),
-            "zeroGradient"
-        );
-        forAll(limiter, celli)
-        {
-            const scalar available = m0[celli] + in[celli];
-            if (out[celli] > available)
-            {
-                limiter[celli] = available/out[celli];
-            }
-        }
-        limiter.correctBoundaryConditions();
-
-        forAll(owner, facei)
-        {
-            const label donor =
-                alphaRhoPhi[facei] > 0 ? owner[facei] : neighbour[facei];
-            const scalar l = limiter[donor];
-            alphaRhoPhi[facei] *= l;
-            alphaPhi[facei] *= l;
-        }
-        forAll(alphaRhoPhi.boundaryField(), patchi)
-        {
-            fvsPatchScalarField& Gp = alphaRhoPhi.boundaryFieldRef()[patchi];
-            fvsPatchScalarField& phip = alphaPhi.boundaryFieldRef()[patchi];
-            const fvPatchScalarField& lp = limiter.boundaryField()[patchi];
-            const scalarField lOwn(lp.patchInternalField());
-            const scalarField lNei
-            (
-                lp.coupled() ? lp.patchNeighbourField()() : lOwn
-            );
-            forAll(Gp, facei)
-            {
-                // Inflow through a boundary is the boundary's, not limited
-                const scalar l =
-                    Gp[facei] > 0 ? lOwn[facei]
-                  : lp.coupled() ? lNei[facei]
-                  : 1;
-                Gp[facei] *= l;
-                phip[facei] *= l;
-            }
-        }
-        forAll(S, celli)
-        {
-            if (S[celli] < 0)
-            {
-                S[celli] *= limiter[celli];
-            }
-        }
-
-        // Conservative update with the fluxes of the pressure solution
-        const scalarField divG(fvc::div(alphaRhoPhi)().primitiveField());
-        alpha.primitiveFieldRef() =
-            (m0/V + deltaT*(S - divG))/rho.primitiveField();
-        alpha.correctBoundaryConditions();
-    }
-
-    // Without rock several moving phases fill the pore space together, as
-    // a single one does: their flux does not depend on their fractions, so
-    // a volume that a step leaves in excess or short would never be carried
-    // away; the phases share it in proportion to their fractions
-    if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
-    {
-        scalarField sumAlpha(mesh_.nCells(), Zero);
-        forAll(movingPhaseModels_, movingi)
-        {
-            volScalarField& alpha = movingPhaseModels_[movingi];
-            alpha.primitiveFieldRef() = max(alpha.primitiveField(), scalar(0));
-            sumAlpha += alpha.primitiveField();
-        }
-
-        // A cell that a step emptied of every phase took more than it held:
-        // a time step far beyond the Courant limit of the explicit
-        // transport
-        forAll(sumAlpha, celli)
-        {
-            if (!(sumAlpha[celli] > 0))
-            {
-                FatalErrorInFunction
-                    << "The time step emptied cell " << celli << " of mesh "
-                    << mesh_.name() << " of every phase: the fractions move"
-                    << " explicitly and need a Courant number below 1 (a"
-                    << " smaller time step, or local time stepping with"
-                    << " maxCo below 1)" << exit(FatalError);
-            }
-        }
-
-        forAll(movingPhaseModels_, movingi)
-        {
-            volScalarField& alpha = movingPhaseModels_[movingi];
-            alpha.primitiveFieldRef() *= porosity_.primitiveField()/sumAlpha;
-            alpha.correctBoundaryConditions();
-        }
-    }
-}
-
-
 void Foam::phaseSystem::solve()
 {
     correctMassTransfer();
     correctPorosity();
     checkRockFractions();
 
-    transportSources_.clear();
+    // The mass sources of each moving phase: those of the fvModels on its
+    // density field and the mass it gains from the rock
+    List<scalarField>& Sm = transportSources_;
+    Sm.setSize(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        const phaseModel& phase = movingPhaseModels_[movingi];
+        Sm[movingi] = massSource(phase);
+
+        forAll(massTransferPairs_, pairi)
+        {
+            if (&massTransferPairs_[pairi].phase1() == &phase)
+            {
+                Sm[movingi] += dmdt(pairi)().primitiveField();
+            }
+        }
+    }
 
     // A single moving phase fills the pore space; its mass balance is the
     // pressure equation's. Its fraction equation would add nothing but
@@ -1962,49 +1799,29 @@ void Foam::phaseSystem::solve()
         phase.URef().correctBoundaryConditions();
     }
 
-    // The mass sources of each moving phase: those of the fvModels on its
-    // density field and the mass it gains from the rock
-    List<scalarField> Sm(movingPhaseModels_.size());
-    forAll(movingPhaseModels_, movingi)
-    {
-        const phaseModel& phase = movingPhaseModels_[movingi];
-        Sm[movingi] = massSource(phase);
-
-        forAll(massTransferPairs_, pairi)
-        {
-            if (&massTransferPairs_[pairi].phase1() == &phase)
-            {
-                Sm[movingi] += dmdt(pairi)().primitiveField();
-            }
-        }
-    }
-
     const tmp<scalarField> tdeltaT(deltaT());
-
-    if (!transport_.valid())
-    {
-        explicitTransport(Sm, tdeltaT());
-        transportSources_.transfer(Sm);
-        setWellRates();
-        return;
-    }
 
     // The phase rates of the wells that the transport shares
     UPtrList<wellConnections> wells(wellConnectionSets());
     List<List<scalarField>> wellRates(wells.size());
 
-    transport_->solve(Sm, tdeltaT(), wells, wellRates);
-
-    Info<< "Phase transport: " << transport_->nIterations()
-        << " Newton iterations"
-        << (transport_->converged() ? "" : ", not converged") << endl;
-
-    if (!transport_->converged())
+    if (pipeTransport_.valid())
     {
-        return;
+        pipeTransport_->solve(Sm, tdeltaT());
     }
+    else
+    {
+        transport_->solve(Sm, tdeltaT(), wells, wellRates);
 
-    transportSources_.transfer(Sm);
+        Info<< "Phase transport: " << transport_->nIterations()
+            << " Newton iterations"
+            << (transport_->converged() ? "" : ", not converged") << endl;
+
+        if (!transport_->converged())
+        {
+            return;
+        }
+    }
 
     // The fluxes that moved the phases are the phase fluxes of the step
     transportAlphaPhis_.setSize(movingPhaseModels_.size());
@@ -2024,9 +1841,16 @@ void Foam::phaseSystem::solve()
         );
     }
 
-    forAll(wells, seti)
+    if (pipeTransport_.valid())
     {
-        wells[seti].setTransportRates(wellRates[seti]);
+        setWellRates();
+    }
+    else
+    {
+        forAll(wells, seti)
+        {
+            wells[seti].setTransportRates(wellRates[seti]);
+        }
     }
 }
 
@@ -2091,7 +1915,8 @@ void Foam::phaseSystem::correctKinematics()
     fluxesSolved_ = true;
 
     // Without rock several moving phases move with the mixture: its flux
-    // carries every phase, each upwind of its fraction and density
+    // carries every phase (the next transport starts from it), each upwind
+    // of its fraction and density
     if (stationaryPhaseModels_.empty() && movingPhaseModels_.size() > 1)
     {
         const tmp<volVectorField> tU(fvc::reconstruct(phi_));

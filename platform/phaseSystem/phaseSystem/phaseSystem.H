@@ -38,8 +38,7 @@ Description
     Without rock (a pipe, such as a well region) the moving phases move
     together, without slip: C_p = alphaf_p/sum_q AUf_q, so that the phases'
     momentum balances add up to the mixture's, and after the pressure step
-    every phase takes the mixture's flux, its fraction and density upwind,
-    and the mixture's velocity.
+    every phase takes the mixture's flux and velocity.
 
     Capillarity. Capillary models of ordered pairs (wetting in non-wetting)
     give pc = p_nonwetting - p_wetting. A phase that is wetting in no pair
@@ -54,10 +53,11 @@ Description
     of the fvModels on its density field and of the dissolved rock, and
     those fluxes are kept as the phase fluxes of the step (correctKinematics
     puts them back after the pressure step, whose total flux the next
-    transport starts from). Without rock the fractions move explicitly with
-    the phase fluxes of the last pressure solution, each cell's outflows and
-    production scaled down where they would take more than it holds. A
-    single moving phase fills the pore space: its fraction is the porosity.
+    transport starts from). Without rock the fractions move implicitly in
+    the same way with the mixture's flux, each phase's mass upwind
+    (pipeTransport). The sources the transport applied, sinks limited to
+    what the cells hold, are kept (transportSources). A single moving
+    phase fills the pore space: its fraction is the porosity.
     Where a moving phase's density changes (keepMass, correctThermo) its
     fraction changes inversely, so that its mass stays; the pressure
     equation gives back the volume that this and the transport leave over
@@ -138,6 +138,7 @@ SourceFiles
 #include "pressureReference.H"
 #include "porousTransport.H"
 #include "wellConnections.H"
+#include "pipeTransport.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -225,8 +226,12 @@ private:
         //  rock and more than one moving phase)
         autoPtr<porousTransport> transport_;
 
-        //- Mass sources of the moving phases that the last transport of
-        //  the fractions applied (kg/m3/s), wells' shares included
+        //- Implicit transport of the moving phases without rock (with
+        //  more than one moving phase)
+        autoPtr<pipeTransport> pipeTransport_;
+
+        //- Mass sources of the moving phases that the last transport
+        //  applied (kg/m3/s), wells' shares included
         List<scalarField> transportSources_;
 
         //- Fraction and mass fluxes of the moving phases of the last
@@ -346,15 +351,6 @@ private:
             PtrList<surfaceScalarField>& Lambdas,
             PtrList<surfaceVectorField>& LambdaVecs
         ) const;
-
-        //- Explicit transport of the moving phases without rock, with the
-        //  phase fluxes of the last pressure solution and the mass
-        //  sources Sm (kg/m3/s) over the time step of each cell
-        void explicitTransport
-        (
-            List<scalarField>& Sm,
-            const scalarField& deltaT
-        );
 
         //- Pressure of a phase minus the system pressure: minus the sum of
         //  the capillary pressures down the chain of non-wetting partners
@@ -572,6 +568,17 @@ public:
             string transportFailure() const
             {
                 return transport_.valid() ? transport_->failure() : string();
+            }
+
+            //- Per moving phase (in order), the mass sources (kg/m3/s) the
+            //  last transport of the fractions applied in each cell: those
+            //  of the fvModels on the phase's density field and of the
+            //  dissolved rock, sinks limited to what the cells held, the
+            //  wells' shares of their rates included; with a single moving
+            //  phase, its sources as given
+            const List<scalarField>& transportSources() const
+            {
+                return transportSources_;
             }
 
             //- Mass transfer models

@@ -104,21 +104,27 @@ void Foam::outerIteration::correctPressure
           - fvm::laplacian(rAUVf, p_rgh)
         );
 
+        // The total flux, where not phiHbyA + pEqnIncomp.flux()
+        tmp<surfaceScalarField> tphi;
+
         {
-            fvScalarMatrix pEqn(pEqnIncomp);
+            // The compressibility, sources and volume balance
+            fvScalarMatrix comp(p_rgh, dimVolume/dimTime);
 
             forAll(pEqnComps, phasei)
             {
                 if (pEqnComps.set(phasei))
                 {
-                    pEqn += pEqnComps[phasei];
+                    comp += pEqnComps[phasei];
                 }
             }
 
             if (tvolumeBalance.valid())
             {
-                pEqn += tvolumeBalance();
+                comp += tvolumeBalance();
             }
+
+            fvScalarMatrix pEqn(pEqnIncomp + comp);
 
             if (freeLevel)
             {
@@ -129,18 +135,33 @@ void Foam::outerIteration::correctPressure
                 );
             }
 
-            pEqn.solve(mesh_.solver(p_rgh.select(pimple_.finalInnerIter())));
+            if (fluid_.stationaryPhases().empty())
+            {
+                tphi = solvePipePressure(phiHbyA, pEqnIncomp, comp, pEqn);
+            }
+            else
+            {
+                pEqn.solve
+                (
+                    mesh_.solver(p_rgh.select(pimple_.finalInnerIter()))
+                );
+            }
         }
 
         if (pimple_.finalNonOrthogonalIter())
         {
-            fluid_.phi() = phiHbyA + pEqnIncomp.flux();
+            if (tphi.valid())
+            {
+                fluid_.phi() = tphi();
+            }
+            else
+            {
+                fluid_.phi() = phiHbyA + pEqnIncomp.flux();
+            }
 
-            const surfaceScalarField mSfGradp
-            (
-                "mSfGradp",
-                pEqnIncomp.flux()/rAUf
-            );
+            const surfaceScalarField pFlux("pFlux", fluid_.phi() - phiHbyA);
+
+            const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
 
             finalCorrector(mSfGradp, pEqnComps);
         }

@@ -204,6 +204,40 @@ private:
         //  with a free pressure level, only what moves within the domain
         tmp<volScalarField> volumeBalance(const bool freeLevel) const;
 
+        //- Without rock: the pressure equation pEqn (pEqnIncomp + comp)
+        //  solved for the increment of p_rgh, its residual and the flux
+        //  taken from the differences of p_rgh across the faces. The
+        //  mixture's face coefficient (dt/rho) makes the products of the
+        //  coefficients with p_rgh exceed the flux that their difference
+        //  gives by (dt/dx)^2/psi and more, beyond double precision: a pipe
+        //  at rest would move by the round-off of p_rgh. A closed pipe of
+        //  compressible phases takes the level of p_rgh from its volume
+        //  balance alone, which the solver cannot resolve in its matrix.
+        //  Returns the total flux: phiHbyA and that of the pressure, whose
+        //  sum a force flux far larger would round away
+        tmp<surfaceScalarField> solvePipePressure
+        (
+            const surfaceScalarField& phiHbyA,
+            fvScalarMatrix& pEqnIncomp,
+            const fvScalarMatrix& comp,
+            const fvScalarMatrix& pEqn
+        );
+
+        //- One flux on both sides of every coupled face: the mean of the
+        //  two sides' (each side sums terms far larger than the flux in
+        //  its own order)
+        void syncCoupledFlux(surfaceScalarField& flux) const;
+
+        //- Face flux of a pressure matrix (symmetric) from the differences
+        //  of psi across the faces; homogeneous: without the boundary
+        //  values of psi and the non-orthogonal correction (an increment)
+        tmp<surfaceScalarField> differenceFlux
+        (
+            fvScalarMatrix& M,
+            const volScalarField& psi,
+            const bool homogeneous
+        ) const;
+
         //- The predicted fluxes of the phases without one get zero fluxes;
         //  all are oriented
         void completePhaseFluxes(PtrList<surfaceScalarField>& phiHbyAs);

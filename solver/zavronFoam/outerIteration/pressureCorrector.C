@@ -11,6 +11,8 @@
 #include "fvcSurfaceIntegrate.H"
 #include "extrapolatedCalculatedFvPatchFields.H"
 #include "byDt.H"
+#include "zeroGradientFvPatchFields.H"
+#include "syncTools.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -306,6 +308,270 @@ Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance
     }
 
     return tbalance;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::differenceFlux
+(
+    fvScalarMatrix& M,
+    const volScalarField& psi,
+    const bool homogeneous
+) const
+{
+    tmp<surfaceScalarField> tflux
+    (
+        surfaceScalarField::New
+        (
+            "differenceFlux",
+            mesh_,
+            dimensionedScalar("zero", M.dimensions(), Zero)
+        )
+    );
+    surfaceScalarField& flux = tflux.ref();
+    flux.setOriented();
+
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+    const scalarField& upper = M.upper();
+    forAll(owner, facei)
+    {
+        flux[facei] = upper[facei]*(psi[neighbour[facei]] - psi[owner[facei]]);
+    }
+
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatchScalarField& psip = psi.boundaryField()[patchi];
+        const scalarField& ic = M.internalCoeffs()[patchi];
+        const scalarField psiP(psip.patchInternalField());
+        scalarField& fluxp = flux.boundaryFieldRef()[patchi];
+
+        if (psip.coupled())
+        {
+            fluxp = ic*(psiP - psip.patchNeighbourField());
+        }
+        else if (homogeneous)
+        {
+            fluxp = ic*psiP;
+        }
+        else if (psip.fixesValue())
+        {
+            fluxp = ic*(psiP - psip);
+        }
+        else
+        {
+            fluxp = ic*psiP - M.boundaryCoeffs()[patchi];
+        }
+    }
+
+    if (!homogeneous && M.faceFluxCorrectionPtr())
+    {
+        flux += *M.faceFluxCorrectionPtr();
+    }
+
+    return tflux;
+}
+
+
+void Foam::outerIteration::syncCoupledFlux(surfaceScalarField& flux) const
+{
+    const label nInternal = mesh_.nInternalFaces();
+    scalarField other(mesh_.nFaces() - nInternal, Zero);
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh_.boundary()[patchi];
+        if (patch.coupled())
+        {
+            SubList<scalar>(other, patch.size(), patch.start() - nInternal) =
+                flux.boundaryField()[patchi];
+        }
+    }
+    syncTools::swapBoundaryFaceList(mesh_, other);
+
+    forAll(mesh_.boundary(), patchi)
+    {
+        const fvPatch& patch = mesh_.boundary()[patchi];
+        if (patch.coupled())
+        {
+            scalarField& fluxp = flux.boundaryFieldRef()[patchi];
+            const SubList<scalar> otherp
+            (
+                other, patch.size(), patch.start() - nInternal
+            );
+            fluxp = (fluxp - otherp)/2;
+        }
+    }
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
+(
+    const surfaceScalarField& phiHbyA,
+    fvScalarMatrix& pEqnIncomp,
+    const fvScalarMatrix& comp,
+    const fvScalarMatrix& pEqn
+)
+{
+    volScalarField& p_rgh = f_.p_rgh;
+    const scalarField& V = mesh_.V();
+
+    // The flux of the present p_rgh (its values across the coupled patches
+    // those of now) and the residual of the equation: the net outflow of
+    // the total flux and the compressibility
+    p_rgh.correctBoundaryConditions();
+    tmp<surfaceScalarField> tflux
+    (
+        phiHbyA + differenceFlux(pEqnIncomp, p_rgh, false)
+    );
+    syncCoupledFlux(tflux.ref());
+
+    volScalarField dp
+    (
+        IOobject
+        (
+            p_rgh.name(),
+            mesh_.time().timeName(),
+            mesh_,
+            IOobject::NO_READ,
+            IOobject::NO_WRITE,
+            false
+        ),
+        mesh_,
+        dimensionedScalar("zero", p_rgh.dimensions(), Zero),
+        zeroGradientFvPatchScalarField::typeName
+    );
+
+    // A closed pipe: the Laplacian alone moves volume within it, and the
+    // level of p_rgh, which only its compressibility (comp, or the
+    // reference of incompressible phases) sets, follows from the volume
+    // balance of the whole pipe
+    const bool closed = p_rgh.needReference();
+    const fvScalarMatrix& M = closed ? pEqnIncomp : pEqn;
+
+    fvScalarMatrix dpEqn(dp, pEqn.dimensions());
+    dpEqn.diag() = M.diag();
+    dpEqn.upper() = M.upper();
+    if (M.hasLower())
+    {
+        dpEqn.lower() = M.lower();
+    }
+    forAll(mesh_.boundary(), patchi)
+    {
+        dpEqn.internalCoeffs()[patchi] = M.internalCoeffs()[patchi];
+        dpEqn.boundaryCoeffs()[patchi] =
+            mesh_.boundary()[patchi].coupled()
+          ? M.boundaryCoeffs()[patchi]
+          : scalarField(mesh_.boundary()[patchi].size(), Zero);
+    }
+
+    // Change of the compressibility's volume with the level of p_rgh in
+    // each cell (its row sum)
+    scalarField dcompdp(V.size(), Zero);
+    if (comp.hasDiag())
+    {
+        dcompdp = comp.diag();
+    }
+    if (comp.hasUpper())
+    {
+        const labelUList& owner = mesh_.owner();
+        const labelUList& neighbour = mesh_.neighbour();
+        const scalarField& lower = comp.lower();
+        const scalarField& upper = comp.upper();
+        forAll(owner, facei)
+        {
+            dcompdp[owner[facei]] += upper[facei];
+            dcompdp[neighbour[facei]] += lower[facei];
+        }
+    }
+
+    // The increment held at zero in one cell of a closed pipe: the first
+    // of the first processor that holds any
+    if (closed)
+    {
+        const label anchorProc = returnReduce
+        (
+            V.size() ? Pstream::myProcNo() : Pstream::nProcs(),
+            minOp<label>()
+        );
+        dpEqn.setReference
+        (
+            Pstream::myProcNo() == anchorProc ? 0 : -1,
+            0
+        );
+    }
+
+    // A second pass takes the residual from the total flux of the first,
+    // of the size of the flow, where the first took it from the buoyancy
+    // and the pressure gradient, each far larger: the volume of the step
+    // to round-off of the flow
+    const label refCelli = pressureReference_.refCell();
+    for (label pass = 0; pass < 2; ++pass)
+    {
+        const scalarField residual
+        (
+            -V
+           *(
+               fvc::surfaceIntegrate(tflux())().primitiveField()
+             + (comp & p_rgh)().primitiveField()
+            )
+        );
+
+        scalar level = 0;
+        if (closed)
+        {
+            const scalar sumdcompdp = gSum(dcompdp);
+            if (sumdcompdp > 0)
+            {
+                level = gSum(residual)/sumdcompdp;
+            }
+            else
+            {
+                level = returnReduce
+                (
+                    refCelli >= 0
+                  ? pressureReference_.refValue() - p_rgh[refCelli]
+                  : scalar(0),
+                    sumOp<scalar>()
+                );
+            }
+        }
+        dpEqn.source() = residual - dcompdp*level;
+
+        // A pipe at rest leaves a residual of round-off, which would give
+        // the solver nothing to reduce
+        dp.primitiveFieldRef() = 0;
+        if
+        (
+            gSum(mag(dpEqn.source()))
+          > SMALL*gSum(V)/mesh_.time().deltaTValue()
+        )
+        {
+            dpEqn.solve
+            (
+                mesh_.solver(p_rgh.select(pimple_.finalInnerIter()))
+            );
+        }
+
+        tflux.ref() += differenceFlux(pEqnIncomp, dp, true);
+        syncCoupledFlux(tflux.ref());
+
+        if (closed)
+        {
+            // The level with the compressibility of the increment within
+            const scalar sumdcompdp = gSum(dcompdp);
+            if (sumdcompdp > 0)
+            {
+                level =
+                    gSum(residual - dcompdp*dp.primitiveField())/sumdcompdp;
+            }
+            dp.primitiveFieldRef() += level;
+        }
+
+        p_rgh.primitiveFieldRef() += dp.primitiveField();
+        p_rgh.correctBoundaryConditions();
+    }
+
+
+    return tflux;
 }
 
 

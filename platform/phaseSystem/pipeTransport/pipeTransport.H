@@ -1,0 +1,104 @@
+/*---------------------------------------------------------------------------*\
+  zavronFoam: reservoir simulation on OpenFOAM
+  SPDX-License-Identifier: GPL-3.0-or-later
+-------------------------------------------------------------------------------
+Class
+    Foam::pipeTransport
+
+Description
+    Implicit transport of several moving phases without rock (a pipe, such
+    as a well region) over one time step, the flux of the last pressure
+    solution held fixed.
+
+    Without rock the phases move together, without slip: every phase takes
+    the mixture's volumetric flux F, its mass per volume c = alpha rho
+    upwind. Each phase's mass balance over the step of each cell,
+        V (c - c^0)/dt + sum_f F_f c_upwind = V (S+ - k c),
+    is linear in c: the matrix has the positive diagonal V/dt + outflow + k V
+    and the inflows off the diagonal, negative; every column sums to at
+    least V/dt, so its inverse is non-negative and no phase goes negative,
+    at any time step. The mass sources S of the fvModels on the phase's
+    density field (kg/m3/s) inject explicitly where positive; a sink is
+    implicit in the phase's own mass, k = -S/(alpha* rho) at the fraction
+    alpha* (at least residualAlpha) it was evaluated at, so that it never
+    takes more than the cell holds.
+
+    After the linear solve the face mass fluxes G = F c_upwind of the
+    solution are kept, and each phase's mass follows from its balance with
+    them and the sources applied, to round-off. The fraction is that mass
+    over the phase's current density; the volume that the step leaves in
+    excess or short of the pipe is the pressure equation's to give back.
+
+    Boundary faces: where a phase's velocity is fixed its flux is that of
+    the velocity; inflow carries the boundary's fraction and density;
+    coupled faces carry the neighbour's mass upwind, like inner faces.
+    With local time stepping each cell advances by its own step.
+
+SourceFiles
+    pipeTransport.C
+
+\*---------------------------------------------------------------------------*/
+
+#ifndef pipeTransport_H
+#define pipeTransport_H
+
+#include "volFields.H"
+#include "surfaceFields.H"
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+class phaseSystem;
+
+/*---------------------------------------------------------------------------*\
+                        Class pipeTransport Declaration
+\*---------------------------------------------------------------------------*/
+
+class pipeTransport
+{
+    // Private Data
+
+        //- The phase system
+        phaseSystem& fluid_;
+
+
+public:
+
+    //- Runtime type information
+    ClassName("pipeTransport");
+
+
+    // Constructors
+
+        //- Construct for the phase system
+        explicit pipeTransport(phaseSystem& fluid);
+
+        //- No copy construct
+        pipeTransport(const pipeTransport&) = delete;
+
+        //- No copy assignment
+        void operator=(const pipeTransport&) = delete;
+
+
+    // Member Functions
+
+        //- Advance the fractions of the moving phases over the step with
+        //  their mass sources Sm (kg/m3/s, per moving phase in order; each
+        //  set in place to the source applied) and the time step of each
+        //  cell; sets each phase's fraction and its fraction and mass
+        //  fluxes to those of the step
+        void solve(List<scalarField>& Sm, const scalarField& deltaT);
+};
+
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+} // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#endif
+
+// ************************************************************************* //
