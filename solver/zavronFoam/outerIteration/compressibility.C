@@ -28,6 +28,10 @@ Foam::outerIteration::assembleCompressibility()
     forAll(phases, phasei)
     {
         const phaseModel& phase = phases[phasei];
+
+        // The rock moves with the mesh, its fraction carried: only the
+        // pores' volume changes with the cells'
+        const bool dilates = moving && !phase.stationary();
         const volScalarField& alpha = phase;
         volScalarField& rho = const_cast<phaseModel&>(phase).thermoRef().rho();
 
@@ -39,7 +43,7 @@ Foam::outerIteration::assembleCompressibility()
         (
             phase.isochoric()
          && phase.pure()
-         && !moving
+         && !dilates
          && phase.incompressible()
          && !hasSource
          && !hasMassTransfer
@@ -66,7 +70,7 @@ Foam::outerIteration::assembleCompressibility()
         }
 
         // Mesh dilatation
-        if (moving)
+        if (dilates)
         {
             pEqnComp += fvc::div(mesh_.phi())*alpha;
         }

@@ -37,9 +37,14 @@ Foam::outerIteration::outerIteration
     steps_{true, true},
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
-    checkMeshCourantNo_(false)
+    checkMeshCourantNo_(false),
+    solvedSweptVolumes_()
 {
     read();
+
+    // A continued run of a moving mesh: its total flux was solved with the
+    // mesh flux read with it
+    recordMeshMotion();
 }
 
 
@@ -70,7 +75,8 @@ Foam::outerIteration::outerIteration
     steps_(steps),
     nEnergyCorrectors_(1),
     correctPhi_(false),
-    checkMeshCourantNo_(false)
+    checkMeshCourantNo_(false),
+    solvedSweptVolumes_()
 {}
 
 
@@ -192,6 +198,7 @@ void Foam::outerIteration::solveFlow()
     {
         solvePressure(UEqns);
     }
+    recordMeshMotion();
 
     fluid_.correctKinematics();
 }
