@@ -8,6 +8,7 @@
 #include "fvcDiv.H"
 #include "fvmDdt.H"
 #include "fvmSup.H"
+#include "fixedFluxPressureFvPatchScalarField.H"
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
@@ -151,6 +152,23 @@ Foam::outerIteration::assembleCompressibility()
     }
 
     return pEqnComps;
+}
+
+
+void Foam::outerIteration::holdPressureBoundaries()
+{
+    volScalarField::Boundary& p_rghBf = f_.p_rgh.boundaryFieldRef();
+
+    forAll(p_rghBf, patchi)
+    {
+        if (isA<fixedFluxPressureFvPatchScalarField>(p_rghBf[patchi]))
+        {
+            fixedFluxPressureFvPatchScalarField& p_rghp =
+                refCast<fixedFluxPressureFvPatchScalarField>(p_rghBf[patchi]);
+
+            p_rghp.updateSnGrad(scalarField(p_rghp.gradient()));
+        }
+    }
 }
 
 

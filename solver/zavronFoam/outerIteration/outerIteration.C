@@ -157,6 +157,10 @@ void Foam::outerIteration::solveOuterIteration()
     }
     else
     {
+        // The mesh does not move in this branch, whatever it did before
+        mesh_.moving(false);
+        solvedSweptVolumes_.clear();
+
         if (pimple_.models())
         {
             fvModels_.correct();
@@ -170,6 +174,12 @@ void Foam::outerIteration::solveOuterIteration()
 
             solveSpecies();
             solveEnergy();
+
+            // Without a pressure solution p_rgh and its boundary gradients
+            // stay: the pressure parts of the compressibility vanish and
+            // each phase gets the dilatation rate of its density change,
+            // its sources and its mass transfer
+            holdPressureBoundaries();
 
             PtrList<fvScalarMatrix> compressibilityMatrices
             (

@@ -250,6 +250,11 @@ private:
         //  velocity
         void correctVelocity(phaseModel& phase) const;
 
+        //- Keep the gradients of the fixed-flux pressure boundaries of
+        //  p_rgh as they are for this time step (for the compressibility
+        //  without a pressure solution)
+        void holdPressureBoundaries();
+
         //- Rest of a pressure corrector, shared by both forms: the sums of
         //  the coefficients, the fixed-flux pressure gradients, the
         //  compressibility matrices, the non-orthogonal correctors with,
