@@ -1,4 +1,5 @@
-// The reservoir mesh of the default region, of the run-time selected type
+// The reservoir mesh of the default region, of the run-time selected type:
+// static, or one whose points move
 Info<< "Create mesh for time = " << runTime.timeName() << nl << endl;
 
 autoPtr<dynamicFvMesh> meshPtr
@@ -16,3 +17,5 @@ autoPtr<dynamicFvMesh> meshPtr
 );
 
 dynamicFvMesh& mesh = meshPtr();
+
+checkMeshMotion(mesh);

@@ -18,6 +18,7 @@ Description
 
 #include "fvCFD.H"
 #include "dynamicFvMesh.H"
+#include "dynamicMeshTools.H"
 #include "phaseSystem.H"
 #include "timeStepControl.H"
 #include "localEulerDdtScheme.H"

@@ -385,6 +385,60 @@ void flowCase::writeControl(const std::string& entries) const
 }
 
 
+namespace
+{
+
+//- Replace the first occurrence of a text in a file of a case
+void replaceInFile
+(
+    const flowCase& c,
+    const std::string& relPath,
+    const std::string& text,
+    const std::string& by
+)
+{
+    std::string contents(c.read(relPath));
+    const size_t at = contents.find(text);
+    if (at == std::string::npos)
+    {
+        throw std::runtime_error("no " + text + " in " + relPath);
+    }
+    c.write(relPath, contents.replace(at, text.size(), by));
+}
+
+} // End anonymous namespace
+
+
+void flowCase::writeBinaryControl
+(
+    const std::string& entries,
+    const std::string& objects
+) const
+{
+    writeControl
+    (
+        entries
+      + "\nfunctions { fields { type writeObjects;"
+        " libs (\"libutilityFunctionObjects.so\"); objects (" + objects
+      + "); writeOption anyWrite; writeControl writeTime; } }"
+    );
+    replaceInFile
+    (
+        *this, "system/controlDict", "writeFormat ascii", "writeFormat binary"
+    );
+}
+
+
+void flowCase::startFromLatestTime() const
+{
+    replaceInFile
+    (
+        *this, "system/controlDict", "startFrom startTime",
+        "startFrom latestTime"
+    );
+}
+
+
 void flowCase::writeSolution
 (
     const std::string& pimpleEntries,

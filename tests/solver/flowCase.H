@@ -120,6 +120,18 @@ public:
     //- Write the controlDict from its time-control entries
     void writeControl(const std::string& entries) const;
 
+    //- Write the controlDict from its time-control entries, writing in
+    //  binary and writing the listed registered objects (e.g. the phase
+    //  densities) with the fields
+    void writeBinaryControl
+    (
+        const std::string& entries,
+        const std::string& objects
+    ) const;
+
+    //- Continue the run from its latest written time
+    void startFromLatestTime() const;
+
     //- Write fvSolution with the PIMPLE entries; faceMomentum on or off
     void writeSolution
     (

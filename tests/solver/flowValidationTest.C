@@ -1178,21 +1178,11 @@ struct producingCore
         std::ostringstream os;
         os  << "endTime " << endTime << ";\ndeltaT 100;\n"
             << "writeControl timeStep;\nwriteInterval " << writeInterval
-            << ";\nfunctions { fields { type writeObjects;"
-            << " libs (\"libutilityFunctionObjects.so\");"
-            << " objects (producer.water producer.oil thermo:rho.water"
-            << " thermo:rho.oil);"
-            << " writeOption anyWrite; writeControl writeTime; } }";
-        writeControl(os.str());
-        write
+            << ";";
+        writeBinaryControl
         (
-            "system/controlDict",
-            std::regex_replace
-            (
-                read("system/controlDict"),
-                std::regex("writeFormat ascii"),
-                "writeFormat binary"
-            )
+            os.str(),
+            "producer.water producer.oil thermo:rho.water thermo:rho.oil"
         );
     }
 
@@ -1245,16 +1235,7 @@ TEST_P(restart, continuesTheUninterruptedRun)
     }
 
     ASSERT_EQ(c.run("rm -r 4000").status, 0);
-    c.write
-    (
-        "system/controlDict",
-        std::regex_replace
-        (
-            c.read("system/controlDict"),
-            std::regex("startFrom startTime"),
-            "startFrom latestTime"
-        )
-    );
+    c.startFromLatestTime();
     const runResult rr = c.runSolver();
     ASSERT_EQ(rr.status, 0) << rr.output;
     ASSERT_NE(rr.output.find("Time = 2100"), std::string::npos);

@@ -450,10 +450,16 @@ void Foam::invKModels::pvbtf::correct()
         }
     }
 
-    invKTf_ = reverseLinear<vector>(mesh_).interpolate(invK_);
-    invKf_ = normalInvK(invKTf_);
+    movePoints();
 
     recordFall(front);
+}
+
+
+void Foam::invKModels::pvbtf::movePoints()
+{
+    invKTf_ = reverseLinear<vector>(mesh_).interpolate(invK_);
+    invKf_ = normalInvK(invKTf_);
 }
 
 

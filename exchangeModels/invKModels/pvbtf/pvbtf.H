@@ -201,6 +201,10 @@ public:
         //- Move the front and update the inverse permeability
         virtual void correct();
 
+        //- Face values from the cell values, on the faces as they are
+        //  (after a motion of the mesh)
+        virtual void movePoints();
+
         //- Switch: 1 well below b, 1/2 at b, 0 well above b, over a width a
         tmp<volScalarField> fHyp
         (

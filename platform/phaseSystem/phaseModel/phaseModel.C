@@ -703,6 +703,12 @@ Foam::tmp<Foam::fvScalarMatrix> Foam::phaseModel::heEqn()
             eqn -= alpha*fvc::ddt(p);
         }
     }
+    else
+    {
+        // The mass a rock gains or loses as the mesh moves (none on a
+        // static mesh) keeps its energy per mass
+        tEqn.ref() += fvm::SuSp(-continuityError_, he);
+    }
 
     return tEqn;
 }

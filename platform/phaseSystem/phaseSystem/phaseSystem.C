@@ -13,12 +13,13 @@
 #include "linear.H"
 #include "upwind.H"
 #include "uniformDimensionedFields.H"
-#include "CorrectPhi.H"
-#include "geometricZeroField.H"
+#include "zeroGradientFvPatchFields.H"
+#include "fixedValueFvPatchFields.H"
 #include "pimpleControl.H"
 #include "fieldRange.H"
 #include "OStringStream.H"
 #include "localEulerDdtScheme.H"
+#include "dynamicMeshTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -713,7 +714,6 @@ void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
     (
         faceKs_.set(stationaryi)
      && faceKEvents_[stationaryi] == tinvKTf().eventNo()
-     && !mesh_.moving()
     )
     {
         return;
@@ -1869,9 +1869,18 @@ void Foam::phaseSystem::correct()
 
 void Foam::phaseSystem::correctContinuityError()
 {
-    forAll(movingPhaseModels_, movingi)
+    forAll(phaseModels_, phasei)
     {
-        phaseModel& phase = movingPhaseModels_[movingi];
+        phaseModel& phase = phaseModels_[phasei];
+
+        // The rock moves with the mesh, its fraction carried: on a mesh
+        // that moves it gains or loses mass as its cells change volume,
+        // mass that carries its species and energy. Its own source is
+        // what it loses to the fluids
+        if (phase.stationary() && !mesh_.moving())
+        {
+            continue;
+        }
 
         volScalarField source
         (
@@ -1885,21 +1894,38 @@ void Foam::phaseSystem::correctContinuityError()
             dimensionedScalar("zero", dimDensity/dimTime, Zero)
         );
 
-        // The sources that moved the phase, where a transport moved it:
-        // the wells' shares of their rates are its own
-        if (movingi < transportSources_.size())
+        // A moving phase's sources are those that moved it, where a
+        // transport moved it (the wells' shares of their rates are its
+        // own, and the mass it gains from the rock is among them)
+        label movingi = -1;
+        forAll(movingPhaseModels_, i)
+        {
+            if (&movingPhaseModels_[i] == &phase)
+            {
+                movingi = i;
+            }
+        }
+
+        if (movingi >= 0 && movingi < transportSources_.size())
         {
             source.primitiveFieldRef() = transportSources_[movingi];
         }
         else
         {
-            source.primitiveFieldRef() = massSource(phase);
+            if (!phase.stationary())
+            {
+                source.primitiveFieldRef() = massSource(phase);
+            }
 
             forAll(massTransferPairs_, pairi)
             {
                 if (&massTransferPairs_[pairi].phase1() == &phase)
                 {
                     source += dmdt(pairi);
+                }
+                if (&massTransferPairs_[pairi].phase2() == &phase)
+                {
+                    source -= dmdt(pairi);
                 }
             }
         }
@@ -2018,12 +2044,64 @@ void Foam::phaseSystem::correctSpecies()
 
 void Foam::phaseSystem::meshUpdate()
 {
+    // The rock moves with the mesh: its fractions, and with them the
+    // porosity, are carried as they are. What depends on the geometry is
+    // rebuilt: the inverse permeability on the moved faces, the face
+    // permeabilities and the transport's face coefficients
     correctPorosity();
 
-    forAll(phaseModels_, phasei)
+    for (phaseModel& rock : stationaryPhaseModels_)
     {
-        phaseModels_[phasei].correct();
+        rock.invKModelRef().movePoints();
     }
+
+    faceKEvents_ = -1;
+
+    if (transport_.valid())
+    {
+        transport_->movePoints();
+    }
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::fluidFraction() const
+{
+    tmp<volScalarField> tfluid
+    (
+        volScalarField::New
+        (
+            "fluidFraction",
+            mesh_,
+            dimensionedScalar("zero", dimless, Zero)
+        )
+    );
+
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+        tfluid.ref() += phase;
+    }
+
+    return tfluid;
+}
+
+
+Foam::tmp<Foam::volScalarField> Foam::phaseSystem::poreDilatation() const
+{
+    if (!mesh_.moving())
+    {
+        return volScalarField::New
+        (
+            "poreDilatation",
+            mesh_,
+            dimensionedScalar("zero", inv(dimTime), Zero)
+        );
+    }
+
+    return volScalarField::New
+    (
+        "poreDilatation",
+        fluidFraction()*fvc::div(mesh_.phi())
+    );
 }
 
 
@@ -2040,57 +2118,112 @@ void Foam::phaseSystem::correctPhi
         return;
     }
 
-    // Fluxes of the phase velocities on the moved mesh
-    phi_ = dimensionedScalar("zero", phi_.dimensions(), Zero);
-    forAll(movingPhaseModels_, movingi)
+    // The fluxes are relative to the rock, which moves with the mesh: they
+    // hold on the moved faces. What changes is the volume that the motion
+    // frees or takes from the pores: the total flux is corrected so that,
+    // relative to space, the fluid leaves each cell as it did, and the
+    // next transport fills the pores of the moved cells
+    wordList pcorrTypes
+    (
+        p_rgh.boundaryField().size(),
+        zeroGradientFvPatchScalarField::typeName
+    );
+    forAll(p_rgh.boundaryField(), patchi)
     {
-        phaseModel& phase = movingPhaseModels_[movingi];
-        phase.phiRef() = fvc::flux(phase.U());
-        fvc::makeRelative(phase.phiRef(), phase.U());
-        phase.alphaPhiRef() = fvc::interpolate(phase)*phase.phiRef();
-        phi_ += phase.alphaPhiRef();
+        if (p_rgh.boundaryField()[patchi].fixesValue())
+        {
+            pcorrTypes[patchi] = fixedValueFvPatchScalarField::typeName;
+        }
     }
 
-    const surfaceScalarField phi0("phi0", phi_);
+    volScalarField pcorr
+    (
+        IOobject("pcorr", mesh_.time().timeName(), mesh_),
+        mesh_,
+        dimensionedScalar("zero", p_rgh.dimensions(), Zero),
+        pcorrTypes
+    );
+    mesh_.setFluxRequired(pcorr.name());
 
-    const dimensionedScalar rAUf("rAUf", dimTime/dimDensity, 1);
+    // Without divU, the fluid takes no volume out of the cells
+    volScalarField target("target", -poreDilatation());
     if (divU.valid())
     {
-        CorrectPhi
-        (
-            movingPhaseModels_[0].URef(),
-            phi_,
-            p_rgh,
-            rAUf,
-            divU(),
-            pimple
-        );
+        target += divU();
     }
-    else
+    volScalarField imbalance("imbalance", fvc::div(phi_) - target);
+
+    // Closed: a flux correction moves volume within the mesh only
+    if (pcorr.needReference())
     {
-        CorrectPhi
-        (
-            movingPhaseModels_[0].URef(),
-            phi_,
-            p_rgh,
-            rAUf,
-            geometricZeroField(),
-            pimple
-        );
+        imbalance -= imbalance.weightedAverage(mesh_.V());
     }
 
-    // Spread the correction over the pore space
-    const surfaceScalarField dphi
+    // Nothing to correct where no cell's pores would gain or lose more
+    // than 1e-12 of the cell's volume over the step by it (a solid-body
+    // motion, whose mesh fluxes cancel but for their round-off, or a
+    // motion that goes on as it went)
+    if (gMax(mag(imbalance.primitiveField())*deltaT()) <= 1e-12)
+    {
+        return;
+    }
+
+    // The level of pcorr is free where nothing fixes it: that of the
+    // pressure's reference cell, or else of the master's first cell
+    const label refCell =
+        returnReduce(pressureReference.refCell() >= 0, orOp<bool>())
+      ? pressureReference.refCell()
+      : (Pstream::master() ? 0 : -1);
+
+    const dimensionedScalar rAUf("rAUf", dimTime/dimDensity, 1);
+    surfaceScalarField dphi("dphi", 0*phi_);
+
+    while (pimple.correctNonOrthogonal())
+    {
+        fvScalarMatrix pcorrEqn(fvm::laplacian(rAUf, pcorr) == imbalance);
+        pcorrEqn.setReference(refCell, 0);
+        pcorrEqn.solve
+        (
+            mesh_.solver(pcorr.select(pimple.finalNonOrthogonalIter()))
+        );
+
+        if (pimple.finalNonOrthogonalIter())
+        {
+            dphi = -pcorrEqn.flux();
+        }
+    }
+
+    // The phases share the correction by their face fractions: each
+    // phase's velocity changes alike
+    PtrList<surfaceScalarField> alphafs(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        alphafs.set
+        (
+            movingi,
+            fvc::interpolate(movingPhaseModels_[movingi]).ptr()
+        );
+    }
+    surfaceScalarField sumAlphaf("sumAlphaf", alphafs[0]);
+    for (label movingi = 1; movingi < alphafs.size(); ++movingi)
+    {
+        sumAlphaf += alphafs[movingi];
+    }
+    const surfaceScalarField dphiPhase
     (
-        (phi_ - phi0)/max(linearInterpolate(porosity()), SMALL)
+        dphi/max(sumAlphaf, dimensionedScalar("small", dimless, SMALL))
     );
+
+    phi_ += dphi;
+
     forAll(movingPhaseModels_, movingi)
     {
         phaseModel& phase = movingPhaseModels_[movingi];
-        phase.phiRef() += dphi;
-        phase.alphaPhiRef() = fvc::interpolate(phase)*phase.phiRef();
-        phase.alphaRhoPhiRef() =
-            fvc::interpolate(phase.rho())*phase.alphaPhiRef();
+        const surfaceScalarField dalphaPhi(alphafs[movingi]*dphiPhase);
+
+        phase.phiRef() += dphiPhase;
+        phase.alphaPhiRef() += dalphaPhi;
+        phase.alphaRhoPhiRef() += fvc::interpolate(phase.rho())*dalphaPhi;
     }
 }
 

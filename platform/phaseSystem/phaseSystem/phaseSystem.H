@@ -742,7 +742,9 @@ public:
             //- Correct the phases and the porosity
             void correct();
 
-            //- Update the continuity errors of the moving phases
+            //- Update the continuity errors of the moving phases, and on a
+            //  mesh that moves those of the rock phases (the mass they
+            //  gain or lose as their cells change volume)
             void correctContinuityError();
 
             //- Correct the phase kinematics
@@ -773,10 +775,25 @@ public:
             //- Normalise the species of every multicomponent phase
             void correctSpecies();
 
-            //- After mesh motion: porosity and fluxes of the new mesh
+            //- After mesh motion: the porosity and the geometric
+            //  coefficients of the moved mesh (the rock moves with it)
             void meshUpdate();
 
-            //- Make the fluxes consistent after mesh motion
+            //- Sum of the fractions of the moving phases: the share of
+            //  each cell that the pore fluid fills
+            tmp<volScalarField> fluidFraction() const;
+
+            //- Rate (1/s) at which the mesh motion changes the volume of
+            //  the pores of each cell per unit volume: the fluid fraction
+            //  times the divergence of the mesh flux; zero on a mesh that
+            //  does not move
+            tmp<volScalarField> poreDilatation() const;
+
+            //- After mesh motion: correct the total flux, by the least
+            //  change, to the volume rate divU (per unit volume of the
+            //  moved cells) that the fluid took out of each cell relative
+            //  to space before the motion (none without divU), less the
+            //  pores' dilatation now; the phases share the correction
             void correctPhi
             (
                 const volScalarField& p_rgh,

@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "pipeTransport.H"
+#include "dynamicMeshTools.H"
 #include "phaseSystem.H"
 #include "fvMatrices.H"
 #include "lduMatrix.H"
@@ -80,10 +81,12 @@ void Foam::pipeTransport::solve
         const surfaceScalarField& F = tF();
         scalarField& S = Sm[k];
 
-        // Mass at the start of the step
+        // Mass at the start of the step, per volume of the cell now (on a
+        // mesh that moves, the mass of the cell's volume of the start)
         const scalarField c0
         (
             alpha.oldTime().primitiveField()*rho.oldTime().primitiveField()
+           *oldVolumes(mesh)/V
         );
 
         // Sinks: the rate per unit of the phase's mass in the cell, at the

@@ -12,6 +12,7 @@
 #include "lduMatrix.H"
 #include "IStringStream.H"
 #include "OStringStream.H"
+#include "dynamicMeshTools.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -320,9 +321,12 @@ transportStep::transportStep
         rhof.set(k, linearInterpolate(rho[k]()).ptr());
         mu[k] = phase.mu();
 
+        // per volume of the cell now: a cell that the mesh motion changed
+        // holds the mass of its old volume
         m0[k] =
             max(phase.oldTime().primitiveField(), scalar(0))
-           *phase.thermo().rho()().oldTime().primitiveField();
+           *phase.thermo().rho()().oldTime().primitiveField()
+           *oldVolumes(mesh)/mesh.V().field();
 
         if (gravity)
         {
@@ -1058,6 +1062,12 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
+void Foam::porousTransport::movePoints()
+{
+    dcS_.clear();
+}
+
+
 void Foam::porousTransport::solve
 (
     List<scalarField>& Sm,
@@ -1073,7 +1083,7 @@ void Foam::porousTransport::solve
 
     // The coefficient of the face difference of the capillary pressures
     // depends on the mesh alone
-    if (!dcS_.valid() || mesh.moving())
+    if (!dcS_.valid())
     {
         dcS_.reset
         (

@@ -34,6 +34,9 @@ Description
     flux is split by the mobilities of the cell (outflow) or of the boundary
     fractions (inflow); coupled faces are faces like the inner ones.
 
+    On a mesh that moves, the fluxes are relative to the mesh and m_i^0 is
+    the mass of the cell's volume at the start of the step.
+
     Wells. A well's connections (wellConnections) that share their total
     rate by mobility take, in their cells, the total rate shared by the
     mobilities of the saturations at the end of the step, in place of the
@@ -89,8 +92,8 @@ class porousTransport
         List<labelList> pcWetting_;
 
         //- Face coefficient of the difference of the pressure offsets,
-        //  the face area over the distance of the cells (kept while the
-        //  mesh does not move)
+        //  the face area over the distance of the cells (kept until the
+        //  mesh moves)
         autoPtr<surfaceScalarField> dcS_;
 
         //- Whether the last solve converged
@@ -130,6 +133,9 @@ public:
 
 
     // Member Functions
+
+        //- After mesh motion: drop the coefficients of the old geometry
+        void movePoints();
 
         //- Advance the fractions of the moving phases over the step with
         //  their mass sources Sm (kg/m3/s, per moving phase in order; a

@@ -8,6 +8,7 @@
 #include "fvcDiv.H"
 #include "fvmDdt.H"
 #include "fvmSup.H"
+#include "fixedFluxPressureFvPatchScalarField.H"
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
@@ -28,6 +29,10 @@ Foam::outerIteration::assembleCompressibility()
     forAll(phases, phasei)
     {
         const phaseModel& phase = phases[phasei];
+
+        // The rock moves with the mesh, its fraction carried: only the
+        // pores' volume changes with the cells'
+        const bool dilates = moving && !phase.stationary();
         const volScalarField& alpha = phase;
         volScalarField& rho = const_cast<phaseModel&>(phase).thermoRef().rho();
 
@@ -39,7 +44,7 @@ Foam::outerIteration::assembleCompressibility()
         (
             phase.isochoric()
          && phase.pure()
-         && !moving
+         && !dilates
          && phase.incompressible()
          && !hasSource
          && !hasMassTransfer
@@ -66,7 +71,7 @@ Foam::outerIteration::assembleCompressibility()
         }
 
         // Mesh dilatation
-        if (moving)
+        if (dilates)
         {
             pEqnComp += fvc::div(mesh_.phi())*alpha;
         }
@@ -147,6 +152,23 @@ Foam::outerIteration::assembleCompressibility()
     }
 
     return pEqnComps;
+}
+
+
+void Foam::outerIteration::holdPressureBoundaries()
+{
+    volScalarField::Boundary& p_rghBf = f_.p_rgh.boundaryFieldRef();
+
+    forAll(p_rghBf, patchi)
+    {
+        if (isA<fixedFluxPressureFvPatchScalarField>(p_rghBf[patchi]))
+        {
+            fixedFluxPressureFvPatchScalarField& p_rghp =
+                refCast<fixedFluxPressureFvPatchScalarField>(p_rghBf[patchi]);
+
+            p_rghp.updateSnGrad(scalarField(p_rghp.gradient()));
+        }
+    }
 }
 
 

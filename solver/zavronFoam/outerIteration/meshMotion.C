@@ -6,29 +6,26 @@
 #include "outerIteration.H"
 #include "dynamicFvMesh.H"
 #include "fvcDiv.H"
-#include "fvcMeshPhi.H"
 #include "fvcSurfaceIntegrate.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
+void Foam::outerIteration::recordMeshMotion()
+{
+    if (mesh_.moving())
+    {
+        solvedSweptVolumes_ =
+            fvc::div(mesh_.phi())().primitiveField()*mesh_.V().field();
+    }
+    else
+    {
+        solvedSweptVolumes_.clear();
+    }
+}
+
+
 void Foam::outerIteration::moveMesh()
 {
-    tmp<volScalarField> divU0;
-
-    if (correctPhi_)
-    {
-        const tmp<volVectorField> tU(fluid_.movingPhases()[0].U());
-
-        divU0 = tmp<volScalarField>
-        (
-            new volScalarField
-            (
-                "divU0",
-                fvc::div(fvc::absolute(fluid_.phi(), tU()))
-            )
-        );
-    }
-
     fvModels_.preUpdateMesh();
 
     if (dynamicMesh_)
@@ -36,34 +33,59 @@ void Foam::outerIteration::moveMesh()
         dynamicMesh_->update();
     }
 
-    if (mesh_.changing())
+    if (!mesh_.changing())
     {
-        f_.gh = (f_.g & mesh_.C()) - f_.ghRef;
-        f_.ghf = (f_.g & mesh_.Cf()) - f_.ghRef;
+        return;
+    }
 
-        fluid_.meshUpdate();
+    // What is kept of the old geometry is rebuilt on first use
+    faceNormals_.clear();
+    reconstructionInverse_.clear();
+    fvModels_.movePoints();
+    fvConstraints_.movePoints();
 
-        if (correctPhi_)
+    f_.gh = (f_.g & mesh_.C()) - f_.ghRef;
+    f_.ghf = (f_.g & mesh_.Cf()) - f_.ghRef;
+
+    fluid_.meshUpdate();
+
+    if (correctPhi_)
+    {
+        // The volume per time that the fluid took out of each cell before
+        // the motion, relative to space, per unit volume of the moved
+        // cell: the total flux, which is relative to the rock, and the
+        // pores' share of the volume that the mesh swept when the flux was
+        // solved (the rock, and with it the pores, moves with the mesh)
+        tmp<volScalarField> divU0
+        (
+            new volScalarField("divU0", fvc::div(fluid_.phi()))
+        );
+        if (solvedSweptVolumes_.size())
         {
-            fluid_.correctPhi(f_.p_rgh, divU0, pressureReference_, pimple_);
+            divU0.ref().primitiveFieldRef() +=
+                fluid_.fluidFraction()().primitiveField()
+               *solvedSweptVolumes_/mesh_.V().field();
         }
 
-        if (checkMeshCourantNo_)
-        {
-            const scalarField sumPhi
-            (
-                fvc::surfaceSum(mag(mesh_.phi()))().primitiveField()
-            );
-            const scalar deltaT = mesh_.time().deltaTValue();
+        fluid_.correctPhi(f_.p_rgh, divU0, pressureReference_, pimple_);
+        recordMeshMotion();
+    }
 
-            const scalar meshCoNum =
-                0.5*gMax(sumPhi/mesh_.V().field())*deltaT;
-            const scalar meanMeshCoNum =
-                0.5*(gSum(sumPhi)/gSum(mesh_.V().field()))*deltaT;
+    if (checkMeshCourantNo_)
+    {
+        const scalarField sumPhi
+        (
+            fvc::surfaceSum(mag(mesh_.phi()))().primitiveField()
+        );
+        const scalar deltaT = mesh_.time().deltaTValue();
 
-            Info<< "Mesh Courant Number mean: " << meanMeshCoNum
-                << " max: " << meshCoNum << endl;
-        }
+        const scalar meshCoNum =
+            0.5*gMax(sumPhi/mesh_.V().field())*deltaT;
+        const scalar meanMeshCoNum =
+            0.5*(gSum(sumPhi)/gSum(mesh_.V().field()))*deltaT;
+
+        Info<< "Mesh Courant Number mean: " << meanMeshCoNum
+            << " max: " << meshCoNum << endl;
     }
 }
 

@@ -37,9 +37,14 @@ Foam::outerIteration::outerIteration
     steps_{true, true},
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
-    checkMeshCourantNo_(false)
+    checkMeshCourantNo_(false),
+    solvedSweptVolumes_()
 {
     read();
+
+    // A continued run of a moving mesh: its total flux was solved with the
+    // mesh flux read with it
+    recordMeshMotion();
 }
 
 
@@ -70,7 +75,8 @@ Foam::outerIteration::outerIteration
     steps_(steps),
     nEnergyCorrectors_(1),
     correctPhi_(false),
-    checkMeshCourantNo_(false)
+    checkMeshCourantNo_(false),
+    solvedSweptVolumes_()
 {}
 
 
@@ -158,6 +164,10 @@ void Foam::outerIteration::solveOuterIteration()
     }
     else
     {
+        // The mesh does not move in this branch, whatever it did before
+        mesh_.moving(false);
+        solvedSweptVolumes_.clear();
+
         if (pimple_.models())
         {
             fvModels_.correct();
@@ -171,6 +181,12 @@ void Foam::outerIteration::solveOuterIteration()
 
             solveSpecies();
             solveEnergy();
+
+            // Without a pressure solution p_rgh and its boundary gradients
+            // stay: the pressure parts of the compressibility vanish and
+            // each phase gets the dilatation rate of its density change,
+            // its sources and its mass transfer
+            holdPressureBoundaries();
 
             PtrList<fvScalarMatrix> compressibilityMatrices
             (
@@ -199,6 +215,7 @@ void Foam::outerIteration::solveFlow()
     {
         solvePressure(UEqns);
     }
+    recordMeshMotion();
 
     fluid_.correctKinematics();
 }

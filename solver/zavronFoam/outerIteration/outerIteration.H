@@ -15,6 +15,10 @@ Description
     on the reservoir mesh of the solver and, in its face form, on any other
     mesh with its own phase system, controls and fields.
 
+    On a mesh that moves, the rock moves with it: the phase fluxes and
+    velocities are those relative to the rock, so to the mesh, and the
+    pressure equation takes the change of the pores' volume.
+
     In the well-region mode (the outer iteration of a well solver's region,
     run once per reservoir outer iteration) the momentum and pressure are
     always solved in their face form and the fvModels are corrected in
@@ -144,9 +148,14 @@ private:
             bool checkMeshCourantNo_;
 
 
+        //- Volume per time that the mesh motion swept out of each cell
+        //  when the total flux was last solved (empty: the mesh stood
+        //  still), the pores' share of which the flux carries
+        scalarField solvedSweptVolumes_;
+
         //- Face unit normals and the inverse of each cell's sum over its
         //  faces of Sf Sf/|Sf|, for the velocity reconstruction (kept
-        //  while the mesh does not move)
+        //  until the mesh moves)
         mutable autoPtr<surfaceVectorField> faceNormals_;
         mutable autoPtr<volTensorField> reconstructionInverse_;
 
@@ -167,6 +176,10 @@ private:
 
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
+
+        //- Record the volumes that the mesh motion sweeps while the total
+        //  flux is solved
+        void recordMeshMotion();
 
         //- Momentum, energy (once the fluxes are known) and pressure, and
         //  the kinematics after them
@@ -244,12 +257,12 @@ private:
 
         //- The registered total predicted flux "phiHbyA": the sum of the
         //  phase fluxes, weighted by the face fractions when given, made
-        //  relative to the rotating zones and to the mesh motion with U
+        //  relative to the rotating zones (the phase fluxes are relative
+        //  to the rock, which moves with the mesh)
         tmp<surfaceScalarField> totalFlux
         (
             const PtrList<surfaceScalarField>& phiHbyAs,
-            const PtrList<surfaceScalarField>* alphafs,
-            const tmp<volVectorField>& U
+            const PtrList<surfaceScalarField>* alphafs
         ) const;
 
         //- The fraction flux alphaf phi and the mass flux of a phase from
@@ -266,15 +279,20 @@ private:
             const surfaceScalarField& flux
         ) const;
 
-        //- Phase velocity from its fraction flux
+        //- Phase velocity, relative to the rock, from its fraction flux
         void reconstructVelocity(phaseModel& phase) const;
 
-        //- Phase flux relative to the rotating zones and the mesh motion
+        //- Phase flux relative to the rotating zones
         void makeFluxRelative(phaseModel& phase) const;
 
         //- Boundary conditions, face velocity and constraints of a phase
         //  velocity
         void correctVelocity(phaseModel& phase) const;
+
+        //- Keep the gradients of the fixed-flux pressure boundaries of
+        //  p_rgh as they are for this time step (for the compressibility
+        //  without a pressure solution)
+        void holdPressureBoundaries();
 
         //- Rest of a pressure corrector, shared by both forms: the sums of
         //  the coefficients, the fixed-flux pressure gradients, the

@@ -6,7 +6,6 @@
 #include "outerIteration.H"
 #include "surfaceInterpolate.H"
 #include "fvcSnGrad.H"
-#include "fvcMeshPhi.H"
 #include "fvcReconstruct.H"
 #include "fvcSurfaceIntegrate.H"
 #include "extrapolatedCalculatedFvPatchFields.H"
@@ -102,8 +101,7 @@ void Foam::outerIteration::completePhaseFluxes
 Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
 (
     const PtrList<surfaceScalarField>& phiHbyAs,
-    const PtrList<surfaceScalarField>* alphafs,
-    const tmp<volVectorField>& U
+    const PtrList<surfaceScalarField>* alphafs
 ) const
 {
     tmp<surfaceScalarField> tphiHbyA
@@ -137,8 +135,9 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
         }
     }
 
+    // Relative to the rotating zones. The Darcy fluxes are relative to the
+    // rock, which moves with the mesh: relative to the mesh already
     fluid_.MRF().makeRelative(phiHbyA);
-    fvc::makeRelative(phiHbyA, U());
 
     return tphiHbyA;
 }
@@ -161,8 +160,8 @@ Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
 ) const
 {
     // The face normals and the inverse of each cell's sum of Sf Sf/|Sf|
-    // depend on the mesh alone
-    if (!reconstructionInverse_.valid() || mesh_.moving())
+    // depend on the mesh alone (dropped when it moves)
+    if (!reconstructionInverse_.valid())
     {
         faceNormals_.reset
         (
@@ -205,15 +204,9 @@ void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
 {
     const volScalarField& alpha = phase;
 
+    // The velocity relative to the rock, which moves with the mesh
     phase.URef() =
-        reconstruct
-        (
-            fvc::absolute
-            (
-                fluid_.MRF().absolute(phase.alphaPhi()),
-                phase.U()
-            )
-        )
+        reconstruct(fluid_.MRF().absolute(phase.alphaPhi()))
        /max(alpha, phase.residualAlpha());
 }
 
@@ -221,7 +214,6 @@ void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
 void Foam::outerIteration::makeFluxRelative(phaseModel& phase) const
 {
     fluid_.MRF().makeRelative(phase.phiRef());
-    fvc::makeRelative(phase.phiRef(), phase.U());
 }
 
 

@@ -98,7 +98,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
         // The phase fluxes of this form carry the phase fraction
         const tmp<surfaceScalarField> tphiHbyA
         (
-            totalFlux(phiHbyAs, nullptr, movingPhases[0].U())
+            totalFlux(phiHbyAs, nullptr)
         );
         surfaceScalarField& phiHbyA = tphiHbyA.ref();
 

@@ -126,7 +126,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
         // The phase fluxes of this form are weighted by the face fractions
         const tmp<surfaceScalarField> tphiHbyA
         (
-            totalFlux(phiHbyAs, &alphafs, phases[0].U())
+            totalFlux(phiHbyAs, &alphafs)
         );
         surfaceScalarField& phiHbyA = tphiHbyA.ref();
 

@@ -120,4 +120,10 @@ void Foam::invKModels::constant::correct()
 }
 
 
+void Foam::invKModels::constant::movePoints()
+{
+    update();
+}
+
+
 // ************************************************************************* //

@@ -95,6 +95,10 @@ public:
         //- The field does not change; face values follow a change made
         //  through invKRef()
         virtual void correct();
+
+        //- Face values from the cell values, on the faces as they are
+        //  (after a motion of the mesh)
+        virtual void movePoints();
 };
 
 

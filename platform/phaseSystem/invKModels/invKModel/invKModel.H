@@ -129,6 +129,10 @@ public:
         //- Update the inverse permeability
         virtual void correct() = 0;
 
+        //- After mesh motion: the face values of the moved faces from the
+        //  cell values, which move with the mesh
+        virtual void movePoints() = 0;
+
 
     // Helpers for derived models
 
