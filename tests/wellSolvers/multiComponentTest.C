@@ -37,6 +37,9 @@ TEST(wellSolverMultiComponent, producerGivesItsSpeciesAtTheReservoirsFractions)
     c.time()++;
     models.correct();
 
+    // The region takes what the reservoir's transport gives
+    reservoir.fluid().solve();
+
     // The region's table: the species entries at 0.2 and 0.8 of the
     // phase's
     const fv::wellMassSource::sourcesTable& table =

@@ -16,6 +16,7 @@ Description
 #include "wellRegionCase.H"
 #include "reservoirObjects.H"
 #include "wellMassSource.H"
+#include "wellSolver.H"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,14 @@ void writeTubing
 }
 
 
-//- One coupling step, its output, and the tubing source model's table
+//- One coupling step, with the reservoir's transport that the region's
+//  step follows, its output, the tubing's target and the tubing source
+//  model's table
 struct tubingStep
 {
     std::string output;
+    scalar target;
+    bool limits;
     scalarField dp, pwRef;
     std::vector<scalarField> rates;
 };
@@ -58,7 +63,12 @@ tubingStep couple(wellRegionCase& c, const std::vector<word>& phases)
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
     models.correct();
+    reservoir.fluid().solve();
     tubingStep step;
+    const fv::wellSolver& well =
+        refCast<const fv::wellSolver>(models[0]);
+    step.target = well.tubingTarget();
+    step.limits = well.tubingLimits();
     step.output =
         ::testing::internal::GetCapturedStdout()
       + ::testing::internal::GetCapturedStderr();
@@ -126,10 +136,15 @@ TEST_P(tubingTarget, isTheTablesPressureOrBelowTheReservoirsAtTheLimitedRate)
       ? 1e7 - 2000
       : 1e6 + tc.D0 + tc.g*3*phases[0].rho(tc.pWell);
 
+    EXPECT_NEAR(step.target, S, 1e-12*S);
+
+    // The table's rate binds: the well's rates are scaled down to it, and
+    // the tubing takes them at the target, none a band below it
     ASSERT_EQ(step.dp.size(), 1);
-    EXPECT_NEAR(step.dp[0], S, 1e-12*S);
-    EXPECT_EQ(step.pwRef[0], 0);
-    EXPECT_NEAR(step.rates[0][0], -1e-4*1000, 1e-15);
+    EXPECT_TRUE(step.limits);
+    EXPECT_GE(step.dp[0], 1000);
+    EXPECT_NEAR(step.pwRef[0] + step.dp[0], S, 1e-12*S);
+    EXPECT_NEAR(step.rates[0][0], -1e-4*1000, 1e-12);
 
     EXPECT_EQ
     (
@@ -160,29 +175,54 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
-TEST(tubing, phasesShareTheRateInTheRatioOfTheirInflow)
+TEST(tubing, takesTheVolumeTheRegionReceivesAsTheMixtureOfItsCells)
 {
-    // Water and oil at equal saturations and viscosities: the oil comes
-    // at the ratio of the densities of the reservoir's phases (at the
-    // pressure of its fields, 1e5 Pa)
-    const phaseSpec water(waterPhase(0.375, 7.4e3));
-    const phaseSpec oil(oilPhase(0.375, 2.4e3));
+    // Water and oil of constant densities at equal saturations and
+    // viscosities in the reservoir, water alone in the region: the reservoir gives both
+    // phases, choked to the table's rate of its first phase; the tubing
+    // takes the volume that the region receives, as the water that its
+    // cells hold
+    const phaseSpec water(waterPhase(0.375, 0));
+    const phaseSpec oil(oilPhase(0.375, 0));
     const std::vector<phaseSpec> phases(inRock({water, oil}));
 
     wellRegionCase c(5, 10, 2, phases, 1e7, 5e6);
     c.fixOuterPressure(1e7);
     writeTubing(c, 3e6, 1e-4, "angTotal 90;");
 
-    const tubingStep step = couple(c, {"water", "oil"});
+    reservoirObjects reservoir(c);
+    fvModels& models = reservoir.models();
+    c.time()++;
+    models.correct();
+    reservoir.fluid().solve();
 
-    // The first phase at the admitted rate, for the sector
-    EXPECT_NEAR(step.rates[0][0], -1e-4*1000/4, 1e-15);
-    EXPECT_NEAR
-    (
-        step.rates[1][0],
-        oil.rho(1e5)/water.rho(1e5)*step.rates[0][0],
-        1e-12
-    );
+    const fvMesh& well = reservoir.region("well");
+    const fv::wellMassSource::sourcesTable& table =
+        well.lookupObject<fv::wellMassSource>("wellMassSource.tubing")
+       .sources();
+
+    // The first phase at the table's rate, for the sector
+    const label w = c.wellCell();
+    const scalar qw =
+        c.mesh().lookupObject<volScalarField>("producer.water")[w]/4;
+    const scalar qo =
+        c.mesh().lookupObject<volScalarField>("producer.oil")[w]/4;
+    EXPECT_NEAR(qw, -1e-4*1000/4, 1e-15);
+    ASSERT_LT(qo, 0);
+
+    // Their volume at the tubing's densities
+    const volScalarField& rhoW =
+        well.lookupObject<volScalarField>("thermo:rho.water");
+    const volScalarField& rhoO =
+        well.lookupObject<volScalarField>("thermo:rho.oil");
+    const label tubing = c.nWellCells() - 1;
+    const scalar volume = -qw/rhoW[tubing] - qo/rhoO[tubing];
+
+    // Each phase at least at its residual fraction (1e-6), so that the
+    // region's transport takes every phase at the volume rate times its
+    // fraction at the end of the step
+    EXPECT_NEAR((*table["water"])[0], -volume*rhoW[tubing], 1e-12);
+    EXPECT_NEAR((*table["oil"])[0], -volume*1e-6*rhoO[tubing], 1e-16);
 }
 
 

@@ -404,11 +404,11 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
 
-    // Per time step: three well steps, each of two region iterations; the
-    // well never sets the flag. A fresh start corrects the models once more
-    // before the first transport, to the start-up pressure: one more well
-    // step, in whose first iteration the region, itself at a fresh start,
-    // corrects its models once more
+    // Per time step: three well steps (one after each of the reservoir's
+    // transports), each of two region iterations; the well never sets the
+    // flag. In the first iteration of every step the region corrects its
+    // models once more and solves its pressure with the new rates before
+    // its first transport
     const std::string report = foamTestCase::report(r.output);
     size_t nSteps = 0;
     for (const std::string& line : linesWith(report, "Time = "))
@@ -416,11 +416,11 @@ TEST(wellSolverCase, regionRunsItsOuterLoopInEveryReservoirIteration)
         nSteps += line.compare(0, 7, "Time = ") == 0;
     }
     EXPECT_EQ(nSteps, 4u);
-    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 1u + 12u);
+    EXPECT_EQ(linesWith(report, "solving well: producer").size(), 12u);
     EXPECT_EQ
     (
         linesWith(report, "finalOuterIteration 0").size(),
-        1u + 2u*(1u + 12u)
+        3u*12u
     );
     EXPECT_EQ(linesWith(report, "finalOuterIteration 1").size(), 0u);
 
@@ -698,12 +698,11 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
-    // One local time step per well step: four per reservoir step, and the
-    // well step of the start-up pressure
+    // One local time step per well step: four per reservoir step
     EXPECT_EQ
     (
         linesWith(foamTestCase::report(r.output), "Flow time scale").size(),
-        1u + 4u*nSteps
+        4u*nSteps
     );
 
     // The phases fill the region at every step
@@ -957,7 +956,8 @@ TEST(wellSolverCase, tubingKeepsTheCompositionAndItsRowsHoldIt)
     // species enter and leave with their phase at its composition, so the
     // region keeps 0.1 of salt in every cell, and every row of the data
     // file holds the columns of its header, the species' 0.1 and 0.9 of
-    // the water's rate
+    // the water that left, which comes to the tubing's limit once the
+    // region's pressure has settled
     const phaseSpec water(waterPhase(0.75, 7.4e3));
     const std::vector<phaseSpec> phases(inRock({water}));
 
@@ -999,10 +999,11 @@ TEST(wellSolverCase, tubingKeepsTheCompositionAndItsRowsHoldIt)
     for (const std::vector<double>& row : rows)
     {
         ASSERT_EQ(row.size(), 4u);
-        EXPECT_NEAR(row[1], -0.1, 1e-12);
+        EXPECT_LT(row[1], 0);
         EXPECT_NEAR(row[2], 0.1*row[1], 1e-13);
         EXPECT_NEAR(row[3], 0.9*row[1], 1e-13);
     }
+    EXPECT_NEAR(rows.back()[1], -0.1, 1e-4);
 }
 
 

@@ -29,10 +29,7 @@ void Foam::fv::injectorSolver::couple()
         return min(dp, scalar(-100));
     };
 
-    const phaseSystem::phaseModelPartialList& phases =
-        reservoirFluid_.movingPhases();
-
-    setConnectionPressures(limit);
+    const bool limited = setConnectionPressures(limit);
 
     const scalarField I
     (
@@ -40,31 +37,17 @@ void Foam::fv::injectorSolver::couple()
        *sources_.dp()
     );
 
-    for (const phaseModel& phase : phases)
-    {
-        writeInjection(phase, sectorFraction_*I);
-    }
-
-    writePressureEntries(limit);
-
-    region_.solve(name());
-
     // The reservoir's density source with a difference of at least 10 Pa
-    setConnectionPressures
+    injectRegionFluid
     (
+        sectorFraction_*I,
+        limit,
         [](const scalar dp)
         {
             return min(dp, scalar(-10));
-        }
+        },
+        limited
     );
-
-    for (const phaseModel& phase : phases)
-    {
-        const tmp<scalarField> trates(injectedRates(phase, I));
-
-        sources_.setRates(phase.name(), trates());
-        carryWellSpecies(phase, trates());
-    }
 }
 
 

@@ -212,6 +212,10 @@ Foam::wellRegion::wellRegion
         pressureReference_,
         LTS_,
         steps
+    ),
+    movesFractions_
+    (
+        steps.phaseFractions && fluid_->movingPhases().size() > 1
     )
 {
     // Before anything computes with them: the well description places the

@@ -128,6 +128,9 @@ class wellRegion
         //- The outer iteration of the region
         outerIteration outer_;
 
+        //- Whether the region's outer iteration moves its phase fractions
+        const bool movesFractions_;
+
 
     // Private Member Functions
 
@@ -180,6 +183,15 @@ public:
             const fvMesh& mesh() const
             {
                 return mesh_;
+            }
+
+            //- Whether its phases' masses move with a transport of their
+            //  fractions (several moving phases whose fractions its outer
+            //  iteration solves): else the pressure equation alone
+            //  balances the mass of its single phase, or its fractions stay
+            bool movesFractions() const
+            {
+                return movesFractions_;
             }
 
             //- The region's phase system

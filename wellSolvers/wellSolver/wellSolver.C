@@ -162,20 +162,30 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
         returnReduce(sum(pReservoir), sumOp<scalar>())
        /returnReduce(pReservoir.size(), sumOp<label>());
 
-    // The tubing zone's p_rgh offset: the volume-weighted mean of rho gh
-    const scalarField& V = region_.mesh().V();
-    const volScalarField& rho = region_.rho();
-    const volScalarField& gh = region_.gh();
-    scalar zoneV = 0;
-    scalar rhoGhV = 0;
-    for (const label celli : *tubingZone_)
+    // The tubing zone's p_rgh offset: the volume-weighted mean of rho gh,
+    // of the region as the time step starts. Taken again in every outer
+    // iteration from the region that the last one left, the target would
+    // follow the region's own answer to it, and the two would swing
+    // against each other
+    const label timeIndex = mesh().time().timeIndex();
+    if (timeIndex != tubingTimeIndex_)
     {
-        zoneV += V[celli];
-        rhoGhV += rho[celli]*gh[celli]*V[celli];
+        const scalarField& V = region_.mesh().V();
+        const volScalarField& rho = region_.rho();
+        const volScalarField& gh = region_.gh();
+        scalar zoneV = 0;
+        scalar rhoGhV = 0;
+        for (const label celli : *tubingZone_)
+        {
+            zoneV += V[celli];
+            rhoGhV += rho[celli]*gh[celli]*V[celli];
+        }
+        reduce(zoneV, sumOp<scalar>());
+        reduce(rhoGhV, sumOp<scalar>());
+        tubingHydrostatic_ = rhoGhV/zoneV;
+        tubingTimeIndex_ = timeIndex;
     }
-    reduce(zoneV, sumOp<scalar>());
-    reduce(rhoGhV, sumOp<scalar>());
-    const scalar hydrostatic = rhoGhV/zoneV;
+    const scalar hydrostatic = tubingHydrostatic_;
 
     // A phase's mass rate over the connections of all processors at the
     // trial pressures
@@ -223,31 +233,124 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
         }
     }
 
-    // The first phase at the admitted rate, the others in their ratio to
-    // it, over the zone's cells by volume
-    wellMassSource::sourcesTable& table = tubingSource_->sourcesRef();
-    const labelList& cells = tubingSource_->cells();
+    // The rate of the first phase that the table admits, for the whole
+    // well, at the reservoir's pressures; the region is held at the target
+    const scalar Q0 = returnReduce(sum(sources_.dp()*rates[0]), sumOp<scalar>());
+    tubingAdmitted_ = tubingTable_->limitQdot(Q0/rhoStd_)*rhoStd_;
+    tubingLimits_ = Q0 > tubingAdmitted_;
 
-    const scalar Q0 = rate(rates[0]);
-    const scalar W0 = Q0 > 0 ? qdot*rhoStd_*sectorFraction_/Q0 : 0;
+    tubingTarget_ = S;
+    tubingBand_ = max(0.1*(pAvg - S), scalar(1000));
+}
 
+
+void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
+{
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
+    const scalarField& dp = sources_.dp();
+
+    // The cap of the sector's rates, and the tubing's rate limit on the
+    // first phase, which scales them all
+    scalar tubingFactor = 1;
+    if (tubingSource_ && tubingLimits_)
+    {
+        const scalar Q0 =
+            returnReduce(sum(dp*rhoC[0]), sumOp<scalar>());
+        tubingFactor = Q0 > tubingAdmitted_ ? tubingAdmitted_/Q0 : 1;
+    }
+
+    bool limited = false;
     forAll(phases, phasei)
     {
-        const scalar W = W0*rate(rates[phasei]);
-        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
-        scalarField& entry = *table[wellPhase.name()];
+        caps_[phasei] =
+            min
+            (
+                capFactor
+                (
+                    returnReduce
+                    (
+                        sum(-sectorFraction_*dp*rhoC[phasei]),
+                        sumOp<scalar>()
+                    ),
+                    maxMassFlowRate_*sectorFraction_
+                ),
+                tubingFactor
+            );
+        limited = limited || caps_[phasei] < 1;
+    }
 
-        // Its species leave with it, at the zone's cells' own fractions
+    // A well at its limit holds its rates: they would follow the pressure
+    // beyond it
+    sources_.holdRates(producer() && limited);
+}
+
+
+void Foam::fv::wellSolver::writeTubingEntries
+(
+    const PtrList<scalarField>& inflow
+)
+{
+    wellMassSource::sourcesTable& table = tubingSource_->sourcesRef();
+    const labelList& cells = tubingSource_->cells();
+    const scalarField& V = region_.mesh().V();
+
+    scalar zoneV = 0;
+    for (const label celli : cells)
+    {
+        zoneV += V[celli];
+    }
+    reduce(zoneV, sumOp<scalar>());
+
+    // The volume that the region receives, at the tubing cells' densities,
+    // leaves through the tubing as the mixture of its cells, each phase at
+    // its fraction and density, its species with it at the cells' own
+    // fractions: at the target the tubing takes the mass that enters
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+    scalar Qt = 0;
+    forAll(phases, phasei)
+    {
+        const tmp<volScalarField> trho
+        (
+            wellPhase(phases[phasei]).thermo().rho()
+        );
+        scalar rhoV = 0;
+        for (const label celli : cells)
+        {
+            rhoV += trho()[celli]*V[celli];
+        }
+        const scalar rhoTubing = returnReduce(rhoV, sumOp<scalar>())/zoneV;
+
+        Qt -= returnReduce(sum(inflow[phasei]), sumOp<scalar>())/rhoTubing;
+    }
+
+    // Each phase's entry is its mass per volume in the cell, at least its
+    // residual fraction: the region's transport then takes every phase at
+    // the tubing's volume rate times its fraction at the end of the step,
+    // a phase that has just arrived as any other
+    forAll(phases, phasei)
+    {
+        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
+        const tmp<volScalarField> trho(wellPhase.thermo().rho());
+        const scalar residual = wellPhase.residualAlpha().value();
+        scalarField& entry = *table[wellPhase.name()];
         forAll(cells, j)
         {
-            entry[j] = -W*V[cells[j]]/zoneV;
+            const label celli = cells[j];
+            entry[j] =
+                -Qt*max(wellPhase[celli], residual)*trho()[celli]
+               *V[celli]/zoneV;
         }
     }
 
-    SubList<scalar>(*table["dp"], cells.size()) = S;
-    SubList<scalar>(*table["pwRef"], cells.size()) = Zero;
+    // Held at the target: the sink takes that volume at the target and
+    // none a band below it (at zero pressure for a positive target), so
+    // that the tubing cells' pressure departs from the target by the band
+    // times the inflow's departure from that volume
+    SubList<scalar>(*table["dp"], cells.size()) = tubingBand_;
+    SubList<scalar>(*table["pwRef"], cells.size()) =
+        tubingTarget_ - tubingBand_;
 }
 
 
@@ -259,30 +362,7 @@ void Foam::fv::wellSolver::writeRegionRates
     const scalarField&
 )
 {
-    const phaseModel& wellPhase = this->wellPhase(phase);
-
-    // An injector gives the reservoir's phases: it cannot give one that
-    // its region does not hold
-    if (!producer() && returnReduce(sum(q), sumOp<scalar>()) > 0)
-    {
-        scalar held = 0;
-        for (const label celli : well_->wellCells())
-        {
-            held = max(held, wellPhase[celli]);
-        }
-
-        if (!returnReduce(held > 0, orOp<bool>()))
-        {
-            FatalErrorInFunction
-                << type() << " " << name() << " injects the phase "
-                << phase.name() << " of the reservoir, but its well region "
-                << region_.mesh().name() << " holds none of it at its well"
-                << " cells. An injector of the region's own fluid is"
-                << " injectorSolver." << exit(FatalError);
-        }
-    }
-
-    writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase.name()], q);
+    writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase(phase).name()], q);
 }
 
 
@@ -302,6 +382,10 @@ void Foam::fv::wellSolver::setReservoirRates
         carryWellSpecies(phase, rates);
     }
 }
+
+
+void Foam::fv::wellSolver::setSpeciesRates(const phaseModel&, const scalarField&)
+{}
 
 
 Foam::wordList Foam::fv::wellSolver::wellDataColumns
@@ -325,8 +409,13 @@ Foam::wordList Foam::fv::wellSolver::wellDataColumns
 
 void Foam::fv::wellSolver::storeWellData()
 {
-    // In the columns of the header: what leaves the region through its
-    // outlet, each phase and its species, or the tubing's phase rates
+    if (!reservoirFluid_.finalOuterIteration())
+    {
+        return;
+    }
+
+    // In the columns of the header: what leaves the region, through its
+    // outlet or its tubing, each phase and its species
     DynamicList<scalar> values;
     for (const phaseModel& phase : reservoirFluid_.movingPhases())
     {
@@ -334,11 +423,13 @@ void Foam::fv::wellSolver::storeWellData()
 
         if (tubingSource_)
         {
-            const scalarField& entry =
-                *tubingSource_->sources()[wellPhase.name()];
+            const tmp<scalarField> ttaken
+            (
+                regionTaken(*tubingSource_, wellPhase)
+            );
             const labelList& cells = tubingSource_->cells();
 
-            values.append(gSum(entry));
+            values.append(gSum(ttaken()));
 
             for (const volScalarField& Yi : phase.Y())
             {
@@ -347,7 +438,7 @@ void Foam::fv::wellSolver::storeWellData()
                     wellPhase.Y(IOobject::member(Yi.name())),
                     cells
                 );
-                values.append(gSum(entry*Yw));
+                values.append(gSum(ttaken()*Yw));
             }
             continue;
         }
@@ -383,72 +474,168 @@ void Foam::fv::wellSolver::couple()
 
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
-    const labelList& cells = well_->connectionCells();
 
-    setConnectionPressures(limit);
+    const bool limited = setConnectionPressures(limit);
 
     // Mass rate of every phase per unit of drive, rho C
-    const PtrList<scalarField> coeffs
-    (
-        connectionCoefficients(reservoirFluid_, well())
-    );
-    PtrList<scalarField> rhoC(phases.size());
-    forAll(phases, phasei)
-    {
-        const tmp<volScalarField> trho(phases[phasei].thermo().rho());
-        rhoC.set
-        (
-            phasei,
-            new scalarField(scalarField(trho(), cells)*coeffs[phasei])
-        );
-    }
+    PtrList<scalarField> rhoC;
+    const PtrList<scalarField> coeffs(phaseCoefficients(rhoC));
 
     if (tubingSource_)
     {
         tubingIteration(rhoC);
     }
 
-    // The rates that the region receives: the sector's share, capped
-    const scalarField dp(sources_.dp());
-    scalarField caps(phases.size());
-    forAll(phases, phasei)
+    const scalarField& dp = sources_.dp();
+    choke(rhoC);
+
+    if (producer())
     {
-        scalarField q(-sectorFraction_*dp*rhoC[phasei]);
-
-        caps[phasei] =
-            capFactor
+        // What the reservoir gives: its rates at the region's pressure, the
+        // total shared by the transport among the phases; the region takes
+        // it once shared (transported)
+        forAll(phases, phasei)
+        {
+            setReservoirRates
             (
-                returnReduce(sum(q), sumOp<scalar>()),
-                maxMassFlowRate_*sectorFraction_
+                phases[phasei],
+                -caps_[phasei]*dp*rhoC[phasei],
+                coeffs,
+                dp
             );
-        q *= caps[phasei];
-
-        writeRegionRates(phases[phasei], q, coeffs, dp);
+            sources_.phaseFactors(phasei) = caps_[phasei];
+        }
+        sources_.setVolumeRates(true);
+        return;
     }
 
-    writePressureEntries(limit);
+    inject(coeffs, limited);
+}
+
+
+Foam::scalar Foam::fv::wellSolver::injectionCap(const scalarField& I) const
+{
+    // Capped as a whole, so that the fluid keeps its composition: the
+    // factor of the phase that the cap bounds most
+    scalar cap = 1;
+    for (const phaseModel& phase : reservoirFluid_.movingPhases())
+    {
+        cap = min
+        (
+            cap,
+            capFactor
+            (
+                returnReduce(sum(injectedRates(phase, I)()), sumOp<scalar>()),
+                maxMassFlowRate_
+            )
+        );
+    }
+    return cap;
+}
+
+
+void Foam::fv::wellSolver::inject
+(
+    const PtrList<scalarField>& coeffs,
+    const bool limited
+)
+{
+    const auto limit = [this](const scalar dp)
+    {
+        return limitingPressure(dp);
+    };
+
+    // The region's fluid at the total volumetric rate of the reservoir's
+    // mobilities
+    scalarField I(-sources_.dp()*totalCoefficient(coeffs));
+    I *= injectionCap(I);
+
+    injectRegionFluid(sectorFraction_*I, limit, limit, limited);
+
+    storeWellData();
+}
+
+
+void Foam::fv::wellSolver::transported()
+{
+    if (!producer())
+    {
+        return;
+    }
+
+    const auto limit = [this](const scalar dp)
+    {
+        return limitingPressure(dp);
+    };
+
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+
+    // The region takes what the reservoir gave, for its sector
+    PtrList<scalarField> q(phases.size());
+    forAll(phases, phasei)
+    {
+        q.set
+        (
+            phasei,
+            new scalarField(sectorFraction_*sources_.wellConnections::rates(phasei))
+        );
+        writeRegionRates(phases[phasei], q[phasei], PtrList<scalarField>(), sources_.dp());
+    }
+
+    writeFixedRateEntries();
+
+    if (tubingSource_)
+    {
+        writeTubingEntries(q);
+    }
 
     region_.solve(name());
 
-    setConnectionPressures(limit);
-
-    // What the reservoir gives, for the whole well, at the region's new
-    // pressure and with the cap of the region's rates
+    // What the region took of it
+    PtrList<scalarField> given(phases.size());
+    PtrList<scalarField> taken(phases.size());
     forAll(phases, phasei)
     {
-        setReservoirRates
+        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
+
+        given.set
         (
-            phases[phasei],
-            -caps[phasei]*sources_.dp()*rhoC[phasei],
-            coeffs,
-            dp
+            phasei,
+            new scalarField(sources_.wellConnections::rates(phasei))
+        );
+        taken.set
+        (
+            phasei,
+            connectionsTaken
+            (
+                q[phasei],
+                *nearWellSource_.sources()[wellPhase.name()],
+                regionTaken(nearWellSource_, wellPhase)
+            ).ptr()
+        );
+
+        setSpeciesRates(phases[phasei], sources_.rates(phases[phasei].name()));
+    }
+    reportExchange(given, taken);
+
+    // The reservoir's pressure takes the rates at the region's new
+    // pressure and the saturations that the transport reached
+    setConnectionPressures(limit);
+
+    PtrList<scalarField> rhoC;
+    phaseCoefficients(rhoC);
+    choke(rhoC);
+    forAll(phases, phasei)
+    {
+        sources_.setPressureRates
+        (
+            phases[phasei].name(),
+            -caps_[phasei]*sources_.dp()*rhoC[phasei]
         );
     }
 
-    if (reservoirFluid_.finalOuterIteration())
-    {
-        storeWellData();
-    }
+    storeWellData();
 }
 
 
@@ -484,7 +671,14 @@ Foam::fv::wellSolver::wellSolver
     lfg_(0),
     rhoStd_(0),
     outletPatchID_(-1),
-    wellDataFile_(name, mesh, wellDataColumns(reservoirFluid_))
+    wellDataFile_(name, mesh, wellDataColumns(reservoirFluid_)),
+    caps_(reservoirFluid_.movingPhases().size(), 1),
+    tubingTarget_(0),
+    tubingBand_(1000),
+    tubingAdmitted_(0),
+    tubingLimits_(false),
+    tubingHydrostatic_(0),
+    tubingTimeIndex_(-1)
 {
     if (this->dict().found("tubingZone"))
     {

@@ -184,6 +184,25 @@ protected:
         //- The well data file: the row of each time step
         wellDataFile wellDataFile_;
 
+        //- Cap factor of each phase's rates in this coupling step
+        scalarField caps_;
+
+        //- The tubing: the target pressure (p_rgh), the band below it
+        //  over which the sink falls to none (a tenth of the connections'
+        //  drawdown to the target, at least 1000 Pa), the rate of the
+        //  first phase
+        //  that the table admits (whole well, kg/s) and whether it limits
+        //  the well
+        scalar tubingTarget_;
+        scalar tubingBand_;
+        scalar tubingAdmitted_;
+        bool tubingLimits_;
+
+        //- The tubing zone's mean rho gh as the time step of the given
+        //  index began
+        scalar tubingHydrostatic_;
+        label tubingTimeIndex_;
+
 
     // Protected Member Functions
 
@@ -215,9 +234,19 @@ protected:
         void readTubing(const word& sourceType);
 
         //- The tubing iteration, from the phases' rates per unit of
-        //  pressure difference at the connections; writes the tubing
-        //  source model's table
+        //  pressure difference at the connections: the target pressure and
+        //  the factor of the rates that the table admits
         void tubingIteration(const PtrList<scalarField>& rates);
+
+        //- The cap factors of the phases at the connections' drives and
+        //  the phases' rates per drive rhoC, the tubing's rate limit
+        //  scaling them all; a well at a limit holds its rates
+        void choke(const PtrList<scalarField>& rhoC);
+
+        //- The tubing source model's table from the tubing iteration and
+        //  the region's inflow of each phase at the connections (kg/s,
+        //  negative into the region, as writeRegionRates takes it)
+        void writeTubingEntries(const PtrList<scalarField>& inflow);
 
         //- The region's entries of a phase from its connections' rates q
         //  (sector-scaled and capped); coeffs are the phases' coefficients
@@ -240,15 +269,40 @@ protected:
             const scalarField& dp
         );
 
+        //- The reservoir's species rates of a phase from the rates that
+        //  flowed (a producer of wellSolverMultiComponent); none here
+        virtual void setSpeciesRates
+        (
+            const phaseModel& phase,
+            const scalarField& rates
+        );
+
         //- The columns of the well data file: each reservoir moving phase,
         //  followed by its species fields
         static wordList wellDataColumns(const phaseSystem& fluid);
 
-        //- Hold the row of this time step for the well data file
+        //- Hold, in the final outer iteration, the row of this time step
+        //  for the well data file
         void storeWellData();
 
-        //- The coupling step
+        //- The coupling step before the reservoir's transport: the
+        //  connection pressures, the rates of the reservoir's pressure
+        //  and, for an injector, the region's step
         virtual void couple();
+
+        //- The factor of an injector's volumetric rates I that the cap
+        //  leaves
+        virtual scalar injectionCap(const scalarField& I) const;
+
+        //- An injector's region gives its fluid; the reservoir receives it
+        void inject
+        (
+            const PtrList<scalarField>& coeffs,
+            const bool limited
+        );
+
+        //- A producer's region takes what the reservoir's transport gave
+        virtual void transported();
 
         //- Construct with the type of the region's source models and the
         //  steps of its outer iteration
@@ -279,6 +333,22 @@ public:
         //  S: 2 % of the way when m lies outside [S - |S|/100, S + |S|/10];
         //  whether it moved
         static bool relaxTowards(scalar& m, const scalar S);
+
+
+    // Member Functions
+
+        //- The tubing's target pressure (p_rgh) of the last coupling step
+        scalar tubingTarget() const
+        {
+            return tubingTarget_;
+        }
+
+        //- Whether the tubing table's rate limited the well in the last
+        //  coupling step
+        bool tubingLimits() const
+        {
+            return tubingLimits_;
+        }
 
 
     // Constructors

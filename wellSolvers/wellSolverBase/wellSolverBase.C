@@ -4,6 +4,7 @@
 \*---------------------------------------------------------------------------*/
 
 #include "wellSolverBase.H"
+#include "connectionCoefficients.H"
 #include "basicSpecieMixture.H"
 #include "inputRange.H"
 
@@ -173,6 +174,164 @@ void Foam::fv::wellSolverBase::writeRateEntry
 }
 
 
+void Foam::fv::wellSolverBase::transported()
+{}
+
+
+void Foam::fv::wellSolverBase::writeFixedRateEntries()
+{
+    wellMassSource::sourcesTable& table = nearWellSource_.sourcesRef();
+    const label nW = well_->wellCells().size();
+    SubList<scalar> dp(*table["dp"], nW);
+    SubList<scalar> pw(*table["pw"], nW);
+    SubList<scalar> pwRef(*table["pwRef"], nW);
+
+    // An entry that no connection reaches has no rate; its dp only keeps
+    // the density source finite
+    forAll(entryWeights_, s)
+    {
+        dp[s] = entryWeights_[s] > 0 ? fixedRate : 1000;
+        pwRef[s] = entryWeights_[s] > 0 ? -fixedRate : 0;
+        pw[s] = 0;
+    }
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::regionTaken
+(
+    const wellMassSource& source,
+    const phaseModel& wellPhase
+) const
+{
+    const labelList& cells = source.cells();
+    const scalarField& entry = *source.sources()[wellPhase.name()];
+
+    tmp<scalarField> ttaken(new scalarField(cells.size(), Zero));
+    scalarField& taken = ttaken.ref();
+
+    if (region_.movesFractions())
+    {
+        // What the region's transport applied there
+        const phaseSystem& wellFluid = region_.fluid();
+        const scalarField& V = region_.mesh().V();
+        forAll(wellFluid.movingPhases(), movingi)
+        {
+            if (&wellFluid.movingPhases()[movingi] == &wellPhase)
+            {
+                const scalarField& S = wellFluid.transportSources()[movingi];
+                forAll(cells, j)
+                {
+                    taken[j] = S[cells[j]]*V[cells[j]];
+                }
+            }
+        }
+        return ttaken;
+    }
+
+    // The density source at the region's pressure
+    const scalarField& pwRef = *source.sources()["pwRef"];
+    const scalarField& dp = *source.sources()["dp"];
+    const volScalarField& p_rgh = region_.p_rgh();
+    forAll(cells, j)
+    {
+        if (dp[j] != 0)
+        {
+            taken[j] = entry[j]*(p_rgh[cells[j]] - pwRef[j])/dp[j];
+        }
+    }
+
+    return ttaken;
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::connectionsTaken
+(
+    const scalarField& q,
+    const scalarField& written,
+    const scalarField& taken,
+    const UList<scalar>* factor
+) const
+{
+    const labelListList& wellCells = well_->connectionWellCells();
+    const labelListList& indices = well_->connectionSourceIndices();
+
+    tmp<scalarField> tconnections(new scalarField(indices.size(), Zero));
+    scalarField& connections = tconnections.ref();
+
+    forAll(indices, i)
+    {
+        forAll(indices[i], k)
+        {
+            const label s = indices[i][k];
+            const scalar ratio = written[s] != 0 ? taken[s]/written[s] : 1;
+            connections[i] -=
+                weights_[i][k]*q[i]*ratio
+               *(factor ? (*factor)[wellCells[i][k]] : scalar(1));
+        }
+    }
+
+    return tconnections;
+}
+
+
+Foam::PtrList<Foam::scalarField> Foam::fv::wellSolverBase::phaseCoefficients
+(
+    PtrList<scalarField>& rhoC
+)
+{
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+    const labelList& cells = well_->connectionCells();
+
+    PtrList<scalarField> coeffs
+    (
+        connectionCoefficients(reservoirFluid_, well(), &sources_.rockIndices())
+    );
+
+    rhoC.setSize(phases.size());
+    forAll(phases, phasei)
+    {
+        const tmp<volScalarField> trho(phases[phasei].thermo().rho());
+        rhoC.set
+        (
+            phasei,
+            new scalarField(scalarField(trho(), cells)*coeffs[phasei])
+        );
+    }
+
+    return coeffs;
+}
+
+
+void Foam::fv::wellSolverBase::reportExchange
+(
+    const PtrList<scalarField>& given,
+    const PtrList<scalarField>& taken
+) const
+{
+    if (!reservoirFluid_.finalOuterIteration())
+    {
+        return;
+    }
+
+    const scalar deltaT = mesh().time().deltaTValue();
+
+    Info<< type() << ' ' << name() << ", mass of the step [kg]:";
+    forAll(reservoirFluid_.movingPhases(), phasei)
+    {
+        const scalar g = -returnReduce(sum(given[phasei]), sumOp<scalar>());
+        const scalar t =
+            returnReduce(sum(taken[phasei]), sumOp<scalar>())/sectorFraction_;
+
+        Info<< ' ' << reservoirFluid_.movingPhases()[phasei].name()
+            << " from the reservoir " << g*deltaT
+            << ", into the region " << t*deltaT
+            << ", difference " << (g - t)*deltaT << ';';
+    }
+    Info<< endl;
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::fv::wellSolverBase::wellSolverBase
@@ -205,8 +364,12 @@ Foam::fv::wellSolverBase::wellSolverBase
     nearWellSource_(regionSource(sourceType, coeffs(), "nearWellZone")),
     weights_(well_->connectionCells().size()),
     entryWeights_(well_->wellCells().size(), Zero),
-    sources_(*this, reservoirFluid_, well_(), true)
+    sources_(*this, reservoirFluid_, well_(), true),
+    warnedMinimumDrive_(false)
 {
+    // The part of the coupling after the reservoir's transport
+    sources_.onTransported([this](){ transported(); });
+
     // Entry s of the source model's table belongs to its cell s and to
     // the well cell s of the description: they must be the same cells
     if

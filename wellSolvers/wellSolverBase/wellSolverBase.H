@@ -116,11 +116,60 @@ protected:
         //  well pressure); species mass rates per connection
         connectionSources sources_;
 
+        //- Whether the warning of an injector at its minimum drive has
+        //  been given
+        bool warnedMinimumDrive_;
+
 
     // Protected Member Functions
 
-        //- The coupling step of the well solver
+        //- The coupling step of the well solver, before the reservoir's
+        //  transport of its fractions
         virtual void couple() = 0;
+
+        //- The part of the coupling step after the reservoir's transport
+        //  has shared the rates (a producer's region takes what the
+        //  reservoir gave); nothing by default
+        virtual void transported();
+
+        //- The rate at which the region's phase took mass (kg/s, positive
+        //  into the region) in each cell of a source model, in its last
+        //  step: the mass its transport applied there, or, where the
+        //  region's fractions do not move, the entry at its pressure
+        tmp<scalarField> regionTaken
+        (
+            const wellMassSource& source,
+            const phaseModel& wellPhase
+        ) const;
+
+        //- Per connection, its rates q shared to the well cells as
+        //  writeRateEntry does (into the region -q, times factor of the
+        //  well cell when given), scaled at each well cell by what the
+        //  region took of the entry written there: what the region took of
+        //  each connection's rate (kg/s, into it)
+        tmp<scalarField> connectionsTaken
+        (
+            const scalarField& q,
+            const scalarField& written,
+            const scalarField& taken,
+            const UList<scalar>* factor = nullptr
+        ) const;
+
+        //- The coefficients of the phases at the connections (well index
+        //  times mobility; the well indices of the rocks kept for the
+        //  transport's share), and the same times the phases' densities
+        PtrList<scalarField> phaseCoefficients
+        (
+            PtrList<scalarField>& rhoC
+        );
+
+        //- Report, in the final outer iteration of a step, what the
+        //  reservoir gave each phase and what the region took
+        void reportExchange
+        (
+            const PtrList<scalarField>& given,
+            const PtrList<scalarField>& taken
+        ) const;
 
         //- The registered source model "<type>.<entry>" of the region,
         //  its entry named by the keyword of dict
@@ -143,14 +192,36 @@ protected:
         tmp<scalarField> connectionMean(const UList<scalar>& field) const;
 
         //- Connection pressures, with the difference limited by
-        //  limit(pRes - pw)
+        //  limit(pRes - pw); whether the limit acted at every connection
+        //  of every processor (and there is one)
         template<class Limit>
-        void setConnectionPressures(const Limit& limit);
+        bool setConnectionPressures(const Limit& limit);
 
         //- The pressure entries of the sources table, with the difference
         //  limited by limit(pwRef - pw)
         template<class Limit>
         void writePressureEntries(const Limit& limit);
+
+        //- The pressure entries of the sources table of a region that
+        //  takes its rates as they are, whatever its pressure
+        void writeFixedRateEntries();
+
+        //- An injector's coupling: the region gives its fluid at the
+        //  connections' volumetric rates I [m3/s, for its sector] (its
+        //  pressure entries limited by limit), then the reservoir receives
+        //  of each phase what the region gave, with the connection
+        //  pressures limited by reservoirLimit for its density source.
+        //  Where limited says that the coupling found the region's
+        //  pressure on the wrong side at every connection, the final
+        //  outer iteration warns, once
+        template<class Limit, class ReservoirLimit>
+        void injectRegionFluid
+        (
+            const scalarField& I,
+            const Limit& limit,
+            const ReservoirLimit& reservoirLimit,
+            const bool limited
+        );
 
         //- The coefficients of all the phases of each connection: their
         //  sum
@@ -196,6 +267,10 @@ public:
 
     //- Runtime type information
     TypeName("wellSolverBase");
+
+    //- Pressure difference of a sources-table entry whose rate does not
+    //  follow the pressure [Pa]
+    static constexpr scalar fixedRate = 1e30;
 
 
     // Constructors

@@ -8,7 +8,7 @@
 // * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
 
 template<class Limit>
-void Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
+bool Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
 {
     const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");
     const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
@@ -27,13 +27,20 @@ void Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
     // The two meshes meet on the pressure each has at the well cells: the
     // reservoir's there is its p_rgh plus its mixture's rho gh of their
     // height
+    bool limited = true;
     forAll(cells, i)
     {
         const label c = cells[i];
+        const scalar drive = p[c] + rho[c]*tgh()[i] - tpw()[i];
         pReservoir[i] = p[c];
-        dpLimited[i] = limit(p[c] + rho[c]*tgh()[i] - tpw()[i]);
+        dpLimited[i] = limit(drive);
         pWellEffective[i] = pReservoir[i] - dpLimited[i];
+        limited = limited && dpLimited[i] != drive;
     }
+
+    return
+        returnReduce(limited, andOp<bool>())
+     && returnReduce(cells.size(), sumOp<label>()) > 0;
 }
 
 
@@ -88,6 +95,67 @@ void Foam::fv::wellSolverBase::writePressureEntries(const Limit& limit)
             dp[s] = -d;
             pwRef[s] = pw[s] + d;
         }
+    }
+}
+
+
+template<class Limit, class ReservoirLimit>
+void Foam::fv::wellSolverBase::injectRegionFluid
+(
+    const scalarField& I,
+    const Limit& limit,
+    const ReservoirLimit& reservoirLimit,
+    const bool limited
+)
+{
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+
+    // Each phase of the region leaves at its mass per volume in the well
+    // cells, as they are before the step
+    PtrList<scalarField> masses(phases.size());
+    forAll(phases, phasei)
+    {
+        masses.set(phasei, wellPhaseMass(wellPhase(phases[phasei])).ptr());
+        writeInjection(phases[phasei], I);
+    }
+
+    writePressureEntries(limit);
+
+    region_.solve(name());
+
+    setConnectionPressures(reservoirLimit);
+
+    // The reservoir receives what the region gave, for the whole well
+    forAll(phases, phasei)
+    {
+        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
+
+        const scalarField rates
+        (
+            -connectionsTaken
+            (
+                I,
+                *nearWellSource_.sources()[wellPhase.name()],
+                regionTaken(nearWellSource_, wellPhase),
+                &masses[phasei]
+            )
+           /sectorFraction_
+        );
+
+        sources_.setRates(phases[phasei].name(), rates);
+        carryWellSpecies(phases[phasei], rates);
+    }
+    sources_.setVolumeRates(false);
+
+    if (limited && reservoirFluid_.finalOuterIteration() && !warnedMinimumDrive_)
+    {
+        WarningInFunction
+            << type() << ' ' << name() << ": the pressure of the well region "
+            << region_.mesh().name() << " is below the reservoir's at every"
+            << " connection at time " << mesh().time().timeName()
+            << "; the well injects at its minimum drive" << endl;
+        warnedMinimumDrive_ = true;
     }
 }
 

@@ -25,16 +25,10 @@ void Foam::fv::wellSolverMultiComponent::writeRegionRates
 (
     const phaseModel& phase,
     const scalarField& q,
-    const PtrList<scalarField>& coeffs,
-    const scalarField& dp
+    const PtrList<scalarField>&,
+    const scalarField&
 )
 {
-    if (!producer())
-    {
-        writeInjection(phase, -sectorFraction_*totalCoefficient(coeffs)*dp);
-        return;
-    }
-
     wellMassSource::sourcesTable& table = nearWellSource_.sourcesRef();
     const labelList& cells = well_->connectionCells();
 
@@ -48,6 +42,22 @@ void Foam::fv::wellSolverMultiComponent::writeRegionRates
 }
 
 
+void Foam::fv::wellSolverMultiComponent::setSpeciesRates
+(
+    const phaseModel& phase,
+    const scalarField& rates
+)
+{
+    // A producer's species leave with their phase at the reservoir's
+    // fractions
+    const labelList& cells = well_->connectionCells();
+    for (const volScalarField& Yi : phase.Y())
+    {
+        sources_.speciesRates(Yi.name()) = rates*scalarField(Yi, cells);
+    }
+}
+
+
 void Foam::fv::wellSolverMultiComponent::setReservoirRates
 (
     const phaseModel& phase,
@@ -56,34 +66,21 @@ void Foam::fv::wellSolverMultiComponent::setReservoirRates
     const scalarField& dp
 )
 {
-    if (!producer())
+    wellSolver::setReservoirRates(phase, rates, coeffs, dp);
+
+    if (producer())
     {
-        // The region's fluid at the coupling step's pressure difference
-        const phaseModel& wellPhase = this->wellPhase(phase);
-        const scalarField I(-totalCoefficient(coeffs)*dp);
-        const scalarField wellMass(wellPhaseMass(wellPhase));
-
-        sources_.setRates(phase.name(), injectedRates(phase, I));
-
-        for (const volScalarField& Yi : phase.Y())
-        {
-            sources_.speciesRates(Yi.name()) =
-                I
-               *connectionMean
-                (
-                    wellMass*wellPhase.Y(IOobject::member(Yi.name()))
-                );
-        }
-        return;
+        setSpeciesRates(phase, rates);
     }
+}
 
-    sources_.setRates(phase.name(), rates);
 
-    const labelList& cells = well_->connectionCells();
-    for (const volScalarField& Yi : phase.Y())
-    {
-        sources_.speciesRates(Yi.name()) = rates*scalarField(Yi, cells);
-    }
+Foam::scalar Foam::fv::wellSolverMultiComponent::injectionCap
+(
+    const scalarField&
+) const
+{
+    return 1;
 }
 
 

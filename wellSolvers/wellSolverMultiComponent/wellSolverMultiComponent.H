@@ -18,9 +18,10 @@ Description
     - an injector gives the reservoir the region's own fluid: per connection
       the volumetric rate I = -C dp over the sum C of the coefficients of
       all the phases, times each phase's fraction and density (and species
-      fractions) in the well cells; the region loses angTotal/360 of it.
-      The cap does not act on an injector. Its species fields keep their
-      values: the region's phase fractions of an injector are not solved.
+      fractions) in the well cells, as the region gives it; the region
+      loses angTotal/360 of it. The cap does not act on an injector. Its
+      species fields keep their values: the region's phase fractions of an
+      injector are not solved.
 
     Only a producer's region solves its phase fractions and its species.
 
@@ -57,8 +58,8 @@ protected:
 
     // Protected Member Functions
 
-        //- The region's entries of a phase: a producer's rates and its
-        //  species rates, or the injected fluid of the region
+        //- The region's entries of a producer's phase: its rates and its
+        //  species rates
         virtual void writeRegionRates
         (
             const phaseModel& phase,
@@ -67,7 +68,8 @@ protected:
             const scalarField& dp
         );
 
-        //- The reservoir's rates of a phase and its species rates
+        //- The reservoir's rates of a phase and, for a producer, its
+        //  species rates
         virtual void setReservoirRates
         (
             const phaseModel& phase,
@@ -75,6 +77,17 @@ protected:
             const PtrList<scalarField>& coeffs,
             const scalarField& dp
         );
+
+        //- A producer's species rates from the rates that flowed: at the
+        //  reservoir's fractions in the connection cells
+        virtual void setSpeciesRates
+        (
+            const phaseModel& phase,
+            const scalarField& rates
+        );
+
+        //- No cap on an injector
+        virtual scalar injectionCap(const scalarField& I) const;
 
 
 public:

@@ -71,6 +71,23 @@ void Foam::pipeTransport::solve
 
     UPtrList<phaseModel>& phases = fluid_.movingPhases();
 
+    // A sink takes the mixture as the pipe carries it: in each cell the
+    // volume rate of all the phases' sinks, each phase at its fraction at
+    // the end of the step (its mass per volume times that rate per volume)
+    scalarField kSink(mesh.nCells(), Zero);
+    forAll(phases, k)
+    {
+        const tmp<volScalarField> trho(phases[k].thermo().rho());
+        const scalarField& S = Sm[k];
+        forAll(S, celli)
+        {
+            if (S[celli] < 0)
+            {
+                kSink[celli] -= S[celli]/trho()[celli];
+            }
+        }
+    }
+
     forAll(phases, k)
     {
         phaseModel& phase = phases[k];
@@ -89,26 +106,8 @@ void Foam::pipeTransport::solve
            *oldVolumes(mesh)/V
         );
 
-        // Sinks: the rate per unit of the phase's mass in the cell, at the
-        // fraction they were evaluated at
-        scalarField kSink(V.size(), Zero);
-        scalarField Sin(V.size(), Zero);
-        forAll(S, celli)
-        {
-            if (S[celli] < 0)
-            {
-                kSink[celli] =
-                    -S[celli]
-                   /(
-                        max(alpha[celli], phase.residualAlpha().value())
-                       *rho[celli]
-                    );
-            }
-            else
-            {
-                Sin[celli] = S[celli];
-            }
-        }
+        // Injections as given
+        const scalarField Sin(max(S, scalar(0)));
 
         fvScalarMatrix eqn(c, dimMass/dimTime);
         scalarField& diag = eqn.diag();

@@ -18,10 +18,12 @@ Description
     and the inflows off the diagonal, negative; every column sums to at
     least V/dt, so its inverse is non-negative and no phase goes negative,
     at any time step. The mass sources S of the fvModels on the phase's
-    density field (kg/m3/s) inject explicitly where positive; a sink is
-    implicit in the phase's own mass, k = -S/(alpha* rho) at the fraction
-    alpha* (at least residualAlpha) it was evaluated at, so that it never
-    takes more than the cell holds.
+    density field (kg/m3/s) inject explicitly where positive; the sinks
+    of a cell take the mixture as the pipe carries it: their volume rate
+    per volume k = -sum S-/rho over the phases, each phase at its mass per
+    volume at the end of the step, implicitly, so that none takes more than
+    the cell holds and a phase that arrives in the step leaves with the
+    others.
 
     After the linear solve the face mass fluxes G = F c_upwind of the
     solution are kept, and each phase's mass follows from its balance with

@@ -117,8 +117,19 @@ void Foam::outerIteration::solveOuterIteration()
         // A fresh start: the pressure and the fluxes of the start fields
         // first, with the models corrected to them (a correction that is
         // not the final one of the step), so that the first transport moves
-        // the phases with the fluxes and sources of a pressure solution
-        if (!fluid_.fluxesSolved() && steps_.phaseFractions)
+        // the phases with the fluxes and sources of a pressure solution. A
+        // well region does so at the start of every step: its well solver
+        // has given it new rates, which many times its volume may pass in
+        // a step, and its first transport is to move them with the fluxes
+        // that take them
+        if
+        (
+            (
+                !fluid_.fluxesSolved()
+             || (wellRegion_ && pimple_.firstIter())
+            )
+         && steps_.phaseFractions
+        )
         {
             if (correctModels())
             {

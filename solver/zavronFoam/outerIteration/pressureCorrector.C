@@ -495,7 +495,6 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
     // of the size of the flow, where the first took it from the buoyancy
     // and the pressure gradient, each far larger: the volume of the step
     // to round-off of the flow
-    const label refCelli = pressureReference_.refCell();
     for (label pass = 0; pass < 2; ++pass)
     {
         const scalarField residual
@@ -517,6 +516,8 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
             }
             else
             {
+                // No source fixes the level: the reference does
+                const label refCelli = pressureReference_.refCell();
                 level = returnReduce
                 (
                     refCelli >= 0

@@ -25,6 +25,7 @@ Foam::fv::connectionSources::connectionSources
     densityNames_(),
     rates_(),
     pressureRates_(),
+    holdRates_(false),
     transportedHook_(),
     speciesRates_(),
     pw_(well.connectionCells().size(), Zero),
@@ -134,7 +135,10 @@ void Foam::fv::connectionSources::setPressureRates
     scalarField& Sd = densityRates(movingi);
     forAll(S, i)
     {
-        Sd[i] = dp_[i] == 0 ? 0 : S[i]*(pw_[i] - pwRef_[i])/dp_[i];
+        Sd[i] =
+            holdRates_ ? S[i]
+          : dp_[i] == 0 ? 0
+          : S[i]*(pw_[i] - pwRef_[i])/dp_[i];
     }
 }
 
@@ -250,7 +254,17 @@ void Foam::fv::connectionSources::addSup
 {
     const word phaseName(IOobject::group(fieldName));
 
-    if (fieldName == *densityNames_[phaseName])
+    if (fieldName == *densityNames_[phaseName] && holdRates_)
+    {
+        nearWellSource::addValueSource
+        (
+            eqn,
+            well_.connectionCells(),
+            *pressureRates_[phaseName],
+            scalar(1)
+        );
+    }
+    else if (fieldName == *densityNames_[phaseName])
     {
         nearWellSource::addDensitySource
         (

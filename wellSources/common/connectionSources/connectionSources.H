@@ -20,7 +20,8 @@ Description
           S (pw rho/rho0 - pwRef)/dp,
       which is S at the assembly density rho0 and follows the cell's
       pressure in the pressure equation; a connection with dp = 0 (no
-      rates computed yet) adds nothing;
+      rates computed yet) adds nothing; a well held at a rate takes S
+      whatever the pressure;
     - a species field of the phase takes its own mass rate per connection,
       when the model has species rates;
     - any other field of the phase that "fieldValues" names takes the rate
@@ -99,6 +100,10 @@ class connectionSources
         //- Rate of each moving phase per connection that its density
         //  source takes at dp [kg/s], by phase name
         HashPtrTable<scalarField> pressureRates_;
+
+        //- Whether the density sources hold their rates whatever the
+        //  pressure (a well held at a rate)
+        bool holdRates_;
 
         //- Called once the transport has shared the rates
         std::function<void()> transportedHook_;
@@ -182,6 +187,13 @@ public:
             //  density sources give at the current pressure, to be shared
             //  by mobility (a producer) or not (an injector)
             void setVolumeRates(const bool shareByMobility);
+
+            //- Whether the density sources hold the rates, rather than
+            //  follow the pressure (set it before the rates)
+            void holdRates(const bool hold)
+            {
+                holdRates_ = hold;
+            }
 
             //- Call hook once the transport has shared the rates
             void onTransported(const std::function<void()>& hook)
