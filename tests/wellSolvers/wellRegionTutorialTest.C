@@ -12,9 +12,11 @@ Description
 \*---------------------------------------------------------------------------*/
 
 #include "foamTestCase.H"
+#include "solverCase.H"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -111,6 +113,130 @@ TEST(wellRegionTutorial, runsSerialAndDecomposedWithTheSameWellData)
     EXPECT_GT(serial.back()[2], 0.1);
     EXPECT_GT(serial.back()[1], 0);
 }
+
+
+//- The well-region tutorial as a user runs it, its region on the
+//  reservoir's steps of up to a day, with the reservoir's three outer
+//  correctors and with one: per phase and step, what the reservoir lost
+//  through the well equals what left the region (its data file) plus the
+//  region's change of mass, so also over the run
+class wellRegionExchange : public ::testing::TestWithParam<int> {};
+
+TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
+{
+    const int nOuter = GetParam();
+
+    foamTestCase c;
+    runTutorial
+    (
+        c,
+        "waterOilWellRegion",
+        "",
+        "sed -i 's/^writeControl .*/writeControl timeStep;/;"
+        " s/^writeInterval .*/writeInterval 1;/;"
+        " s/^writePrecision .*/writePrecision 17;/' system/controlDict"
+        " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors "
+      + std::to_string(nOuter) + ";/' system/fvSolution"
+    );
+
+    std::vector<std::string> times;
+    {
+        std::istringstream is(c.run("foamListTimes -noZero").output);
+        for (std::string t; is >> t; )
+        {
+            if (std::isdigit(static_cast<unsigned char>(t[0])))
+            {
+                times.push_back(t);
+            }
+        }
+    }
+    // The data file's rows of the steps (it starts with a row at time 0)
+    std::vector<std::vector<double>> rows;
+    for (const auto& row : dataRows(c.read("postProcessing/producer/Mdots.dat")))
+    {
+        if (row[0] > 0)
+        {
+            rows.push_back(row);
+        }
+    }
+    ASSERT_GT(times.size(), 20u);
+    ASSERT_EQ(rows.size(), times.size());
+
+    // The region: 4 cells of 0.2 x 0.2 x 5 m; its phases' densities
+    // rho0 + p/(R T) at 350 K
+    const auto wellMass = [&](const std::string& t, const std::string& phase)
+    {
+        const double rho0 = phase == "water" ? 1000 : 800;
+        const double R = phase == "water" ? 7.4e6 : 2.4e6;
+        const std::vector<double> alpha
+        (
+            internalScalars(c.read(t + "/well/alpha." + phase), 4, phase)
+        );
+        const std::vector<double> p
+        (
+            internalScalars(c.read(t + "/well/p"), 4, "p")
+        );
+        double m = 0;
+        for (int i = 0; i < 4; ++i)
+        {
+            m += alpha[i]*(rho0 + p[i]/(R*350))*0.2*0.2*5;
+        }
+        return m;
+    };
+
+    const auto reservoirRate = [&](const std::string& t, const std::string& phase)
+    {
+        double q = 0;
+        for
+        (
+            const double r
+          : internalScalars(c.read(t + "/producer." + phase), 2500, phase)
+        )
+        {
+            q -= r;
+        }
+        return q;
+    };
+
+    for (const int col : {1, 2})
+    {
+        const std::string phase = col == 1 ? "water" : "oil";
+        double lost = 0, out = 0;
+        double gained = 0;
+        // From the first step's end: the start's pressure is the solver's
+        // own (p from p_rgh), not the one in 0/well/p
+        std::string previous = times[0];
+        for (size_t i = 1; i < times.size(); ++i)
+        {
+            const double dt = std::stod(times[i]) - std::stod(previous);
+            const double stepLost = reservoirRate(times[i], phase)*dt;
+            const double stepOut = rows[i][col]*dt;
+            const double stepGained =
+                wellMass(times[i], phase) - wellMass(previous, phase);
+
+            EXPECT_NEAR
+            (
+                stepLost,
+                stepOut + stepGained,
+                1e-9*(std::abs(stepLost) + std::abs(stepOut)) + 1e-12
+            )
+                << phase << " at " << times[i];
+
+            lost += stepLost;
+            out += stepOut;
+            gained += stepGained;
+            previous = times[i];
+        }
+
+        EXPECT_NEAR(lost, out + gained, 1e-6*lost) << phase;
+        EXPECT_GT(lost, 0) << phase;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    outerCorrectors, wellRegionExchange, ::testing::Values(3, 1)
+);
 
 
 //- A tutorial with its data files, the decomposition of the reservoir

@@ -698,6 +698,9 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
+    // The user is told that the mass is kept only once the region is steady
+    EXPECT_NE(r.output.find("with local time steps (localEuler)"), std::string::npos)
+        << r.output;
     // One local time step per well step: four per reservoir step
     EXPECT_EQ
     (

@@ -10,8 +10,8 @@ Description
     the reservoir receives the region's fluid.
 
     One coupling step (correct):
-    - the connection pressures, the reservoir's p_rgh at least 100 Pa below
-      the well's: the drive D_i = max(pw_i - pRes_i, 100 Pa);
+    - the connection pressures (wellSolverBase), the reservoir's pressure
+      at the well cells at least 100 Pa below the well's: the drive D_i;
     - per connection the volumetric rate I_i = C_i D_i, C_i the sum of the
       coefficients (well index times mobility) of all the reservoir's
       phases and rocks;
@@ -20,11 +20,10 @@ Description
       pressure entries with a difference of at least 100 Pa;
     - one PIMPLE step of the region, which solves neither its phase
       fractions nor its species;
-    - the reservoir's rates: each phase gains I_i times the region's
-      fraction and density over the connection's well cells, after the
-      step, and its species fields the rate times the region's species
-      fractions; the connection pressures again, with a difference of at
-      least 10 Pa, for the reservoir's density source.
+    - the reservoir's rates: each phase gains what the region gave of it
+      (for the whole well), and its species fields the rate times the
+      region's species fractions; the connection pressures again, with a
+      difference of at least 10 Pa, for the reservoir's density source.
 
     There is no well type, no rate cap, no tubing and no well data file.
 

@@ -228,6 +228,17 @@ Foam::wellRegion::wellRegion
     mesh_.setFluxRequired(p_rgh_.name());
 
     p() = p_rgh_ + rho_*gh_;
+
+    // A local step of the fractions is not the reservoir's: what the
+    // reservoir gives in its step is then not all stored
+    if (LTS_ && movesFractions_)
+    {
+        WarningInFunction
+            << "well region " << mesh_.name() << " moves its phase fractions"
+            << " with local time steps (localEuler): the mass that the"
+            << " reservoir gives it is kept only once the region is steady;"
+            << " with Euler it is kept in every step" << endl;
+    }
 }
 
 

@@ -36,7 +36,10 @@ Description
     solve() runs the region's whole PIMPLE loop once on the run's current
     time step: with local time stepping in the region's fvSchemes, it first
     sets the local time step from the region's PIMPLE keys "maxCo",
-    "maxDeltaT" and "rDeltaTSmoothingCoeff". It never advances the time.
+    "maxDeltaT" and "rDeltaTSmoothingCoeff" (a region that moves its
+    fractions so warns at the start: its local step is not the reservoir's,
+    and the mass the reservoir gives it is kept only at a steady state). It
+    never advances the time.
 
 SourceFiles
     wellRegion.C

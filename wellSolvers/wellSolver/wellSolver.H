@@ -12,47 +12,48 @@ Description
     and runs the region's whole PIMPLE loop once.
 
     One coupling step (correct):
-    - the connection pressures, with the difference limited to at least
-      10 Pa of production (producer) or injection (injector);
-    - per reservoir moving phase p and connection i the rate
-          q_pi = -dpLimited_i rho_p C_pi angTotal/360,
-      C_pi = sum over the rock phases of the well index times the porous
-      mobility (connectionCoefficients), rho_p the reservoir density;
+    - the connection pressures (wellSolverBase), with the difference
+      limited to at least 10 Pa of production (producer) or injection
+      (injector);
+    - per reservoir moving phase p and connection i the mass rate per unit
+      of drive rho_p C_pi, C_pi = sum over the rock phases of the well
+      index times the porous mobility (connectionCoefficients), rho_p the
+      reservoir density;
     - in tubing mode, the tubing iteration (below);
-    - the rate cap: where the total of a phase over the well exceeds
-      maxMassFlowRate angTotal/360 in magnitude, all its rates are scaled
-      down to it;
-    - the rates and pressures into the near-well source model's table (the
-      region receives -q), then one PIMPLE step of the region;
-    - the connection pressures again, with the region's new pressure, and
-      the reservoir-side rates -dpLimited_i rho_p C_pi, scaled by the same
-      cap factor (the reservoir gives what the region receives, over the
-      whole well: the region models angTotal/360 of it);
-    - an injector hands the reservoir its well phases' species fractions
-      at the connections (a producer takes no species: use
-      wellSolverMultiComponent for phases with species); an injector whose
-      region holds none of a phase at its well cells cannot inject it, and
-      stops;
+    - the choke: where the total of a phase over the sector exceeds
+      maxMassFlowRate angTotal/360 in magnitude, or in tubing mode the
+      first phase exceeds the rate the table admits, the rates are scaled
+      down to it; a producer at its limit holds its rates;
+    - a producer: the reservoir takes the total volume of the rates
+      -dpLimited_i rho_p C_pi, which its transport shares among the phases
+      by their mobilities at the end of the step (wellConnections). Once
+      transported, the region's near-well source model takes, as fixed
+      rates, angTotal/360 of what the transport gave, the region runs one
+      PIMPLE step, the log line of the step gives each phase's mass from
+      the reservoir and into the region, and the reservoir's pressure takes
+      the rates at the region's new pressure and saturations;
+    - an injector: the region's fluid at the volumetric rate -dpLimited_i
+      sum_p C_pi, capped as a whole; the region gives first and the
+      reservoir receives per phase what it gave, with its species;
     - in the final outer iteration of the time step, one row of the well
       data file.
 
     Tubing mode ("tubingZone" in the entry): the region's outflow is the
     source model of the cell zone tubingZone (an entry of that name in the
-    region's fvModels), which takes the rate that the tubing table admits.
-    From the trial well pressures m_i, at first the effective well
-    pressures, each pass takes the first phase's mass rate Q over all the
-    connections at m_i, the admitted rate qdot = limitQdot(Q/rhoStd), the
-    bottom-hole pressure whp + dpValue(qdot, gor, 0, lfg, whp) and the
-    target S: that pressure minus the volume-weighted mean of rho gh over
-    the tubing zone (its p_rgh), at most the mean reservoir pressure of the
-    connections less 2000 Pa; a trial pressure outside [S - |S|/100,
-    S + |S|/10] moves 2 % of the way to S. The passes end when none moves,
-    or with a warning after 201. The tubing source model then takes the
-    first phase at qdot rhoStd angTotal/360 and every other phase in the
-    ratio of its rate at the trial pressures, spread over the zone's cells
-    by volume, with "dp" S and "pwRef" 0: the sink follows the region's
-    pressure there. The species of a phase leave with it at their mass
-    fractions in the zone's cells.
+    region's fvModels). From the trial well pressures m_i, at first the
+    effective well pressures, each pass takes the first phase's mass rate Q
+    over all the connections at m_i, the admitted rate qdot =
+    limitQdot(Q/rhoStd), the bottom-hole pressure whp + dpValue(qdot, gor,
+    0, lfg, whp) and the target S: that pressure minus the volume-weighted
+    mean of rho gh over the tubing zone at the start of the time step, at
+    most the mean reservoir pressure of the connections less 2000 Pa; a
+    trial pressure outside [S - |S|/100, S + |S|/10] moves 2 % of the way to
+    S. The passes end when none moves, or with a warning after 201. The
+    tubing takes the volume that the region receives, at the zone's
+    densities, as the mixture of its cells (each phase at its fraction and
+    density, its species with it), spread over the zone by volume, and more
+    or less of it as the zone's p_rgh lies above or below S (by the whole
+    volume over the band max(0.1 (pAvg - S), 1000 Pa)).
 
     Well data file (wellDataFile): postProcessing/<model name>/Mdots.dat
     below the case (written by the master process), or Mdots_<start
@@ -62,10 +63,10 @@ Description
     moving phase, followed by its species fields), a line of zeros, then
     one row per time step: the time and, per column, the mass rate (kg/s)
     that leaves the region through its outlet patch (the phase, or the
-    phase times the species' mass fraction); in tubing mode the sum of the
-    tubing source model's entries of each phase (negative: out of the
-    region), and of those times the species' mass fractions in the zone's
-    cells. The row of a step is held until a later step's, a write time
+    phase times the species' mass fraction); in tubing mode the mass rate
+    of each phase that left through the tubing in the step (negative: out
+    of the region), and of that times the species' mass fractions in the
+    zone's cells. The row of a step is held until a later step's, a write time
     or the end of the run: a step repeated with a shorter time step leaves
     no row.
 

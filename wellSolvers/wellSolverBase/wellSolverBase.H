@@ -13,19 +13,21 @@ Description
 
     Connections. Connection i is a reservoir cell c_i fed by the well-region
     cells w_ik, with raw weights W_ik (their volumes) and normalised weights
-    wN_ik = W_ik/sum_k W_ik. The well pressure of a connection is
-    pw_i = sum_k wN_ik p_rgh_w(w_ik); with the reservoir's p_rgh(c_i) =
-    pRes_i, the limited difference dpLimited_i = limit(pRes_i - pw_i) and
-    the effective well pressure pWellEffective_i = pRes_i - dpLimited_i.
-    Both meshes couple on p_rgh: gh = g & x + |g| hRef is the same on both
-    (the region takes the reservoir's g and hRef), so the coupling is on
-    the absolute pressures where gh is zero, at the height hRef.
+    wN_ik = W_ik/sum_k W_ik. The two meshes meet on the absolute pressure
+    each has at the well cells: the region's pw_i = sum_k wN_ik (p_rgh_w +
+    rho_w gh_w)(w_ik) and the reservoir's p_rgh(c_i) = pRes_i plus its
+    mixture's rho(c_i) gh_i, gh_i = sum_k wN_ik gh_w(w_ik) (the region takes
+    the reservoir's g and hRef). The limited difference is dpLimited_i =
+    limit(pRes_i + rho(c_i) gh_i - pw_i) and the effective well pressure
+    pWellEffective_i = pRes_i - dpLimited_i, in the reservoir's p_rgh.
 
     Sources table of the near-well source model, in the entries s of the
     well-side cells (entry s belongs to well cell s): each phase entry is a
     mass rate into the region, and "pwRef", "pw", "dp" make the density
     source follow the region's pressure:
-        pwRef_s = raw-weight mean of pRes over the connections reaching s,
+        pwRef_s = raw-weight mean over the connections reaching s of
+                  pRes + (rho(c) - rho_w) gh_w, the reservoir's pressure
+                  at the well cell in the region's p_rgh,
         d = limit(pwRef_s - pw_s), dp_s = -d, pwRef_s = pw_s + d,
     with pw_s the region's p_rgh there, so that the source is the entry at
     pw_s and vanishes at the reservoir pressure. An entry that no
