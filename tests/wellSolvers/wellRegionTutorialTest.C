@@ -73,6 +73,30 @@ std::vector<std::vector<double>> dataRows(const std::string& text)
 }
 
 
+//- The edit of a tutorial's controlDict that writes every step with all
+//  its digits
+const std::string writeEveryStep =
+    "sed -i 's/^writeControl .*/writeControl timeStep;/;"
+    " s/^writeInterval .*/writeInterval 1;/;"
+    " s/^writePrecision .*/writePrecision 17;/' system/controlDict";
+
+
+//- The rows of the steps in the well-region tutorial's data file (it
+//  starts with a line of zeros at time 0)
+std::vector<std::vector<double>> stepRows(const foamTestCase& c)
+{
+    std::vector<std::vector<double>> rows;
+    for (const auto& row : dataRows(c.read("postProcessing/producer/Mdots.dat")))
+    {
+        if (row[0] > 0)
+        {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+
 //- The rows of the well-region tutorial's well data file: time, water, oil
 std::vector<std::vector<double>> runTutorial(const std::string& args)
 {
@@ -132,10 +156,8 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         c,
         "waterOilWellRegion",
         "",
-        "sed -i 's/^writeControl .*/writeControl timeStep;/;"
-        " s/^writeInterval .*/writeInterval 1;/;"
-        " s/^writePrecision .*/writePrecision 17;/' system/controlDict"
-        " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors "
+        writeEveryStep
+      + " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors "
       + std::to_string(nOuter) + ";/' system/fvSolution"
     );
 
@@ -150,15 +172,7 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
             }
         }
     }
-    // The data file's rows of the steps (it starts with a row at time 0)
-    std::vector<std::vector<double>> rows;
-    for (const auto& row : dataRows(c.read("postProcessing/producer/Mdots.dat")))
-    {
-        if (row[0] > 0)
-        {
-            rows.push_back(row);
-        }
-    }
+    const std::vector<std::vector<double>> rows(stepRows(c));
     ASSERT_GT(times.size(), 20u);
     ASSERT_EQ(rows.size(), times.size());
 
@@ -237,6 +251,46 @@ INSTANTIATE_TEST_SUITE_P
 (
     outerCorrectors, wellRegionExchange, ::testing::Values(3, 1)
 );
+
+
+TEST(wellRegionTutorial, restartContinuesTheRegionAsTheRunWithoutStop)
+{
+    // The tutorial written at every step, then continued from a step in
+    // the middle of its run: its data file has the rows of the whole run
+    foamTestCase c;
+    runTutorial
+    (
+        c,
+        "waterOilWellRegion",
+        "",
+        writeEveryStep
+    );
+
+    const std::vector<std::vector<double>> whole(stepRows(c));
+    ASSERT_GT(whole.size(), 20u);
+
+    const runResult r = c.run
+    (
+        "mv postProcessing/producer/Mdots.dat whole.dat"
+        " && for t in $(foamListTimes -noZero | tail -n +21); do rm -r $t; done"
+        " && zavronFoam > log.restart 2>&1"
+    );
+    ASSERT_EQ(r.status, 0) << c.read("log.restart");
+
+    const std::vector<std::vector<double>> continued(stepRows(c));
+    ASSERT_EQ(continued.size(), whole.size() - 20);
+
+    for (size_t i = 0; i < continued.size(); ++i)
+    {
+        const std::vector<double>& w = whole[20 + i];
+        EXPECT_EQ(continued[i][0], w[0]);
+        for (const int col : {1, 2})
+        {
+            EXPECT_NEAR(continued[i][col], w[col], 1e-8*std::abs(w[col]) + 1e-15)
+                << w[0] << " " << col;
+        }
+    }
+}
 
 
 //- A tutorial with its data files, the decomposition of the reservoir

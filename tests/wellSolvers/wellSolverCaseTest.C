@@ -356,6 +356,81 @@ TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
 }
 
 
+TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
+{
+    // Water produced into a region full of oil: the two fluids' densities
+    // differ. The same case with hRef 0 and with hRef 2000 m (as a case
+    // 2000 m deeper), each p_rgh given for the same absolute pressures and
+    // the region's outlet at an absolute pressure: the same rates
+    const double g = 9.81;
+    const auto run = [&](const double hRef)
+    {
+        std::unique_ptr<wellRegionCase> c
+        (
+            new wellRegionCase
+            (
+                5, 10, 2, inRock({oilPhase(0), waterPhase(0.75)}),
+                1e7 - 1000*g*hRef, 9e6 - 800*g*hRef, g, 2
+            )
+        );
+        c->writeHRef(hRef);
+        c->fixOuterPressure(1e7 - 1000*g*hRef);
+        const std::string pOut = wellRegionCase::number(9e6 - 800*g*hRef);
+        c->write("0/well/p_rgh", foamTestCase::fieldFile("volScalarField",
+            "p_rgh", "[1 -1 -2 0 0 0 0]", "uniform " + pOut,
+            "outlet { type prghPressure; p uniform 9e6; value uniform "
+          + pOut + "; }\n    wall { type fixedFluxPressure; value uniform "
+          + pOut + "; }"));
+        c->writeWellSolver();
+        c->writeSolution("nOuterCorrectors 3;");
+        c->writeWellSolution("nOuterCorrectors 2;");
+        c->writeControl(100, 3);
+
+        const runResult r = c->runSolver();
+        EXPECT_EQ(r.status, 0) << r.output;
+        return c;
+    };
+
+    const std::unique_ptr<wellRegionCase> level(run(0));
+    const std::unique_ptr<wellRegionCase> deep(run(2000));
+
+    for (int step = 1; step <= 3; ++step)
+    {
+        const std::string t = level->timeName(step*100);
+        const std::vector<double> q0 = level->readScalars(t + "/producer.water");
+        const std::vector<double> q1 = deep->readScalars(t + "/producer.water");
+        double total = 0;
+        for (size_t celli = 0; celli < q0.size(); ++celli)
+        {
+            total -= q0[celli];
+        }
+        ASSERT_GT(total, 0) << t;
+        for (size_t celli = 0; celli < q0.size(); ++celli)
+        {
+            EXPECT_NEAR(q1[celli], q0[celli], 1e-6*total) << t << " " << celli;
+        }
+    }
+
+    const std::vector<std::vector<double>> rows0 = level->wellRows();
+    const std::vector<std::vector<double>> rows1 = deep->wellRows();
+    ASSERT_EQ(rows0.size(), 3u);
+    ASSERT_EQ(rows1.size(), 3u);
+    for (size_t i = 0; i < rows0.size(); ++i)
+    {
+        for (size_t col = 1; col < rows0[i].size(); ++col)
+        {
+            EXPECT_NEAR
+            (
+                rows1[i][col],
+                rows0[i][col],
+                1e-6*(std::abs(rows0[i][1]) + std::abs(rows0[i][2]))
+            )
+                << rows0[i][0] << " " << col;
+        }
+    }
+}
+
+
 TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
 {
     // The free rate of the steady producer is about 1.39 kg/s; the cap is
@@ -778,7 +853,7 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherAtAnyStep)
     // but for what left through the outlet; the phases fill it and stay
     // within [0, 1]: steps of 0.02 s, a fifth of a cell, and steps of 10
     // s, which carry the fractions a hundred cells at once
-    for (const std::pair<double, int> steps : {std::make_pair(0.02, 25),
+    for (const auto& steps : {std::make_pair(0.02, 25),
         std::make_pair(10.0, 3)})
     {
         const double deltaT = steps.first;
