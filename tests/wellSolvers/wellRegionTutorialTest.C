@@ -5,9 +5,11 @@
 Description
     The well tutorials run with their Allrun, serial and decomposed (the
     reservoir, then the well region with decomposeWellRegion); the
-    decomposed runs write the serial well data. The producer in tubing mode
-    produces the oil at the tubing table's rate limit; the injector of its
-    region's water injects no oil.
+    decomposed runs write the serial well data. The well region keeps each
+    phase's mass that the reservoir gives it at the reservoir's steps, and
+    a restart continues it. The producer in tubing mode produces the oil at
+    the tubing table's rate limit; the injector of its region's water
+    injects no oil.
 
 \*---------------------------------------------------------------------------*/
 
@@ -97,46 +99,7 @@ std::vector<std::vector<double>> stepRows(const foamTestCase& c)
 }
 
 
-//- The rows of the well-region tutorial's well data file: time, water, oil
-std::vector<std::vector<double>> runTutorial(const std::string& args)
-{
-    foamTestCase c;
-    runTutorial(c, "waterOilWellRegion", args);
-    return dataRows(c.read("postProcessing/producer/Mdots.dat"));
-}
-
 } // End anonymous namespace
-
-
-
-TEST(wellRegionTutorial, runsSerialAndDecomposedWithTheSameWellData)
-{
-    const std::vector<std::vector<double>> serial(runTutorial(""));
-    const std::vector<std::vector<double>> parallel(runTutorial("-parallel"));
-
-    ASSERT_GT(serial.size(), 10u);
-    ASSERT_EQ(serial.size(), parallel.size());
-
-    for (size_t i = 0; i < serial.size(); ++i)
-    {
-        EXPECT_EQ(serial[i][0], parallel[i][0]);
-        for (const int col : {1, 2})
-        {
-            EXPECT_NEAR
-            (
-                parallel[i][col],
-                serial[i][col],
-                1e-6*std::abs(serial[i][col]) + 1e-12
-            )
-                << serial[i][0] << " " << col;
-        }
-    }
-
-    // Oil leaves the wellbore, and water from the aquifer's cone with it
-    // towards the end
-    EXPECT_GT(serial.back()[2], 0.1);
-    EXPECT_GT(serial.back()[1], 0);
-}
 
 
 //- The well-region tutorial as a user runs it, its region on the
@@ -245,6 +208,79 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         EXPECT_NEAR(lost, out + gained, 1e-6*lost) << phase;
         EXPECT_GT(lost, 0) << phase;
     }
+
+    // The water cone reaches the well: the water cut leaving the region
+    // follows the reservoir's, behind it (the cut rises) by no more than
+    // the time the fluid takes from the lowest well cell to the outlet,
+    // sum_k V_k/Q_k, Q_k the volume rate that the connections at and
+    // below cell k give (the well cells are the region's lower two, in
+    // the order of their reservoir cells); 10 % above it for the mixing
+    // of the region's cells stepped at first order in time, whose lag
+    // measured on the reservoir's steps exceeds the travel time by a few
+    // per cent
+    const auto density = [](const std::string& phase, const double p)
+    {
+        return phase == "water" ? 1000 + p/(7.4e6*350) : 800 + p/(2.4e6*350);
+    };
+    const auto waterCut = [&](const std::string& t)
+    {
+        const double qw = reservoirRate(t, "water");
+        return qw/(qw + reservoirRate(t, "oil"));
+    };
+    int nCompared = 0;
+    for (size_t i = 1; i < times.size(); ++i)
+    {
+        const double cut = waterCut(times[i]);
+        const double rise =
+            (cut - waterCut(times[i - 1]))
+           /(std::stod(times[i]) - std::stod(times[i - 1]));
+        if (cut < 1e-3)
+        {
+            continue;
+        }
+        ASSERT_GT(rise, 0) << times[i];
+
+        const std::vector<double> p
+        (
+            internalScalars(c.read(times[i] + "/well/p"), 4, "p")
+        );
+        std::vector<double> Q(4, 0);
+        for (const std::string phase : {"water", "oil"})
+        {
+            int k = 0;
+            for
+            (
+                const double r
+              : internalScalars
+                (
+                    c.read(times[i] + "/producer." + phase), 2500, phase
+                )
+            )
+            {
+                if (r != 0)
+                {
+                    for (int j = k; j < 4; ++j)
+                    {
+                        Q[j] -= r/density(phase, p[k]);
+                    }
+                    ++k;
+                }
+            }
+            ASSERT_EQ(k, 2) << phase << " at " << times[i];
+        }
+        double travel = 0;
+        for (int k = 0; k < 4; ++k)
+        {
+            travel += 0.2*0.2*5/Q[k];
+        }
+
+        const double delay =
+            (cut - rows[i][1]/(rows[i][1] + rows[i][2]))/rise;
+        EXPECT_GE(delay, 0) << times[i];
+        EXPECT_LE(delay, 1.1*travel) << times[i];
+        ++nCompared;
+    }
+    EXPECT_GT(nCompared, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P
@@ -394,6 +430,20 @@ INSTANTIATE_TEST_SUITE_P
     (
         wellTutorial
         {
+            "waterOilWellRegion",
+            {"postProcessing/producer/Mdots.dat"},
+            "(2 1 1)",
+            [](const std::vector<std::vector<std::vector<double>>>& data)
+            {
+                // Columns time, water, oil: oil leaves the wellbore, and
+                // water from the aquifer's cone with it towards the end
+                EXPECT_GT(data[0].back()[2], 0.1);
+                EXPECT_GT(data[0].back()[1], 0);
+            },
+            1e-8
+        },
+        wellTutorial
+        {
             "waterOilTubing",
             {"postProcessing/producer/Mdots.dat"},
             "(1 1 2)",
@@ -411,12 +461,7 @@ INSTANTIATE_TEST_SUITE_P
                 }
                 EXPECT_LT(rows.back()[2], 0);
             },
-            // The tubing holds the region's pressure at its target, so
-            // what leaves follows the region's pressure, whose solution on
-            // two or four processors differs from the serial one by the
-            // solvers' rounding (about 1e-7 of the rate in the first steps,
-            // when the region moves to the target)
-            1e-6
+            1e-8
         },
         wellTutorial
         {
