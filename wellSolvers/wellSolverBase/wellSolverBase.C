@@ -368,7 +368,23 @@ Foam::fv::wellSolverBase::wellSolverBase
     warnedMinimumDrive_(false)
 {
     // The part of the coupling after the reservoir's transport
-    sources_.onTransported([this](){ transported(); });
+    sources_.onTransported
+    (
+        [this]()
+        {
+            const std::clock_t start = std::clock();
+
+            transported();
+
+            if (debug)
+            {
+                Info<< "Coupling step of " << type() << ' ' << this->name()
+                    << " after the transport: "
+                    << scalar(std::clock() - start)/CLOCKS_PER_SEC << " s"
+                    << endl;
+            }
+        }
+    );
 
     // Entry s of the source model's table belongs to its cell s and to
     // the well cell s of the description: they must be the same cells
