@@ -20,6 +20,7 @@ Description
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -102,27 +103,31 @@ std::vector<std::vector<double>> stepRows(const foamTestCase& c)
 } // End anonymous namespace
 
 
-//- The well-region tutorial as a user runs it, its region on the
-//  reservoir's steps of up to a day, with the reservoir's three outer
-//  correctors and with one: per phase and step, what the reservoir lost
-//  through the well equals what left the region (its data file) plus the
-//  region's change of mass, so also over the run
-class wellRegionExchange : public ::testing::TestWithParam<int> {};
+//- A well tutorial as a user runs it, its region on the reservoir's steps
+//  of up to a day: the edits of the run, the sign of the data file's
+//  outflow, the cap of the oil's rate (0: none) and whether the water
+//  cut's delay through the region is checked
+struct exchangeCase
+{
+    const char* name;
+    const char* tutorial;
+    std::string edits;
+    double outflowSign;
+    double oilCap;
+    bool checkDelay;
+};
 
+class wellRegionExchange : public ::testing::TestWithParam<exchangeCase> {};
+
+//- Per phase and step, what the reservoir lost through the well equals
+//  what left the region (its data file) plus the region's change of mass,
+//  so also over the run
 TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
 {
-    const int nOuter = GetParam();
+    const exchangeCase& ec = GetParam();
 
     foamTestCase c;
-    runTutorial
-    (
-        c,
-        "waterOilWellRegion",
-        "",
-        writeEveryStep
-      + " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors "
-      + std::to_string(nOuter) + ";/' system/fvSolution"
-    );
+    runTutorial(c, ec.tutorial, "", writeEveryStep + ec.edits);
 
     std::vector<std::string> times;
     {
@@ -138,6 +143,25 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
     const std::vector<std::vector<double>> rows(stepRows(c));
     ASSERT_GT(times.size(), 20u);
     ASSERT_EQ(rows.size(), times.size());
+
+    // The data file's columns: its header line "#  time" and the phases
+    std::map<std::string, int> column;
+    {
+        std::istringstream is(c.read("postProcessing/producer/Mdots.dat"));
+        for (std::string line; std::getline(is, line); )
+        {
+            if (line.compare(0, 7, "#  time") == 0)
+            {
+                std::istringstream ls(line.substr(7));
+                int col = 1;
+                for (std::string name; ls >> name; )
+                {
+                    column[name] = col++;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(column.size(), 2u);
 
     // The region: 4 cells of 0.2 x 0.2 x 5 m; its phases' densities
     // rho0 + p/(R T) at 350 K
@@ -175,9 +199,9 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         return q;
     };
 
-    for (const int col : {1, 2})
+    for (const std::string phase : {"water", "oil"})
     {
-        const std::string phase = col == 1 ? "water" : "oil";
+        const int col = column.at(phase);
         double lost = 0, out = 0;
         double gained = 0;
         // From the first step's end: the start's pressure is the solver's
@@ -187,7 +211,7 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         {
             const double dt = std::stod(times[i]) - std::stod(previous);
             const double stepLost = reservoirRate(times[i], phase)*dt;
-            const double stepOut = rows[i][col]*dt;
+            const double stepOut = ec.outflowSign*rows[i][col]*dt;
             const double stepGained =
                 wellMass(times[i], phase) - wellMass(previous, phase);
 
@@ -199,6 +223,15 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
             )
                 << phase << " at " << times[i];
 
+            // A cap (or the tubing's limit) bounds what the reservoir gives
+            // (its transport shares the held volume among the phases at
+            // the step's end: to 1e-6), and with the balance above what
+            // the region lets out
+            if (ec.oilCap > 0 && phase == "oil")
+            {
+                EXPECT_NEAR(stepLost/dt, ec.oilCap, 1e-6*ec.oilCap) << times[i];
+            }
+
             lost += stepLost;
             out += stepOut;
             gained += stepGained;
@@ -207,6 +240,11 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
 
         EXPECT_NEAR(lost, out + gained, 1e-6*lost) << phase;
         EXPECT_GT(lost, 0) << phase;
+    }
+
+    if (!ec.checkDelay)
+    {
+        return;
     }
 
     // The water cone reaches the well: the water cut leaving the region
@@ -227,6 +265,8 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         const double qw = reservoirRate(t, "water");
         return qw/(qw + reservoirRate(t, "oil"));
     };
+    const int water = column.at("water");
+    const int oil = column.at("oil");
     int nCompared = 0;
     for (size_t i = 1; i < times.size(); ++i)
     {
@@ -275,7 +315,7 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
         }
 
         const double delay =
-            (cut - rows[i][1]/(rows[i][1] + rows[i][2]))/rise;
+            (cut - rows[i][water]/(rows[i][water] + rows[i][oil]))/rise;
         EXPECT_GE(delay, 0) << times[i];
         EXPECT_LE(delay, 1.1*travel) << times[i];
         ++nCompared;
@@ -285,7 +325,38 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
 
 INSTANTIATE_TEST_SUITE_P
 (
-    outerCorrectors, wellRegionExchange, ::testing::Values(3, 1)
+    tutorials, wellRegionExchange,
+    ::testing::Values
+    (
+        exchangeCase{"region", "waterOilWellRegion", "", 1, 0, true},
+        exchangeCase
+        {
+            "regionOneOuterCorrector",
+            "waterOilWellRegion",
+            " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors 1;/'"
+            " system/fvSolution",
+            1,
+            0,
+            true
+        },
+        // The tubing at the table's rate limit (5e-4 m3/s of oil at a
+        // standard density of 800 kg/m3), and below it at the cap
+        exchangeCase{"tubing", "waterOilTubing", "", -1, 0.4, false},
+        exchangeCase
+        {
+            "tubingCapped",
+            "waterOilTubing",
+            " && sed -i 's/maxMassFlowRate 20;/maxMassFlowRate 0.2;/'"
+            " constant/fvModels",
+            -1,
+            0.2,
+            false
+        }
+    ),
+    [](const ::testing::TestParamInfo<exchangeCase>& i)
+    {
+        return std::string(i.param.name);
+    }
 );
 
 
