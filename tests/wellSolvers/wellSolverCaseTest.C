@@ -1168,6 +1168,74 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+TEST(wellSolverCase, injectorGivesTheReservoirWhatItsRegionGivesOfATrace)
+{
+    // A closed oil reservoir fed by a region of water that holds 1e-6 of
+    // oil, at 2e6 Pa above it. Per phase, the reservoir gains what the
+    // region gives: what entered the region through its outlet less what
+    // the region gained
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+    const std::vector<phaseSpec> phases(inRock({water, oil}));
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, phases, 1e7, 1.2e7);
+    const std::string z = "\".*\" { type zeroGradient; }";
+    c.write("0/well/alpha.water", foamTestCase::fieldFile("volScalarField",
+        "alpha.water", "[0 0 0 0 0 0 0]", "uniform 0.999999", z));
+    c.write("0/well/alpha.oil", foamTestCase::fieldFile("volScalarField",
+        "alpha.oil", "[0 0 0 0 0 0 0]", "uniform 1e-6", z));
+    c.writeWellSolver("typeOfWell injector;");
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+
+    const double deltaT = 2;
+    const int nSteps = 5;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // Columns time, water, oil: what left the region through its outlet
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+
+    const std::string end = c.timeName(nSteps*deltaT);
+    const int n = c.nCells();
+    const int nW = c.nWellCells();
+    for (const int col : {1, 2})
+    {
+        const phaseSpec& phase = col == 1 ? water : oil;
+
+        double received = 0;
+        double enteredRegion = 0;
+        for (int step = 1; step <= nSteps; ++step)
+        {
+            const std::string t = c.timeName(step*deltaT);
+            for (const double q : c.readScalars(t + "/producer." + phase.name))
+            {
+                received += q*deltaT;
+            }
+            enteredRegion -= rows[step - 1][col]*deltaT;
+        }
+        ASSERT_GT(received, 0) << phase.name;
+
+        const double regionGained =
+            phaseMass(c, end + "/well", nW, 0.2*0.2*h, phase)
+          - phaseMass(c, "0/well", nW, 0.2*0.2*h, phase);
+        const double inPlace = phaseMass(c, "0", n, dx*dx*h, phase);
+        const double reservoirGained =
+            phaseMass(c, end, n, dx*dx*h, phase) - inPlace;
+
+        EXPECT_NEAR(received, enteredRegion - regionGained, 1e-6*received)
+            << phase.name;
+        // To the round-off of the mass in place, where the trace is small
+        EXPECT_NEAR(reservoirGained, received, 1e-6*received + 1e-12*inPlace)
+            << phase.name;
+    }
+}
+
+
 //- A wrong input of the well solver and the message that names it
 struct badInput
 {
