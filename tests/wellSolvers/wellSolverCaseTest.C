@@ -900,6 +900,28 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherAtAnyStep)
 
 //- The mass of a phase (or of a species of it) in a mesh at a time, from
 //  its fields and its density law at the written pressure
+//- Run the case with 20 reservoir and 4 region outer correctors, over
+//  nSteps steps of deltaT; the rows of its data file, one per step
+std::vector<std::vector<double>> runWellCase
+(
+    const wellRegionCase& c,
+    const double deltaT,
+    const int nSteps
+)
+{
+    c.writeSolution("nOuterCorrectors 20;");
+    c.writeWellSolution("nOuterCorrectors 4;");
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 0) << r.output;
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    EXPECT_EQ(rows.size(), size_t(nSteps));
+    return rows;
+}
+
+
 double phaseMass
 (
     const wellRegionCase& c,
@@ -942,18 +964,11 @@ TEST(wellSolverCase, producedSpeciesReachTheRegion)
     c.addSpecies(oil, {{"C1", 16, 0.2, 0.2}, {"C10", 142, 0.8, 0.8}});
     c.useMultiComponentSources();
     c.writeWellSolver("", "wellSolverMultiComponent");
-    c.writeSolution("nOuterCorrectors 20;");
-    c.writeWellSolution("nOuterCorrectors 4;");
 
     const double deltaT = 5;
     const int nSteps = 6;
-    c.writeControl(deltaT, nSteps);
-
-    const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
-
     // The data file: the oil, then its two species
-    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> rows = runWellCase(c, deltaT, nSteps);
     ASSERT_EQ(rows.size(), size_t(nSteps));
     double out = 0;
     for (const std::vector<double>& row : rows)
@@ -1186,18 +1201,11 @@ TEST(wellSolverCase, injectorGivesTheReservoirWhatItsRegionGivesOfATrace)
     c.write("0/well/alpha.oil", foamTestCase::fieldFile("volScalarField",
         "alpha.oil", "[0 0 0 0 0 0 0]", "uniform 1e-6", z));
     c.writeWellSolver("typeOfWell injector;");
-    c.writeSolution("nOuterCorrectors 20;");
-    c.writeWellSolution("nOuterCorrectors 4;");
 
     const double deltaT = 2;
     const int nSteps = 5;
-    c.writeControl(deltaT, nSteps);
-
-    const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
-
     // Columns time, water, oil: what left the region through its outlet
-    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> rows = runWellCase(c, deltaT, nSteps);
     ASSERT_EQ(rows.size(), size_t(nSteps));
 
     const std::string end = c.timeName(nSteps*deltaT);
