@@ -60,6 +60,18 @@ reservoirObjects::reservoirObjects(foamTestCase& c)
             IOobject::NO_WRITE
         ),
         fluid_->rho()
+    ),
+    gh_
+    (
+        IOobject
+        (
+            "gh",
+            c.time().timeName(),
+            c.mesh(),
+            IOobject::NO_READ,
+            IOobject::NO_WRITE
+        ),
+        (g_ & c.mesh().C()) + mag(g_)*hRef_
     )
 {}
 

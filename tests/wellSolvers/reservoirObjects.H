@@ -5,7 +5,7 @@
 Description
     Test fixture: the objects of a reservoir case that its fvModels look up,
     built in-process as the solver program builds them (gravity, reference
-    height, phase system, p_rgh, the mixture density rho), and its
+    height, phase system, p_rgh, the mixture density rho, gh), and its
     fvModels.
 
 \*---------------------------------------------------------------------------*/
@@ -34,6 +34,9 @@ class reservoirObjects
 
     //- The mixture density, as the solver registers it
     volScalarField rho_;
+
+    //- The gravity potential relative to hRef, as the solver registers it
+    volScalarField gh_;
 
 public:
 

@@ -218,9 +218,8 @@ INSTANTIATE_TEST_SUITE_P
     (
         steadyCase{"noGravity", 1e7, 9e6, 0, 1000, 0},
 
-        // A heavier fluid in the well: the two meshes couple on p_rgh,
-        // which is the absolute pressure at the height hRef of the
-        // connection
+        // A heavier fluid in the well: the two meshes meet on the
+        // absolute pressure at the well cell, with hRef at its height
         steadyCase{"heavierWellFluid", 1e7, 9e6, 9.81, 1200, 1},
 
         // A deep reservoir: with hRef far above it p_rgh is negative
@@ -426,6 +425,108 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
                 1e-6*(std::abs(rows0[i][1]) + std::abs(rows0[i][2]))
             )
                 << rows0[i][0] << " " << col;
+        }
+    }
+}
+
+
+TEST(wellSolverCase, regionAtTenDayStepsWithGravityKeepsEachPhaseBetweenTheMeshes)
+{
+    // A layered reservoir under gravity, water below oil, held at its
+    // pressure around, produced through a region that spans the four
+    // layers, at steps of ten days: water cones into the well from the
+    // first step. Per step and phase, what the reservoir lost through the
+    // well is what left the region plus what the region gained; the
+    // reservoir's saturations stay bounded and fill the pores
+    const int n = 7, nLayers = 4;
+    const double dx = 20, h = 8;
+    std::string water = "nonuniform List<scalar> "
+      + std::to_string(n*n*nLayers) + "(";
+    std::string oil = water;
+    for (int k = 0; k < nLayers; ++k)
+    {
+        for (int i = 0; i < n*n; ++i)
+        {
+            water += k < 2 ? "0.6 " : "0.15 ";
+            oil += k < 2 ? "0.15 " : "0.6 ";
+        }
+    }
+    phaseSpec w(waterPhase(0, 7.4e6));
+    phaseSpec o(oilPhase(0, 2.4e6));
+    w.alpha = water + ")";
+    o.alpha = oil + ")";
+    const std::vector<phaseSpec> phases(inRock({o, w}));
+
+    wellRegionCase c(n, dx, h, phases, 1e7, 9.5e6, 9.81, nLayers);
+    c.fixOuterPressure(1e7);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 1;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+
+    const double deltaT = 864000;
+    const int nSteps = 8;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("Step cut"), std::string::npos);
+
+    // Columns time, oil, water
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    ASSERT_EQ(rows.size(), size_t(nSteps));
+
+    const int nW = c.nWellCells();
+    const auto regionMass = [&](const std::string& t, const phaseSpec& ph)
+    {
+        const std::vector<double> alpha =
+            c.wellScalars(t + "/well/alpha." + ph.name);
+        const std::vector<double> p = c.wellScalars(t + "/well/p");
+        double m = 0;
+        for (int i = 0; i < nW; ++i)
+        {
+            const double V = 0.2*0.2*(i < nLayers ? h/nLayers : h);
+            m += alpha[i]*ph.rho(p[i])*V;
+        }
+        return m;
+    };
+
+    for (const int col : {1, 2})
+    {
+        const phaseSpec& ph = col == 1 ? o : w;
+        double lost = 0;
+        for (int step = 1; step <= nSteps; ++step)
+        {
+            const std::string t = c.timeName(step*deltaT);
+            double stepLost = 0;
+            for (const double q : c.readScalars(t + "/producer." + ph.name))
+            {
+                stepLost -= q*deltaT;
+            }
+            // The first step from the solver's own start
+            if (step > 1)
+            {
+                const double stepOut = rows[step - 1][col]*deltaT;
+                const double gained =
+                    regionMass(t, ph)
+                  - regionMass(c.timeName((step - 1)*deltaT), ph);
+                EXPECT_NEAR(stepLost, stepOut + gained, 1e-9*stepLost)
+                    << ph.name << " at " << t;
+            }
+            lost += stepLost;
+        }
+        EXPECT_GT(lost, 0) << ph.name;
+    }
+
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+        const std::vector<double> aw = c.readScalars(t + "/alpha.water");
+        const std::vector<double> ao = c.readScalars(t + "/alpha.oil");
+        for (int celli = 0; celli < c.nCells(); ++celli)
+        {
+            EXPECT_GE(aw[celli], 0) << t << " " << celli;
+            EXPECT_GE(ao[celli], 0) << t << " " << celli;
+            EXPECT_NEAR(aw[celli] + ao[celli], 0.75, 1e-6) << t << " " << celli;
         }
     }
 }

@@ -37,6 +37,7 @@ bool Foam::fv::wellSolverBase::setConnectionPressures(const Limit& limit)
         pWellEffective[i] = pReservoir[i] - dpLimited[i];
         limited = limited && dpLimited[i] != drive;
     }
+    sources_.referToDensity(scalarField(rho, cells));
 
     return
         returnReduce(limited, andOp<bool>())

@@ -143,6 +143,32 @@ void Foam::fv::connectionSources::setPressureRates
 }
 
 
+Foam::tmp<Foam::scalarField> Foam::fv::connectionSources::assemblyPwRef
+(
+    const fvMesh& mesh
+) const
+{
+    if (rhoRef_.empty())
+    {
+        return tmp<scalarField>(pwRef_);
+    }
+
+    // p_rgh = p - rho gh at the mixture density of the assembly: an
+    // absolute reference moves with it as the cell's p_rgh does
+    const volScalarField& rho = mesh.lookupObject<volScalarField>("rho");
+    const volScalarField& gh = mesh.lookupObject<volScalarField>("gh");
+    const labelList& cells = well_.connectionCells();
+
+    tmp<scalarField> tpwRef(new scalarField(pwRef_));
+    scalarField& pwRef = tpwRef.ref();
+    forAll(cells, i)
+    {
+        pwRef[i] += (rhoRef_[i] - rho[cells[i]])*gh[cells[i]];
+    }
+    return tpwRef;
+}
+
+
 void Foam::fv::connectionSources::setVolumeRates(const bool shareByMobility)
 {
     this->shareByMobility(shareByMobility);
@@ -271,7 +297,7 @@ void Foam::fv::connectionSources::addSup
             eqn,
             well_.connectionCells(),
             *pressureRates_[phaseName],
-            pwRef_,
+            assemblyPwRef(eqn.psi().mesh()),
             dp_
         );
     }

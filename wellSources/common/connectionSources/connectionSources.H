@@ -19,7 +19,9 @@ Description
       semi-implicitly,
           S (pw rho/rho0 - pwRef)/dp,
       which is S at the assembly density rho0 and follows the cell's
-      pressure in the pressure equation; a connection with dp = 0 (no
+      pressure in the pressure equation (a pwRef taken from an absolute
+      pressure follows the mixture density with which the equation takes
+      p_rgh, referToDensity); a connection with dp = 0 (no
       rates computed yet) adds nothing; a well held at a rate takes S
       whatever the pressure;
     - a species field of the phase takes its own mass rate per connection,
@@ -118,6 +120,11 @@ class connectionSources
         scalarField pwRef_;
         scalarField dp_;
 
+        //- The mixture density in the connection cells with which pwRef
+        //  was taken from an absolute pressure; empty where pwRef is a
+        //  p_rgh of its own (a bottom-hole pressure)
+        scalarField rhoRef_;
+
 
 public:
 
@@ -163,6 +170,15 @@ public:
                 return dp_;
             }
 
+            //- The reference pressures are absolute pressures less rho gh
+            //  of the connection cells, rho their mixture density now: the
+            //  pressure equation, which takes p_rgh at the mixture density
+            //  it is assembled at, takes them at that density too
+            void referToDensity(const UList<scalar>& rho)
+            {
+                rhoRef_ = rho;
+            }
+
             //- Rate field of a moving phase [kg/s]
             const volScalarField& rate(const word& phaseName) const
             {
@@ -182,6 +198,10 @@ public:
                 const word& phaseName,
                 const UList<scalar>& q
             );
+
+            //- The reference pressures at which the pressure equation
+            //  assembled on the mesh takes the density sources
+            tmp<scalarField> assemblyPwRef(const fvMesh& mesh) const;
 
             //- The total volumetric rate of each connection that its
             //  density sources give at the current pressure, to be shared
