@@ -120,6 +120,39 @@ void writeTubing
 }
 
 
+//- Run the case with nOuter reservoir and nWellOuter region outer
+//  correctors over nSteps steps of deltaT; the rows of its data file, one
+//  per step. The run must end well; its output, if asked for
+std::vector<std::vector<double>> runWellCase
+(
+    const wellRegionCase& c,
+    const double deltaT,
+    const int nSteps,
+    const int nOuter = 20,
+    const int nWellOuter = 4,
+    std::string* output = nullptr
+)
+{
+    c.writeSolution("nOuterCorrectors " + std::to_string(nOuter) + ";");
+    c.writeWellSolution
+    (
+        "nOuterCorrectors " + std::to_string(nWellOuter) + ";"
+    );
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    EXPECT_EQ(r.status, 0) << r.output;
+    if (output)
+    {
+        *output = r.output;
+    }
+
+    const std::vector<std::vector<double>> rows = c.wellRows();
+    EXPECT_EQ(rows.size(), size_t(nSteps));
+    return rows;
+}
+
+
 } // End anonymous namespace
 
 
@@ -290,15 +323,11 @@ TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
         "outlet { type uniformFixedValue; uniformValue table"
         " ((0 9e6) (40 8e6)); value uniform 9e6; }\n    ");
     c.writeWellSolver();
-    c.writeSolution("nOuterCorrectors 20;");
-    c.writeWellSolution("nOuterCorrectors 4;");
 
     const double deltaT = 5;
     const int nSteps = 8;
-    c.writeControl(deltaT, nSteps);
-
-    const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<std::vector<double>> rows = runWellCase(c, deltaT, nSteps);
+    ASSERT_EQ(rows.size(), size_t(nSteps));
 
     const auto reservoirMass = [&](const std::string& t)
     {
@@ -327,8 +356,6 @@ TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
     // through its outlet
     double given = 0;
     double outflow = 0;
-    const std::vector<std::vector<double>> rows = c.wellRows();
-    ASSERT_EQ(rows.size(), size_t(nSteps));
     for (int step = 1; step <= nSteps; ++step)
     {
         for
@@ -460,20 +487,16 @@ TEST(wellSolverCase, regionAtTenDayStepsWithGravityKeepsEachPhaseBetweenTheMeshe
     wellRegionCase c(n, dx, h, phases, 1e7, 9.5e6, 9.81, nLayers);
     c.fixOuterPressure(1e7);
     c.writeWellSolver();
-    c.writeSolution("nOuterCorrectors 1;");
-    c.writeWellSolution("nOuterCorrectors 2;");
 
+    // One reservoir outer corrector, as at the benchmark's settings
     const double deltaT = 864000;
     const int nSteps = 8;
-    c.writeControl(deltaT, nSteps);
-
-    const runResult r = c.runSolver();
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(r.output.find("Step cut"), std::string::npos);
-
+    std::string output;
     // Columns time, oil, water
-    const std::vector<std::vector<double>> rows = c.wellRows();
+    const std::vector<std::vector<double>> rows =
+        runWellCase(c, deltaT, nSteps, 1, 2, &output);
     ASSERT_EQ(rows.size(), size_t(nSteps));
+    EXPECT_EQ(output.find("Step cut"), std::string::npos);
 
     const int nW = c.nWellCells();
     const auto regionMass = [&](const std::string& t, const phaseSpec& ph)
@@ -1001,28 +1024,6 @@ TEST(wellSolverCase, pipeCarriesItsPhasesTogetherAtAnyStep)
 
 //- The mass of a phase (or of a species of it) in a mesh at a time, from
 //  its fields and its density law at the written pressure
-//- Run the case with 20 reservoir and 4 region outer correctors, over
-//  nSteps steps of deltaT; the rows of its data file, one per step
-std::vector<std::vector<double>> runWellCase
-(
-    const wellRegionCase& c,
-    const double deltaT,
-    const int nSteps
-)
-{
-    c.writeSolution("nOuterCorrectors 20;");
-    c.writeWellSolution("nOuterCorrectors 4;");
-    c.writeControl(deltaT, nSteps);
-
-    const runResult r = c.runSolver();
-    EXPECT_EQ(r.status, 0) << r.output;
-
-    const std::vector<std::vector<double>> rows = c.wellRows();
-    EXPECT_EQ(rows.size(), size_t(nSteps));
-    return rows;
-}
-
-
 double phaseMass
 (
     const wellRegionCase& c,
