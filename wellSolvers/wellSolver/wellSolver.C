@@ -170,19 +170,11 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
     const label timeIndex = mesh().time().timeIndex();
     if (timeIndex != tubingTimeIndex_)
     {
-        const scalarField& V = region_.mesh().V();
-        const volScalarField& rho = region_.rho();
-        const volScalarField& gh = region_.gh();
-        scalar zoneV = 0;
-        scalar rhoGhV = 0;
-        for (const label celli : *tubingZone_)
-        {
-            zoneV += V[celli];
-            rhoGhV += rho[celli]*gh[celli]*V[celli];
-        }
-        reduce(zoneV, sumOp<scalar>());
-        reduce(rhoGhV, sumOp<scalar>());
-        tubingHydrostatic_ = rhoGhV/zoneV;
+        tubingHydrostatic_ =
+            tubingZoneMean
+            (
+                region_.rho().primitiveField()*region_.gh().primitiveField()
+            );
         tubingTimeIndex_ = timeIndex;
     }
     const scalar hydrostatic = tubingHydrostatic_;
@@ -311,16 +303,8 @@ void Foam::fv::wellSolver::writeTubingEntries
     scalar Qt = 0;
     forAll(phases, phasei)
     {
-        const tmp<volScalarField> trho
-        (
-            wellPhase(phases[phasei]).thermo().rho()
-        );
-        scalar rhoV = 0;
-        for (const label celli : cells)
-        {
-            rhoV += trho()[celli]*V[celli];
-        }
-        const scalar rhoTubing = returnReduce(rhoV, sumOp<scalar>())/zoneV;
+        const scalar rhoTubing =
+            tubingZoneMean(wellPhase(phases[phasei]).thermo().rho()());
 
         Qt -= returnReduce(sum(inflow[phasei]), sumOp<scalar>())/rhoTubing;
     }
@@ -354,12 +338,26 @@ void Foam::fv::wellSolver::writeTubingEntries
 }
 
 
+Foam::scalar Foam::fv::wellSolver::tubingZoneMean(const scalarField& f) const
+{
+    const scalarField& V = region_.mesh().V();
+
+    scalar zoneV = 0;
+    scalar fV = 0;
+    for (const label celli : *tubingZone_)
+    {
+        zoneV += V[celli];
+        fV += f[celli]*V[celli];
+    }
+
+    return returnReduce(fV, sumOp<scalar>())/returnReduce(zoneV, sumOp<scalar>());
+}
+
+
 void Foam::fv::wellSolver::writeRegionRates
 (
     const phaseModel& phase,
-    const scalarField& q,
-    const PtrList<scalarField>&,
-    const scalarField&
+    const scalarField& q
 )
 {
     writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase(phase).name()], q);
@@ -369,9 +367,7 @@ void Foam::fv::wellSolver::writeRegionRates
 void Foam::fv::wellSolver::setReservoirRates
 (
     const phaseModel& phase,
-    const scalarField& rates,
-    const PtrList<scalarField>&,
-    const scalarField&
+    const scalarField& rates
 )
 {
     sources_.setRates(phase.name(), rates);
@@ -496,13 +492,7 @@ void Foam::fv::wellSolver::couple()
         // it once shared (transported)
         forAll(phases, phasei)
         {
-            setReservoirRates
-            (
-                phases[phasei],
-                -caps_[phasei]*dp*rhoC[phasei],
-                coeffs,
-                dp
-            );
+            setReservoirRates(phases[phasei], -caps_[phasei]*dp*rhoC[phasei]);
             sources_.phaseFactors(phasei) = caps_[phasei];
         }
         sources_.setVolumeRates(true);
@@ -580,7 +570,7 @@ void Foam::fv::wellSolver::transported()
             phasei,
             new scalarField(sectorFraction_*sources_.wellConnections::rates(phasei))
         );
-        writeRegionRates(phases[phasei], q[phasei], PtrList<scalarField>(), sources_.dp());
+        writeRegionRates(phases[phasei], q[phasei]);
     }
 
     writeFixedRateEntries();

@@ -249,25 +249,23 @@ protected:
         //  negative into the region, as writeRegionRates takes it)
         void writeTubingEntries(const PtrList<scalarField>& inflow);
 
+        //- The volume-weighted mean of a field of the region over the
+        //  tubing zone's cells of all processors
+        scalar tubingZoneMean(const scalarField& f) const;
+
         //- The region's entries of a phase from its connections' rates q
-        //  (sector-scaled and capped); coeffs are the phases' coefficients
-        //  and dp the pressure differences of the coupling step
+        //  (sector-scaled)
         virtual void writeRegionRates
         (
             const phaseModel& phase,
-            const scalarField& q,
-            const PtrList<scalarField>& coeffs,
-            const scalarField& dp
+            const scalarField& q
         );
 
-        //- The reservoir's rates of a phase from its connections' rates at
-        //  the region's new pressure (capped)
+        //- The reservoir's rates of a phase, per connection (capped)
         virtual void setReservoirRates
         (
             const phaseModel& phase,
-            const scalarField& rates,
-            const PtrList<scalarField>& coeffs,
-            const scalarField& dp
+            const scalarField& rates
         );
 
         //- The reservoir's species rates of a phase from the rates that

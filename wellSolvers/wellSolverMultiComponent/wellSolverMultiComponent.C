@@ -24,9 +24,7 @@ namespace fv
 void Foam::fv::wellSolverMultiComponent::writeRegionRates
 (
     const phaseModel& phase,
-    const scalarField& q,
-    const PtrList<scalarField>&,
-    const scalarField&
+    const scalarField& q
 )
 {
     wellMassSource::sourcesTable& table = nearWellSource_.sourcesRef();
@@ -61,12 +59,10 @@ void Foam::fv::wellSolverMultiComponent::setSpeciesRates
 void Foam::fv::wellSolverMultiComponent::setReservoirRates
 (
     const phaseModel& phase,
-    const scalarField& rates,
-    const PtrList<scalarField>& coeffs,
-    const scalarField& dp
+    const scalarField& rates
 )
 {
-    wellSolver::setReservoirRates(phase, rates, coeffs, dp);
+    wellSolver::setReservoirRates(phase, rates);
 
     if (producer())
     {

@@ -63,9 +63,7 @@ protected:
         virtual void writeRegionRates
         (
             const phaseModel& phase,
-            const scalarField& q,
-            const PtrList<scalarField>& coeffs,
-            const scalarField& dp
+            const scalarField& q
         );
 
         //- The reservoir's rates of a phase and, for a producer, its
@@ -73,9 +71,7 @@ protected:
         virtual void setReservoirRates
         (
             const phaseModel& phase,
-            const scalarField& rates,
-            const PtrList<scalarField>& coeffs,
-            const scalarField& dp
+            const scalarField& rates
         );
 
         //- A producer's species rates from the rates that flowed: at the
