@@ -268,7 +268,8 @@ runResult foamTestCase::runParallel
 {
     return run
     (
-        "mpirun -np " + std::to_string(nProcs) + ' ' + command + " -parallel"
+        "mpirun --bind-to none -np " + std::to_string(nProcs) + ' '
+      + command + " -parallel"
     );
 }
 
