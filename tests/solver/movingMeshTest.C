@@ -12,8 +12,10 @@ Description
     compressed the fluids, the rock keeps its temperature, and a restart
     continues the moving run. Squeezed through an outlet, the fluids fill
     the pores at every step, each phase's mass changes by what leaves, the
-    pore volume lost leaves, and two processes give the serial run. A mesh
-    type that changes the cells stops at start-up.
+    pore volume lost leaves, and two processes give the serial run. A box
+    of layered, anisotropic rock with capillarity, compressed unequally,
+    goes on as the box built at the compressed geometry. A mesh type that
+    changes the cells stops at start-up.
 
 \*---------------------------------------------------------------------------*/
 
@@ -72,6 +74,61 @@ std::vector<double> flat(const std::vector<std::vector<double>>& v)
         f.insert(f.end(), x.begin(), x.end());
     }
     return f;
+}
+
+
+//- The cell volumes of a case at a written time, from the mesh of that
+//  time (which the case's mesh is moved to)
+std::vector<double> cellVolumes(foamTestCase& c, const std::string& t)
+{
+    Foam::Time& runTime = c.time();
+    Foam::fvMesh& m = c.mesh();
+    runTime.setTime(Foam::instant(std::stod(t)), 0);
+    m.readUpdate();
+    return std::vector<double>(m.V().field().begin(), m.V().field().end());
+}
+
+
+//- Move a case's mesh by a displacement of its top, which comes down by d
+//  from time t0 to t1 and stays there up to tEnd, the sides slipping: the
+//  motion spread over the cells by the displacement's Laplacian with the
+//  given diffusivity
+void writeTopDisplacement
+(
+    const foamTestCase& c,
+    const std::string& diffusivity,
+    const double t0,
+    const double t1,
+    const double tEnd,
+    const double d
+)
+{
+    c.write
+    (
+        "constant/dynamicMeshDict",
+        foamTestCase::header("dictionary", "dynamicMeshDict", "constant")
+      + "dynamicFvMesh dynamicMotionSolverFvMesh;\n"
+        "motionSolverLibs (\"libfvMotionSolvers.so\");\n"
+        "motionSolver displacementLaplacian;\n"
+        "displacementLaplacianCoeffs { diffusivity " + diffusivity + "; }\n"
+    );
+
+    std::ostringstream top;
+    top << "type uniformFixedValue; uniformValue table ((0 (0 0 0)) (" << t0
+        << " (0 0 0)) (" << t1 << " (0 0 " << -d << ")) (" << tEnd
+        << " (0 0 " << -d << ")));";
+    c.write
+    (
+        "0/pointDisplacement",
+        foamTestCase::fieldFile
+        (
+            "pointVectorField", "pointDisplacement",
+            "[0 1 0 0 0 0 0]", "uniform (0 0 0)",
+            "\"(x|y).*\" { type slip; }\n"
+            "zmin { type fixedValue; value uniform (0 0 0); }\n"
+            "zmax { " + top.str() + " }\n"
+        )
+    );
 }
 
 
@@ -216,33 +273,11 @@ struct movingBox
                 )
             );
 
-            write
+            writeTopDisplacement
             (
-                "constant/dynamicMeshDict",
-                dict
-              + "motionSolverLibs (\"libfvMotionSolvers.so\");\n"
-                "motionSolver displacementLaplacian;\n"
-                "displacementLaplacianCoeffs { diffusivity "
-              + (run.uniform ? "uniform" : "quadratic inverseDistance (zmax)")
-              + "; }\n"
-            );
-
-            const double d = compression*rock(run).Lz;
-            std::ostringstream top;
-            top << "type uniformFixedValue; uniformValue table"
-                << " ((0 (0 0 0)) (200 (0 0 0)) (700 (0 0 " << -d
-                << ")) (1000 (0 0 " << -d << ")));";
-            write
-            (
-                "0/pointDisplacement",
-                fieldFile
-                (
-                    "pointVectorField", "pointDisplacement",
-                    "[0 1 0 0 0 0 0]", "uniform (0 0 0)",
-                    "\"(x|y).*\" { type slip; }\n"
-                    "zmin { type fixedValue; value uniform (0 0 0); }\n"
-                    "zmax { " + top.str() + " }\n"
-                )
+                *this,
+                run.uniform ? "uniform" : "quadratic inverseDistance (zmax)",
+                200, 700, nSteps*deltaT, compression*rock(run).Lz
             );
         }
     }
@@ -250,11 +285,7 @@ struct movingBox
     //- The cell volumes at a written time, from the mesh of that time
     std::vector<double> volumes(const std::string& t)
     {
-        Foam::Time& runTime = time();
-        Foam::fvMesh& m = mesh();
-        runTime.setTime(Foam::instant(std::stod(t)), 0);
-        m.readUpdate();
-        return std::vector<double>(m.V().field().begin(), m.V().field().end());
+        return cellVolumes(*this, t);
     }
 
     //- The mass of a phase at a written time; at the start, of the
@@ -601,6 +632,180 @@ TEST(squeezedBox, twoProcessesGiveTheSerialRun)
         EXPECT_NEAR(Vp[i], Vs[i], 1e-10*Vs[i]) << "cell " << i;
     }
     EXPECT_NEAR(sum(Vs), 0.97*3, 1e-10);
+}
+
+
+// * * * * * * * * * * * * * * Layered rock * * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- A box, 2 x 0.5 x 2 m in 4 x 1 x 4 cells, closed, of layered rock whose
+//  permeability grows upwards and is a tenth across the layers, holding
+//  compressible water and oil of a saturation that varies along x and z,
+//  with capillary pressure and gravity along -z. Steps of 1000 s, each
+//  written. Moving, the box is compressed in the second step: its top
+//  comes down by a tenth of the height, the lower layers the most
+struct layeredBox
+:
+    public flowCase
+{
+    static constexpr double dt = 1000;
+    static constexpr int nSteps = 6;
+
+    static rockSpec rock()
+    {
+        rockSpec r;
+        r.nx = 4;
+        r.ny = 1;
+        r.nz = 4;
+        r.Lx = 2;
+        r.Ly = 0.5;
+        r.Lz = 2;
+        r.porosity = porosity;
+        r.g = "(0 0 -9.81)";
+        r.capillaryPressure =
+            "(water in oil) { type BrooksCorey; pd 1e4; lambda 2; Smin 0;"
+            " Smax 1; }";
+        return r;
+    }
+
+    //- Water saturation of cell (i, k)
+    static double saturation(const int i, const int k)
+    {
+        return 0.2 + 0.15*i + 0.05*k;
+    }
+
+    static std::vector<fluidSpec> fluids()
+    {
+        std::vector<double> water, oil;
+        for (int k = 0; k < 4; ++k)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                water.push_back(porosity*saturation(i, k));
+                oil.push_back(porosity*(1 - saturation(i, k)));
+            }
+        }
+        fluidSpec w("water", 1000, 1e-3), o("oil", 800, 2e-3);
+        w.alpha = scalarList(water);
+        o.alpha = scalarList(oil);
+        w.R = o.R = 2000;
+        return {w, o};
+    }
+
+    explicit layeredBox(const bool moving)
+    :
+        flowCase(rock(), fluids(), "uniform 1e7", "")
+    {
+        std::ostringstream control;
+        control
+            << "endTime " << nSteps*dt << ";\ndeltaT " << dt
+            << ";\nwriteControl timeStep;\nwriteInterval 1;";
+        writeBinaryControl(control.str(), "");
+        writeSolution("fluidStaticInitialisation no; nOuterCorrectors 4;");
+        write
+        (
+            "system/fvSolution",
+            std::regex_replace
+            (
+                read("system/fvSolution"),
+                std::regex("\n\\}\nPIMPLE"),
+                "\n    \"(pcorr|cellDisplacement).*\" { solver PCG;"
+                " preconditioner DIC; tolerance 1e-15; relTol 0; }\n}\nPIMPLE"
+            )
+        );
+
+        // Layer k: kx = ky = (1 + k) 1e-12 m2, kz a tenth of it
+        std::ostringstream invK;
+        invK.precision(17);
+        invK << "nonuniform List<vector> 16(";
+        for (int k = 0; k < 4; ++k)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                const double inv = 1e12/(1 + k);
+                invK << " (" << inv << ' ' << inv << ' ' << 10*inv << ')';
+            }
+        }
+        invK << " )";
+        write
+        (
+            "0/invK.rock",
+            fieldFile
+            (
+                "volVectorField", "invK.rock", "[0 -2 0 0 0 0 0]", invK.str(),
+                "\".*\" { type zeroGradient; }"
+            )
+        );
+
+        if (!moving)
+        {
+            return;
+        }
+
+        writeTopDisplacement
+        (
+            *this, "quadratic inverseDistance (zmax)", dt, 2*dt, nSteps*dt,
+            0.1*rock().Lz
+        );
+    }
+};
+
+} // End anonymous namespace
+
+
+// The layered box compressed in its second step goes on as the box whose
+// mesh is built at the compressed geometry: the same case continued by a
+// new run from the end of the third step, which reads the moved points
+// and builds everything on them. The moving run's rock face permeabilities
+// (between layers compressed unequally) and its transport's capillary
+// coefficients are those of the moved faces
+TEST(layeredBox, goesOnAfterCompressionAsTheBoxBuiltAtTheMovedGeometry)
+{
+    layeredBox moving(true);
+    const runResult r = moving.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The top came down by a tenth, the lowest layer by more
+    const std::string moved(timeName(2*layeredBox::dt));
+    const std::string start(timeName(3*layeredBox::dt));
+    ASSERT_TRUE(moving.exists(moved + "/polyMesh/points"));
+    const std::vector<double> V0(cellVolumes(moving, "0"));
+    const std::vector<double> V(cellVolumes(moving, start));
+    ASSERT_NEAR(sum(V), 0.9*sum(V0), 1e-10*sum(V0));
+    ASSERT_LT(V[0], 0.89*V0[0]);
+    moving.unload();
+
+    // The same box built at the moved geometry, from the fields there
+    layeredBox built(true);
+    ASSERT_EQ
+    (
+        built.run("cp -r '" + moving.dir() + "/" + start + "' .").status, 0
+    );
+    built.startFromLatestTime();
+    const runResult rb = built.runSolver();
+    ASSERT_EQ(rb.status, 0) << rb.output;
+    ASSERT_NE(rb.output.find("Create mesh for time = " + start),
+        std::string::npos) << rb.output;
+
+    for (int n = 4; n <= layeredBox::nSteps; ++n)
+    {
+        expectSameFields(moving, built, timeName(n*layeredBox::dt), 1e-8);
+    }
+
+    // The saturations moved after the compression
+    const std::vector<double> a0(moving.scalars(start, "alpha.water"));
+    const std::vector<double> a1
+    (
+        moving.scalars(timeName(layeredBox::nSteps*layeredBox::dt), "alpha.water")
+    );
+    double change = 0;
+    for (size_t i = 0; i < a0.size(); ++i)
+    {
+        change = std::max(change, std::abs(a1[i] - a0[i]));
+    }
+    EXPECT_GT(change, 1e-3*porosity);
 }
 
 

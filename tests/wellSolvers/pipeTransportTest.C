@@ -9,7 +9,11 @@ Description
     mass; water injected at the bottom of a pipe of oil leaves at its top
     as implicit upwind transport carries it, at steps far beyond the
     Courant limit, with each phase's mass balanced in every step, serial
-    and decomposed alike.
+    and decomposed alike. A fraction below zero by round-off is set to zero
+    without a word; a step whose transport fails (a sink drawing more than
+    the pipe's pressure holds leaves a phase without a density) is cut or
+    stops the run naming the phase, the cell and the time, and in a well
+    region, the region.
 
 \*---------------------------------------------------------------------------*/
 
@@ -370,6 +374,199 @@ TEST(sourcePipe, decomposedGivesTheSerialFractions)
             EXPECT_NEAR(a[i], as[i], 1e-8) << phase << ' ' << i;
         }
     }
+}
+
+
+// A closed pipe of 4 cells of 0.04 m3 without gravity, water below oil
+// whose density falls with the pressure (800 kg/m3 + p/(R T)). In one
+// cell the oil's start fraction is -1e-12, round-off of a fraction: the
+// step leaves it at zero without a word, every other mass as it was
+class restingPipe : public solverCase
+{
+public:
+
+    static boxSpec box()
+    {
+        boxSpec b;
+        b.nz = 4;
+        b.Lx = 0.2;
+        b.Ly = 0.2;
+        b.Lz = 4;
+        return b;
+    }
+
+    static std::vector<phaseSpec> phases(const std::string& oilAlpha)
+    {
+        phaseSpec water(waterPhase(0));
+        water.alpha = "nonuniform List<scalar> 4(1 1 0 0)";
+        phaseSpec oil(oilPhase(0, 285));
+        oil.alpha = oilAlpha;
+        return {water, oil};
+    }
+
+    explicit restingPipe
+    (
+        const std::string& oilAlpha = "nonuniform List<scalar> 4(0 0 1 1)"
+    )
+    :
+        solverCase(box(), phases(oilAlpha), 1e7, 0)
+    {
+        writePimple("fluidStaticInitialisation no; nOuterCorrectors 2;");
+        write("0/p_rgh", fieldFile("volScalarField", "p_rgh",
+            "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+            "\".*\" { type fixedFluxPressure; value uniform 1e7; }"));
+    }
+};
+
+
+TEST(restingPipe, leavesARoundOffFractionAtZeroSilently)
+{
+    restingPipe clean;
+    restingPipe c("nonuniform List<scalar> 4(0 -1e-12 1 1)");
+    c.write("0/alpha.water", foamTestCase::fieldFile("volScalarField",
+        "alpha.water", "[0 0 0 0 0 0 0]",
+        "nonuniform List<scalar> 4(1 1.000000000001 0 0)",
+        "\".*\" { type zeroGradient; }"));
+
+    for (const solverCase* run : {&clean, &c})
+    {
+        run->replaceText("system/controlDict", "endTime 1;", "writeControl",
+            "endTime 200;\ndeltaT 100;\nadjustTimeStep yes;\nmaxCo 1e6;\n");
+        const runResult r = run->runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(linesWith(r.output, "Step cut").empty()) << r.output;
+    }
+
+    // The fractions of the pipe without the round-off, to round-off
+    for (const std::string t : {"100", "200"})
+    {
+        EXPECT_EQ(c.readScalars(t + "/alpha.oil")[1], 0) << t;
+        for (const std::string phase : {"water", "oil"})
+        {
+            const std::vector<double> a(c.readScalars(t + "/alpha." + phase));
+            const std::vector<double> a0
+            (
+                clean.readScalars(t + "/alpha." + phase)
+            );
+            for (int i = 0; i < 4; ++i)
+            {
+                EXPECT_NEAR(a[i], a0[i], 1e-11) << t << ' ' << phase << i;
+            }
+        }
+    }
+}
+
+
+// The same pipe, oil drawn from its top cell at 1 kg/s: a step of 100 s
+// takes more than the oil's pressure holds, which falls below where the
+// oil has a density, and the transport cannot divide a mass by it. The
+// step fails, naming the phase, the cell and the time: with adjustTimeStep
+// it is cut, else the run stops
+class drainedPipe : public ::testing::TestWithParam<bool> {};
+
+TEST_P(drainedPipe, failsNamingThePhaseTheCellAndTheTime)
+{
+    const bool adjustTimeStep = GetParam();
+
+    restingPipe c;
+    c.write
+    (
+        "constant/fvModels",
+        foamTestCase::header("dictionary", "fvModels", "constant")
+      + "drain\n{\n    type semiImplicitSource;\n"
+        "    selectionMode points;\n    points ((0.1 0.1 3.5));\n"
+        "    volumeMode absolute;\n"
+        "    sources { thermo:rho.oil { explicit -1; implicit 0; } }\n}\n"
+    );
+    c.replaceText
+    (
+        "system/controlDict", "endTime 1;", "writeControl",
+        std::string("endTime 100;\ndeltaT 100;\n")
+      + (adjustTimeStep ? "adjustTimeStep yes;\nmaxCo 1e6;\n" : "")
+    );
+
+    const runResult r = c.runSolver();
+
+    // The pressure, and with it the oil's density, is uniform: the first
+    // cell is named
+    const std::string failure("phase oil has the density -");
+    const std::string where
+    (
+        " kg/m3, which is not positive and finite, at the cell at ("
+    );
+    const std::string when("(cell 0) at time 100");
+    const std::vector<std::string> cuts(linesWith(r.output, "Step cut: "));
+    if (adjustTimeStep)
+    {
+        ASSERT_FALSE(cuts.empty()) << r.output;
+        EXPECT_EQ(cuts[0].find("Step cut: " + failure), 0u) << cuts[0];
+        EXPECT_NE(cuts[0].find(where), std::string::npos) << cuts[0];
+        EXPECT_NE(cuts[0].find(when + "; repeated from time 0"),
+            std::string::npos) << cuts[0];
+    }
+    else
+    {
+        EXPECT_NE(r.status, 0);
+        EXPECT_TRUE(cuts.empty()) << r.output;
+        const std::vector<std::string> stop
+        (
+            linesWith(r.output, "The step cannot stand: " + failure)
+        );
+        ASSERT_FALSE(stop.empty()) << r.output;
+        EXPECT_NE(stop[0].find(where), std::string::npos) << stop[0];
+        EXPECT_NE(stop[0].find(when + "; shorten the time step"),
+            std::string::npos) << stop[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    timeStep, drainedPipe, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& i)
+    {
+        return i.param ? "adjusted" : "fixed";
+    }
+);
+
+
+// A producer's well region, closed at its top, from
+// whose upper cell a sink draws 1000 kg/s of the water that fills it, in
+// steps of a day: the region's transport fails in the reservoir's step,
+// which stops naming the region, the cell and the time
+TEST(drainedRegion, stopsTheRunNamingTheRegionTheCellAndTheTime)
+{
+    const phaseSpec water(waterPhase(0.5, 285));
+    const phaseSpec oil(oilPhase(0.25, 285));
+
+    wellRegionCase c(3, 10, 2, inRock({water, oil}), 1e7, 1e7);
+    c.writeWellSolver();
+    c.writeSolution("nOuterCorrectors 1;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+    c.writeControl(86400, 1);
+    c.replaceText("0/well/p_rgh", "outlet", "wall",
+        "outlet { type fixedFluxPressure; value $internalField; }\n    ");
+    c.replaceText("constant/well/fvModels", "nearWell\n", "{",
+        "drain\n{\n    type semiImplicitSource;\n"
+        "    selectionMode points;\n    points ((15 15 3));\n"
+        "    volumeMode absolute;\n"
+        "    sources { thermo:rho.water { explicit -1000; implicit 0; } }\n"
+        "}\nnearWell\n");
+
+    const runResult r = c.runSolver();
+    EXPECT_NE(r.status, 0);
+
+    const std::vector<std::string> stop
+    (
+        linesWith
+        (
+            r.output,
+            "The step cannot stand: region well: phase water has the density"
+        )
+    );
+    ASSERT_FALSE(stop.empty()) << r.output;
+    EXPECT_NE(stop[0].find("at the cell at ("), std::string::npos) << stop[0];
+    EXPECT_NE(stop[0].find("at time 86400; shorten the time step"),
+        std::string::npos) << stop[0];
 }
 
 } // End anonymous namespace

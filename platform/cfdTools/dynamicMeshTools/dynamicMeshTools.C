@@ -19,9 +19,11 @@ bool Foam::meshIsDynamic(const fvMesh& mesh)
 
 void Foam::checkMeshMotion(const fvMesh& mesh)
 {
-    // The types of OpenFOAM that move the points and keep the cells: the
-    // phase fluxes and the cached face coefficients stay valid across a
-    // motion; a change of the cells would have to map them
+    // The types of OpenFOAM that move the points and keep the cells and
+    // faces: every field keeps its places across a motion, and what
+    // depends on the geometry (the face permeabilities, the transport's
+    // face coefficients, the gravity potential) is rebuilt after it; a
+    // change of the cells would have to map every field
     static const wordList pointMotionTypes
     {
         "staticFvMesh",

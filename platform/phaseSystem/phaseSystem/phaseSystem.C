@@ -1047,6 +1047,8 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     MRF_(mesh),
     finalOuterIteration_(false),
     fluxesSolved_(false),
+    transportTimeIndex_(-1),
+    transportTime_(-GREAT),
     faceKEvents_()
 {
     // The phase models check that their fractions lie in [0, 1]. Rock
@@ -1134,6 +1136,100 @@ Foam::tmp<Foam::scalarField> Foam::phaseSystem::porosity
     }
 
     return tporosity;
+}
+
+
+bool Foam::phaseSystem::ownTransportFailed() const
+{
+    if
+    (
+        transportTimeIndex_ != mesh_.time().timeIndex()
+     || transportTime_ != mesh_.time().value()
+    )
+    {
+        return false;
+    }
+
+    return
+        (transport_.valid() && !transport_->converged())
+     || (pipeTransport_.valid() && !pipeTransport_->converged());
+}
+
+
+Foam::string Foam::phaseSystem::ownTransportFailure() const
+{
+    if (!ownTransportFailed())
+    {
+        return string();
+    }
+
+    const string failure
+    (
+        transport_.valid() ? transport_->failure() : pipeTransport_->failure()
+    );
+
+    if (mesh_.name() == polyMesh::defaultRegion)
+    {
+        return failure;
+    }
+
+    return "region " + mesh_.name() + ": " + failure;
+}
+
+
+Foam::UPtrList<const Foam::phaseSystem>
+Foam::phaseSystem::runPhaseSystems() const
+{
+    const HashTable<const fvMesh*> meshes
+    (
+        mesh_.time().lookupClass<fvMesh>()
+    );
+
+    UPtrList<const phaseSystem> systems(meshes.size() + 1);
+    label n = 0;
+    systems.set(n++, this);
+
+    for (const word& name : meshes.sortedToc())
+    {
+        const phaseSystem* fluid =
+            meshes[name]->findObject<phaseSystem>(propertiesName);
+
+        if (fluid && fluid != this)
+        {
+            systems.set(n++, fluid);
+        }
+    }
+
+    systems.setSize(n);
+    return systems;
+}
+
+
+bool Foam::phaseSystem::transportConverged() const
+{
+    for (const phaseSystem& fluid : runPhaseSystems())
+    {
+        if (fluid.ownTransportFailed())
+        {
+            return false;
+        }
+    }
+
+    return true;
+}
+
+
+Foam::string Foam::phaseSystem::transportFailure() const
+{
+    for (const phaseSystem& fluid : runPhaseSystems())
+    {
+        if (fluid.ownTransportFailed())
+        {
+            return fluid.ownTransportFailure();
+        }
+    }
+
+    return string();
 }
 
 
@@ -1805,9 +1901,17 @@ void Foam::phaseSystem::solve()
     UPtrList<wellConnections> wells(wellConnectionSets());
     List<List<scalarField>> wellRates(wells.size());
 
+    transportTimeIndex_ = mesh_.time().timeIndex();
+    transportTime_ = mesh_.time().value();
+
     if (pipeTransport_.valid())
     {
         pipeTransport_->solve(Sm, tdeltaT());
+
+        if (!pipeTransport_->converged())
+        {
+            return;
+        }
     }
     else
     {

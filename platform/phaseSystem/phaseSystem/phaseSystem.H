@@ -58,6 +58,11 @@ Description
     (pipeTransport). The sources the transport applied, sinks limited to
     what the cells hold, are kept (transportSources). A single moving
     phase fills the pore space: its fraction is the porosity.
+    A transport that fails leaves the fractions as they were and reports
+    why, naming the cell (transportFailure), for the time loop to cut the
+    step or stop. The convergence of a step (transportConverged) covers
+    every phase system of the run, the well regions' with the
+    reservoir's, that solved a transport in the current step.
     Where a moving phase's density changes (keepMass, correctThermo) its
     fraction changes inversely, so that its mass stays; the pressure
     equation gives back the volume that this and the transport leave over
@@ -230,6 +235,11 @@ private:
         //  more than one moving phase)
         autoPtr<pipeTransport> pipeTransport_;
 
+        //- Time index and time of the last transport of the fractions:
+        //  its outcome holds for the time step it was solved in
+        label transportTimeIndex_;
+        scalar transportTime_;
+
         //- Mass sources of the moving phases that the last transport
         //  applied (kg/m3/s), wells' shares included
         List<scalarField> transportSources_;
@@ -316,6 +326,19 @@ private:
         //- Give every registered well the rates of its density sources,
         //  where no transport shares them
         void setWellRates();
+
+        //- Whether this system's last transport of the fractions in the
+        //  current time step failed (a transport of an earlier step, or of
+        //  an attempt of this one that was cut, does not count)
+        bool ownTransportFailed() const;
+
+        //- Why it failed, naming the cell and, for a mesh other than the
+        //  reservoir's, the region
+        string ownTransportFailure() const;
+
+        //- The phase systems of the run: this one first, then those of
+        //  the other meshes of the Time (the well regions), by name
+        UPtrList<const phaseSystem> runPhaseSystems() const;
 
         //- Update the porosity from the rock fractions
         void correctPorosity() const;
@@ -557,18 +580,16 @@ public:
                 return fluxesSolved_;
             }
 
-            //- Whether the last transport of the fractions converged
-            bool transportConverged() const
-            {
-                return !transport_.valid() || transport_->converged();
-            }
+            //- Whether the transports of the fractions of the time step
+            //  converged: the last of this system and of every other
+            //  phase system of the run (those of the well regions, on the
+            //  other meshes of the same Time) solved in the current step
+            bool transportConverged() const;
 
-            //- Why the last transport of the fractions failed, naming the
-            //  cell; empty when it converged
-            string transportFailure() const
-            {
-                return transport_.valid() ? transport_->failure() : string();
-            }
+            //- Why the first of them that failed did so (this system's
+            //  first), naming the cell and, on a well region's mesh, the
+            //  region; empty when they converged
+            string transportFailure() const;
 
             //- Per moving phase (in order), the mass sources (kg/m3/s) the
             //  last transport of the fractions applied in each cell: those

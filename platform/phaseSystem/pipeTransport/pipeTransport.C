@@ -9,6 +9,7 @@
 #include "fvMatrices.H"
 #include "lduMatrix.H"
 #include "zeroGradientFvPatchFields.H"
+#include "OStringStream.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -22,8 +23,75 @@ namespace Foam
 
 Foam::pipeTransport::pipeTransport(phaseSystem& fluid)
 :
-    fluid_(fluid)
+    fluid_(fluid),
+    converged_(true),
+    failure_()
 {}
+
+
+// * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
+
+namespace Foam
+{
+
+//- The first cell whose excess is beyond the round-off of the mass that
+//  its balance moves (or is not a number); -1 when none is
+static label beyondRoundOff(const scalarField& excess, const scalarField& moved)
+{
+    forAll(excess, celli)
+    {
+        if (!(mag(excess[celli]) <= pipeTransport::massRoundOff*moved[celli]))
+        {
+            return celli;
+        }
+    }
+    return -1;
+}
+
+}
+
+
+// * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
+
+bool Foam::pipeTransport::fail
+(
+    const label celli,
+    const scalar value,
+    const string& before,
+    const string& after
+)
+{
+    if (!returnReduce(celli >= 0, orOp<bool>()))
+    {
+        return false;
+    }
+
+    // The cell of the lowest processor that has one: its value and
+    // position summed with the others' zeros (a value that is not a
+    // number stays so)
+    const fvMesh& mesh = fluid_.mesh();
+    const label proc =
+        returnReduce
+        (
+            celli >= 0 ? Pstream::myProcNo() : Pstream::nProcs(),
+            minOp<label>()
+        );
+    const bool here = Pstream::myProcNo() == proc;
+    const scalar v = returnReduce(here ? value : scalar(0), sumOp<scalar>());
+    const vector C =
+        returnReduce(here ? mesh.C()[celli] : vector::zero, sumOp<vector>());
+
+    OStringStream os;
+    os  << before.c_str() << v << after.c_str() << " at the cell at " << C;
+    if (!Pstream::parRun())
+    {
+        os  << " (cell " << celli << ")";
+    }
+
+    converged_ = false;
+    failure_ = os.str();
+    return true;
+}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
@@ -34,6 +102,9 @@ void Foam::pipeTransport::solve
     const scalarField& deltaT
 )
 {
+    converged_ = true;
+    failure_.clear();
+
     const fvMesh& mesh = fluid_.mesh();
     const scalarField& V = mesh.V();
     const labelUList& owner = mesh.owner();
@@ -47,6 +118,56 @@ void Foam::pipeTransport::solve
     controls.add("tolerance", 1e-15);
     controls.add("relTol", 0);
     controls.add("maxIter", 1000);
+
+    UPtrList<phaseModel>& phases = fluid_.movingPhases();
+    const label n = phases.size();
+
+    // The densities, which the masses are divided by: positive and finite
+    // in the cells and on the boundary faces
+    PtrList<volScalarField> rhos(n);
+    forAll(phases, k)
+    {
+        rhos.set(k, phases[k].thermo().rho().ptr());
+        const volScalarField& rho = rhos[k];
+
+        label bad = -1;
+        scalar value = 0;
+        const auto check = [&bad, &value](const scalar r, const label celli)
+        {
+            if (bad < 0 && !(r > 0 && r < GREAT))
+            {
+                bad = celli;
+                value = r;
+            }
+        };
+
+        forAll(rho, celli)
+        {
+            check(rho[celli], celli);
+        }
+        forAll(rho.boundaryField(), patchi)
+        {
+            const fvPatchScalarField& rhop = rho.boundaryField()[patchi];
+            forAll(rhop, facei)
+            {
+                check(rhop[facei], rhop.patch().faceCells()[facei]);
+            }
+        }
+
+        if
+        (
+            fail
+            (
+                bad,
+                value,
+                "phase " + phases[k].name() + " has the density ",
+                " kg/m3, which is not positive and finite,"
+            )
+        )
+        {
+            return;
+        }
+    }
 
     // Where a phase's velocity is fixed its boundary flux is the velocity's
     fluid_.correctBoundaryFlux();
@@ -69,34 +190,40 @@ void Foam::pipeTransport::solve
         zeroGradientFvPatchScalarField::typeName
     );
 
-    UPtrList<phaseModel>& phases = fluid_.movingPhases();
-
     // A sink takes the mixture as the pipe carries it: in each cell the
     // volume rate of all the phases' sinks, each phase at its fraction at
     // the end of the step (its mass per volume times that rate per volume)
     scalarField kSink(mesh.nCells(), Zero);
     forAll(phases, k)
     {
-        const tmp<volScalarField> trho(phases[k].thermo().rho());
         const scalarField& S = Sm[k];
         forAll(S, celli)
         {
             if (S[celli] < 0)
             {
-                kSink[celli] -= S[celli]/trho()[celli];
+                kSink[celli] -= S[celli]/rhos[k][celli];
             }
         }
     }
 
+    // Per phase, the solution c, the mass of its balance m, the source
+    // applied and the face fluxes, kept until every phase has passed; and
+    // per cell the mass that the balances move, all phases together
+    List<scalarField> cs(n);
+    List<scalarField> masses(n);
+    List<scalarField> applied(n);
+    PtrList<surfaceScalarField> alphaRhoPhis(n);
+    PtrList<surfaceScalarField> alphaPhis(n);
+    scalarField moved(mesh.nCells(), Zero);
+
     forAll(phases, k)
     {
         phaseModel& phase = phases[k];
-        volScalarField& alpha = phase;
-        const tmp<volScalarField> trho(phase.thermo().rho());
-        const volScalarField& rho = trho();
+        const volScalarField& alpha = phase;
+        const volScalarField& rho = rhos[k];
         const tmp<surfaceScalarField> tF(phase.phi());
         const surfaceScalarField& F = tF();
-        scalarField& S = Sm[k];
+        const scalarField& S = Sm[k];
 
         // Mass at the start of the step, per volume of the cell now (on a
         // mesh that moves, the mass of the cell's volume of the start)
@@ -181,10 +308,14 @@ void Foam::pipeTransport::solve
         c.correctBoundaryConditions();
 
         // The face mass fluxes of the solution, upwind; the fraction
-        // fluxes with the upwind density
-        surfaceScalarField& alphaRhoPhi = phase.alphaRhoPhiRef();
-        surfaceScalarField& alphaPhi = phase.alphaPhiRef();
+        // fluxes with the upwind density. Per cell their divergence and
+        // the mass they move in and out
+        alphaRhoPhis.set(k, new surfaceScalarField(phase.alphaRhoPhi()));
+        alphaPhis.set(k, new surfaceScalarField(phase.alphaPhi()));
+        surfaceScalarField& alphaRhoPhi = alphaRhoPhis[k];
+        surfaceScalarField& alphaPhi = alphaPhis[k];
         scalarField divG(V.size(), Zero);
+        scalarField sumMagG(V.size(), Zero);
 
         forAll(owner, facei)
         {
@@ -195,6 +326,8 @@ void Foam::pipeTransport::solve
             alphaPhi[facei] = G/rho[up];
             divG[owner[facei]] += G;
             divG[neighbour[facei]] -= G;
+            sumMagG[owner[facei]] += mag(G);
+            sumMagG[neighbour[facei]] += mag(G);
         }
 
         forAll(mesh.boundary(), patchi)
@@ -236,21 +369,97 @@ void Foam::pipeTransport::solve
                     phip[facei] = Gp[facei]/rhoIn[facei];
                 }
                 divG[celli] += Gp[facei];
+                sumMagG[celli] += mag(Gp[facei]);
             }
         }
 
         // The source applied and the mass from the balance with these
         // fluxes: conservative whatever the solver left
-        forAll(S, celli)
+        applied[k] = Sin - kSink*max(c.primitiveField(), scalar(0));
+        masses[k] = c0 + deltaT*(applied[k] - divG/V);
+        moved += mag(c0) + deltaT*(Sin - applied[k] + sumMagG/V);
+        cs[k] = c.primitiveField();
+    }
+
+    forAll(phases, k)
+    {
+        const word& name = phases[k].name();
+        const scalarField& m = masses[k];
+
+        // A mass that is not finite, negative beyond round-off, or off the
+        // linear solution beyond round-off (the solve did not converge)
+        label bad = -1;
+        forAll(m, celli)
         {
-            S[celli] = Sin[celli] - kSink[celli]*max(c[celli], scalar(0));
-
-            const scalar m =
-                c0[celli] + deltaT[celli]*(S[celli] - divG[celli]/V[celli]);
-
-            alpha[celli] = max(m, scalar(0))/rho[celli];
+            if (!std::isfinite(m[celli]) || !std::isfinite(cs[k][celli]))
+            {
+                bad = celli;
+                break;
+            }
         }
+        if
+        (
+            fail
+            (
+                bad,
+                bad >= 0 ? m[bad] : scalar(0),
+                "the pipe transport gives phase " + name + " the mass ",
+                " kg/m3, which is not finite,"
+            )
+        )
+        {
+            return;
+        }
+
+        const scalarField negative(min(m, scalar(0)));
+        bad = beyondRoundOff(negative, moved);
+        if
+        (
+            fail
+            (
+                bad,
+                bad >= 0 ? negative[bad] : scalar(0),
+                "the pipe transport would leave phase " + name
+              + " the negative mass ",
+                " kg/m3"
+            )
+        )
+        {
+            return;
+        }
+
+        const scalarField off(m - max(cs[k], scalar(0)));
+        bad = beyondRoundOff(off, moved);
+        if
+        (
+            fail
+            (
+                bad,
+                bad >= 0 ? off[bad] : scalar(0),
+                "the linear solve of the pipe transport did not converge:"
+                " the mass of phase " + name + " from its balance is off the"
+                " solution by ",
+                " kg/m3"
+            )
+        )
+        {
+            return;
+        }
+    }
+
+    // Every phase passed: the step's fractions, fluxes and sources. A mass
+    // below zero by round-off is none
+    forAll(phases, k)
+    {
+        phaseModel& phase = phases[k];
+        volScalarField& alpha = phase;
+        alpha.primitiveFieldRef() =
+            max(masses[k], scalar(0))/rhos[k].primitiveField();
         alpha.correctBoundaryConditions();
+
+        phase.alphaRhoPhiRef() = alphaRhoPhis[k];
+        phase.alphaPhiRef() = alphaPhis[k];
+        Sm[k] = applied[k];
     }
 }
 

@@ -27,9 +27,19 @@ Description
 
     After the linear solve the face mass fluxes G = F c_upwind of the
     solution are kept, and each phase's mass follows from its balance with
-    them and the sources applied, to round-off. The fraction is that mass
-    over the phase's current density; the volume that the step leaves in
-    excess or short of the pipe is the pressure equation's to give back.
+    them and the sources applied. The fraction is that mass over the
+    phase's current density; the volume that the step leaves in excess or
+    short of the pipe is the pressure equation's to give back.
+
+    The step fails, and leaves the fractions, fluxes and sources as they
+    were (converged() false, failure() naming the phase, the cell and the
+    value) when a phase's density in a cell is not positive and finite,
+    when a mass comes out non-finite, when a phase's mass from its balance
+    would be negative beyond round-off, or when it differs from the linear
+    solution beyond round-off (the linear solve did not converge there).
+    Round-off is a share massRoundOff of the mass that the cell's balance
+    moves in the step, all phases together: a mass within it below zero is
+    set to zero, which changes the mass by no more than that round-off.
 
     Boundary faces: where a phase's velocity is fixed its flux is that of
     the velocity; inflow carries the boundary's fraction and density;
@@ -65,11 +75,37 @@ class pipeTransport
         //- The phase system
         phaseSystem& fluid_;
 
+        //- Whether the last solve succeeded
+        bool converged_;
+
+        //- Why the last solve failed, naming the cell; empty when it
+        //  succeeded
+        string failure_;
+
+
+    // Private Member Functions
+
+        //- When any processor has a failing cell (celli >= 0), fail the
+        //  step: the failure is the texts before and after the value at
+        //  the cell, then the cell's position (of the lowest processor
+        //  that has one); whether it did
+        bool fail
+        (
+            const label celli,
+            const scalar value,
+            const string& before,
+            const string& after
+        );
+
 
 public:
 
     //- Runtime type information
     ClassName("pipeTransport");
+
+    //- Round-off of the phases' masses, relative to the mass that a
+    //  cell's balance moves in the step
+    static constexpr scalar massRoundOff = 1e-10;
 
 
     // Constructors
@@ -86,11 +122,24 @@ public:
 
     // Member Functions
 
+        //- Whether the last solve succeeded
+        bool converged() const
+        {
+            return converged_;
+        }
+
+        //- Why the last solve failed, naming the cell; empty when it
+        //  succeeded
+        const string& failure() const
+        {
+            return failure_;
+        }
+
         //- Advance the fractions of the moving phases over the step with
         //  their mass sources Sm (kg/m3/s, per moving phase in order; each
         //  set in place to the source applied) and the time step of each
         //  cell; sets each phase's fraction and its fraction and mass
-        //  fluxes to those of the step
+        //  fluxes to those of the step. A step that fails changes nothing
         void solve(List<scalarField>& Sm, const scalarField& deltaT);
 };
 
