@@ -898,12 +898,22 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
                 }
             }
 
-            // Upstream mobilities of the free phases
-            const bool out = qRest > 0;
+            // Upstream mobilities of the free phases: of the cell where the
+            // flux leaves, of the boundary fractions where it enters; where
+            // none of them can move upstream, of the other side
+            bool fromCell = qRest > 0;
             scalar LT = 0, dLT = 0;
-            if (nFree)
+            for (label side = 0; side < 2 && nFree && LT <= 0; ++side)
             {
-                if (out)
+                if (side == 1)
+                {
+                    if (qRest == 0)
+                    {
+                        break;
+                    }
+                    fromCell = !fromCell;
+                }
+                if (fromCell)
                 {
                     mobilities
                     (
@@ -933,6 +943,8 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
                     );
                     dLo = 0;
                 }
+                LT = 0;
+                dLT = 0;
                 for (label k = 0; k < n; ++k)
                 {
                     if (free[k])
@@ -964,7 +976,7 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
                 div[k][o] += rhof[k].boundaryField()[patchi][facei]*Ff[k];
             }
 
-            if (eqnPtr && out)
+            if (eqnPtr && fromCell)
             {
                 fvScalarMatrix& eqn = *eqnPtr;
                 const scalar co = -deltaT[o]/V[o];

@@ -21,8 +21,9 @@ Description
     at the end of the step) times the face permeability normal to the
     face, taken from the side that phase i's potential drives it out of
     (phase-potential upwinding), and P the common pressure difference that
-    makes the fluxes sum to q. A phase with no mobility upstream (kr = 0)
-    does not move.
+    makes the fluxes sum to q. Where no phase can move on its upstream side
+    the phases take their mobilities from the other sides, so that the
+    total flux is carried; with no mobility on either side nothing moves.
 
     The saturations
         s_i = alpha_i/(sum of the fluid fractions)
@@ -38,7 +39,8 @@ Description
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
     flux is split by the mobilities of the cell (outflow) or of the boundary
-    fractions (inflow); coupled faces are faces like the inner ones.
+    fractions (inflow), by the other's where these have none; coupled
+    faces are faces like the inner ones.
 
     On a mesh that moves, the fluxes are relative to the mesh and m_i^0 is
     the mass of the cell's volume at the start of the step.
