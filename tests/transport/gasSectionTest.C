@@ -5,8 +5,9 @@
 Description
     The transport with gas, run by the solver program on small vertical
     sections of the gas benchmark (bench/makeGasFlood, 10 x 1 x 6 cells):
-    a waterflood whose third phase, gas, is listed but absent, in every
-    order of the phases. Each run keeps every phase's
+    gas injected under oil, and under oil and connate water, at 1- and
+    10-day steps, and a waterflood whose third phase, gas, is listed but
+    absent, in every order of the phases. Each run keeps every phase's
     mass to 1e-12 of the pore volume and its saturations within [0, 1] (up
     to the pore fill), fills the pores to 1e-8 at the end and cuts no step;
     the phase orders give the same saturations in the same number of
@@ -103,6 +104,51 @@ std::vector<double> lastValues(const foamTestCase& c, const std::string& name)
 }
 
 } // End anonymous namespace
+
+
+// Gas injected under oil (gasOil) and under oil and connate water
+// (threePhase), at steps of 1 and 10 days over 200 days
+struct gasCase
+{
+    std::string name;
+    std::string kind;
+    std::string phases;
+    double stepDays;
+};
+
+class gasSection : public ::testing::TestWithParam<gasCase> {};
+
+TEST_P(gasSection, keepsMassBoundsAndFillWithoutCutSteps)
+{
+    const gasCase& g = GetParam();
+    foamTestCase c;
+    const sectionRun s =
+        runSection
+        (
+            c,
+            g.kind + " 200 " + std::to_string(g.stepDays) + " -n 10 6"
+        );
+    expectSound(s, g.phases);
+
+    // The gas went in and rose: some reached the top row
+    EXPECT_GT(s.summary.at("max.gas"), 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, gasSection,
+    ::testing::Values
+    (
+        gasCase{"gasOil1", "gasOil", "oil gas", 1},
+        gasCase{"gasOil10", "gasOil", "oil gas", 10},
+        gasCase{"threePhase1", "threePhase", "water oil gas", 1},
+        gasCase{"threePhase10", "threePhase", "water oil gas", 10}
+    ),
+    [](const ::testing::TestParamInfo<gasCase>& i)
+    {
+        return i.param.name;
+    }
+);
 
 
 // A waterflood of the section over 500 days at 10-day steps with gas

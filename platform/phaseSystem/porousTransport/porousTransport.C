@@ -124,6 +124,12 @@ public:
         //- Coefficient of the face difference of the pressure offsets
         const surfaceScalarField& dcS;
 
+        //- Per pair of phases (u, r), the saturations of u (r holding the
+        //  rest) at which the fractional flow of u against r turns its
+        //  curvature: its inflection points and the kinks of its laws. A
+        //  Newton correction stops at the first it would cross
+        List<List<scalarList>> bends;
+
         //- Whether the velocity of a phase is fixed on a patch, and the
         //  phase flux it gives there
         List<boolList> fixesFlux;
@@ -161,6 +167,9 @@ public:
         //  unknown of the turn, against the reference
         labelList reference;
         labelList unknown;
+
+        //- The saturation of each cell's unknown phase
+        scalarField sUnknown;
 
         //- Direction of the unknown per phase and cell: +1 for the phase
         //  solved, -1 for the reference, 0 for the others
@@ -314,6 +323,7 @@ transportStep::transportStep
     Fb(n),
     reference(mesh.nCells(), 0),
     unknown(mesh.nCells(), 0),
+    sUnknown(mesh.nCells(), Zero),
     e(n)
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
@@ -405,6 +415,51 @@ transportStep::transportStep
 
         lambda[k].setSize(nRocks, scalarField(mesh.nCells()));
         dlambda[k].setSize(nRocks, scalarField(mesh.nCells()));
+    }
+
+    // The bends of the fractional flows, on a grid of saturations, with
+    // the first rock's laws and the mean viscosities
+    {
+        const label N = 1000;
+        scalarList muMean(n), f(N + 1);
+        forAll(mu, k)
+        {
+            muMean[k] = gAverage(mu[k]().primitiveField());
+        }
+        bends.setSize(n, List<scalarList>(n));
+        for (label u = 0; u < n && nRocks; ++u)
+        {
+            for (label r = 0; r < n; ++r)
+            {
+                if (r == u)
+                {
+                    continue;
+                }
+                forAll(f, j)
+                {
+                    const scalar S = scalar(j)/N;
+                    const scalar lu = kr[u][0].kr(S)/muMean[u];
+                    const scalar lr = kr[r][0].kr(1 - S)/muMean[r];
+                    f[j] = lu + lr > 0 ? lu/(lu + lr) : 0;
+                }
+                DynamicList<scalar> b;
+                scalar sign = 0;
+                for (label j = 1; j < N; ++j)
+                {
+                    const scalar d2 = f[j + 1] - 2*f[j] + f[j - 1];
+                    if (mag(d2) < 1e-12)
+                    {
+                        continue;
+                    }
+                    if (sign*d2 < 0)
+                    {
+                        b.append(scalar(j)/N);
+                    }
+                    sign = d2;
+                }
+                bends[u][r].transfer(b);
+            }
+        }
     }
 
     // The rates of the wells that do not share theirs are those of their
@@ -528,15 +583,24 @@ void transportStep::setTurn(const label t)
 
 void transportStep::correct(const volScalarField& ds)
 {
-    // Limited to the largest change of one iteration, and to the
-    // saturations of the unknown and the reference within [0, 1]
+    // Limited to the largest change of one iteration, to the saturations
+    // of the unknown and the reference within [0, 1], and to the first
+    // bend of their fractional flow on the way
     forAll(ds, celli)
     {
-        scalar& su = s[unknown[celli]][celli];
-        scalar& sr = s[reference[celli]][celli];
+        const label u = unknown[celli], r = reference[celli];
+        scalar& su = s[u][celli];
+        scalar& sr = s[r][celli];
         const scalar dl =
             min(max(ds[celli], -maxSaturationChange), maxSaturationChange);
-        const scalar dc = min(max(dl, -su), sr);
+        scalar dc = min(max(dl, -su), sr);
+        for (const scalar b : bends[u][r])
+        {
+            if ((su - b)*(su + dc - b) < 0)
+            {
+                dc = b - su;
+            }
+        }
         su += dc;
         sr -= dc;
     }
@@ -683,10 +747,15 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
     // Coefficient of a flux derivative in the residual of the unknown
     // phase u of a cell: (delta_ku - s_u) of the cell times the fraction's
     // derivative
-    const auto weight = [&](const label k, const label celli)
+    forAll(sUnknown, celli)
     {
-        const label u = unknown[celli];
-        return (k == u ? 1 : 0) - s[u][celli];
+        sUnknown[celli] = s[unknown[celli]][celli];
+    }
+    const label* uc = unknown.cdata();
+    const scalar* suc = sUnknown.cdata();
+    const auto weight = [uc, suc](const label k, const label celli)
+    {
+        return (k == uc[celli] ? 1 : 0) - suc[celli];
     };
 
     // The inner faces, on the fields' arrays: the mobilities of a phase on

@@ -34,7 +34,12 @@ Description
     phase of each cell in turn t), each turn solving one linear system for
     its saturations against the reference's, so that neither the order of
     the phases nor an absent phase holds a correction back. A correction is
-    limited to 0.2 and to the saturations of the two phases within [0, 1].
+    limited to 0.2, to the saturations of the two phases within [0, 1], and
+    stops at the first bend it would cross of the two phases' fractional
+    flow (its inflection points and the kinks of the relative
+    permeabilities, found once per step on the first rock's laws and the
+    mean viscosities): the Newton iteration of a steep, highly mobile
+    phase (gas) then converges where a full correction would overshoot.
 
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
