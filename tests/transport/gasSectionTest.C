@@ -37,9 +37,15 @@ struct sectionRun
 };
 
 //- Write the section with makeGasFlood's arguments into a case, with the
-//  pressure solved to 1e-10 of its residual, and run it; steps may be cut
-//  down from the given step, which is also the largest
-sectionRun runSection(foamTestCase& c, const std::string& args)
+//  pressure solved to 1e-10 of its residual, and run it, on nProcs
+//  processes along x when more than one (the last time reconstructed);
+//  steps may be cut down from the given step, which is also the largest
+sectionRun runSection
+(
+    foamTestCase& c,
+    const std::string& args,
+    const int nProcs = 1
+)
 {
     const std::string bench(ZAVRON_SOURCE_DIR "/bench/");
     runResult r = c.run(bench + "makeGasFlood . " + args + " -fixed");
@@ -51,11 +57,27 @@ sectionRun runSection(foamTestCase& c, const std::string& args)
     solution.replace(solution.find("relTol 1e-5"), 11, "relTol 1e-10");
     c.write("system/fvSolution", solution);
 
-    r = c.run("blockMesh > log.blockMesh 2>&1 && zavronFoam");
+    r = c.run("blockMesh > log.blockMesh 2>&1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    if (nProcs > 1)
+    {
+        r = c.decompose(nProcs);
+        EXPECT_EQ(r.status, 0) << r.output;
+        r = c.runParallel("zavronFoam", nProcs);
+    }
+    else
+    {
+        r = c.run("zavronFoam");
+    }
     sectionRun s;
     s.log = r.output;
     c.write("log.zavronFoam", r.output);
     EXPECT_EQ(r.status, 0) << r.output.substr(r.output.size() - 2000);
+    if (nProcs > 1)
+    {
+        const runResult rec = c.run("reconstructPar -latestTime");
+        EXPECT_EQ(rec.status, 0) << rec.output;
+    }
 
     std::istringstream summary(c.run(bench + "gasFloodSummary .").output);
     std::string key;
@@ -83,6 +105,20 @@ void expectSound(const sectionRun& s, const std::string& phases)
         EXPECT_GE(m.at("min." + phase), -1e-12) << phase;
         EXPECT_LE(m.at("max." + phase), 1 + 1e-8) << phase;
     }
+}
+
+
+//- The Newton iterations of each transport of a run's log
+std::vector<int> newtonIterations(const std::string& log)
+{
+    std::vector<int> n;
+    const std::string key("Phase transport: ");
+    for (auto pos = log.find(key); pos != std::string::npos;
+         pos = log.find(key, pos + 1))
+    {
+        n.push_back(std::stoi(log.substr(pos + key.size())));
+    }
+    return n;
 }
 
 
@@ -190,6 +226,43 @@ TEST(gasSection, phaseOrderWithAnAbsentPhaseChangesNothing)
         for (size_t i = 0; i < water.size(); ++i)
         {
             EXPECT_NEAR(water[i], water0[i], 1e-9) << order << ", cell " << i;
+        }
+    }
+}
+
+
+// The three-phase section decomposed in two along x: the serial run's
+// saturations, with the same Newton iterations in every transport (within
+// one); the coupling of the processor faces in the Newton matrix is that
+// of the inner faces
+TEST(gasSection, decomposedRunGivesTheSerialRun)
+{
+    const std::string args("threePhase 100 10 -n 10 6");
+    foamTestCase serialCase, parallelCase;
+    const sectionRun serial = runSection(serialCase, args);
+    const sectionRun parallel = runSection(parallelCase, args, 2);
+    expectSound(parallel, "water oil gas");
+
+    const std::vector<int> ns(newtonIterations(serial.log));
+    const std::vector<int> np(newtonIterations(parallel.log));
+    ASSERT_EQ(ns.size(), np.size());
+    ASSERT_GT(ns.size(), 9u);
+    for (size_t i = 0; i < ns.size(); ++i)
+    {
+        EXPECT_LE(std::abs(ns[i] - np[i]), 1) << "transport " << i;
+    }
+
+    for (const std::string phase : {"water", "oil", "gas"})
+    {
+        const std::vector<double> s(lastValues(serialCase, "alpha." + phase));
+        const std::vector<double> p
+        (
+            lastValues(parallelCase, "alpha." + phase)
+        );
+        ASSERT_EQ(s.size(), p.size()) << phase;
+        for (size_t i = 0; i < s.size(); ++i)
+        {
+            EXPECT_NEAR(p[i], s[i], 1e-9) << phase << ", cell " << i;
         }
     }
 }
