@@ -293,6 +293,41 @@ TEST(phaseTransport, aPhaseThatCannotMoveStaysWhereItIs)
 }
 
 
+// The first cell of the row holds water and oil where neither can move
+// (both laws start at a saturation of 0.6), the others water that can:
+// the total flux out of the first cell is carried by the water of the
+// second, so that every cell keeps its pores filled and the first passes
+// on the water that enters it
+TEST(phaseTransport, aFluxWithoutMobilityUpstreamIsCarriedByTheOtherSide)
+{
+    waterOilRockCase c(row());
+    openRow(c);
+    c.edit("constant/phaseProperties", "Smin    0.2;    // connate",
+        "Smin    0.6;    // connate");
+    c.edit("constant/phaseProperties", "Smin    0.2;    // residual",
+        "Smin    0.6;    // residual");
+    c.edit("0/alpha.water", "(0.02 0.1 0.18 0.04)", "(0.1 0.18 0.18 0.18)");
+    c.edit("0/alpha.oil", "(0.18 0.1 0.02 0.16)", "(0.1 0.02 0.02 0.02)");
+    phaseSystem& fluid = c.fluid();
+    advance(c, fluid);
+    const double Q = 0.2/4;
+    setTotalFlux(fluid, Q);
+
+    fluid.solve();
+    ASSERT_TRUE(fluid.transportConverged()) << fluid.transportFailure();
+
+    const phaseModel& water = fluid.phases()["water"];
+    const phaseModel& oil = fluid.phases()["oil"];
+    forAll(water, celli)
+    {
+        EXPECT_NEAR(water[celli] + oil[celli], 0.2, 1e-14) << celli;
+    }
+    EXPECT_NEAR(water.alphaPhi()().primitiveField()[0], Q, 1e-15);
+    EXPECT_EQ(oil.alphaPhi()().primitiveField()[0], 0);
+    EXPECT_NEAR(water[0], 0.1, 1e-14);
+}
+
+
 TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
 {
     waterOilRockCase c(row());

@@ -136,6 +136,44 @@ TEST(porousFaceFluxes, closedFaceSegregatesCounterCurrent)
 }
 
 
+// A total flux out of a side where no phase can move: the phases that can
+// move on the other side carry it, by their mobilities there, with and
+// without a drive of one against the other; with mobility on neither side
+// nothing moves
+TEST(porousFaceFluxes, noMobilityUpstreamTheOtherSideCarriesTheFlux)
+{
+    const double q = 1e-6;
+    for (const double dcS : {0.0, 1.0})
+    {
+        SCOPED_TRACE(dcS);
+        // Level face without gravity (gSf applies to the vertical drive
+        // only through rho: equal densities give no drive), then water
+        // over oil with gravity
+        const std::vector<double> rho =
+            dcS == 0 ? std::vector<double>{800, 800}
+          : std::vector<double>{1000, 800};
+        const faceResult r = fluxes(q, dcS, rho, {0, 0}, {3e-9, 1e-9});
+        EXPECT_NEAR(r.F[0] + r.F[1], q, 1e-12*q);
+        EXPECT_FALSE(r.fromOwner[0]);
+        EXPECT_FALSE(r.fromOwner[1]);
+        if (dcS == 0)
+        {
+            EXPECT_NEAR(r.F[0], 0.75*q, 1e-15*q);
+        }
+
+        // The way back: into the owner, from a neighbour that has none
+        const faceResult b = fluxes(-q, dcS, rho, {3e-9, 1e-9}, {0, 0});
+        EXPECT_NEAR(b.F[0] + b.F[1], -q, 1e-12*q);
+        EXPECT_TRUE(b.fromOwner[0]);
+        EXPECT_TRUE(b.fromOwner[1]);
+
+        const faceResult none = fluxes(q, dcS, rho, {0, 0}, {0, 0});
+        EXPECT_EQ(none.F[0], 0);
+        EXPECT_EQ(none.F[1], 0);
+    }
+}
+
+
 // Three phases at rest on a closed face: the heaviest sinks, the lightest
 // rises, and the one between flows where the pressure that closes the
 // face puts it; their fluxes cancel

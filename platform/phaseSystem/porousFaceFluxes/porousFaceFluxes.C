@@ -51,7 +51,15 @@ void Foam::porousFaceFluxes::operator()
     // the total flux, by its share of the mobilities upstream of it
     if (!driven)
     {
-        const bool fromOwner = q > 0;
+        // Upstream of the total flux; where nothing can move there, the
+        // flux takes the phases that can move on the other side
+        scalar LTo = 0, LTn = 0;
+        for (label k = 0; k < n; ++k)
+        {
+            LTo += Lo[k];
+            LTn += Ln[k];
+        }
+        const bool fromOwner = (q > 0) == ((q > 0 ? LTo : LTn) > 0);
         const scalar* L = fromOwner ? Lo : Ln;
         const scalar* dL = fromOwner ? dLo : dLn;
         scalar* dFu = fromOwner ? dFo : dFn;
@@ -89,13 +97,25 @@ void Foam::porousFaceFluxes::operator()
         up[k] = Qk < q;
     }
 
-    // The common pressure difference that gives the total flux
+    // The common pressure difference that gives the total flux. Where no
+    // phase can move on its upstream side the total flux takes the phases
+    // that can move on the other sides
     scalar LT = 0, LG = 0;
-    for (label k = 0; k < n; ++k)
+    for (label flip = 0; flip < 2 && LT <= 0; ++flip)
     {
-        const scalar L = up[k] ? Lo[k] : Ln[k];
-        LT += L;
-        LG += L*G[k];
+        LT = 0;
+        LG = 0;
+        for (label k = 0; k < n; ++k)
+        {
+            up[k] = up[k] != (flip == 1);
+            const scalar L = up[k] ? Lo[k] : Ln[k];
+            LT += L;
+            LG += L*G[k];
+        }
+        if (q == 0)
+        {
+            break;
+        }
     }
 
     if (LT <= 0)

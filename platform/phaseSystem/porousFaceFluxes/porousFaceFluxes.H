@@ -17,8 +17,14 @@ Description
     of the common pressure. P is the one value at which the phase fluxes
     sum to the total flux q. The sum falls as P grows, so phase k flows
     from the owner exactly when the sum at P = G_k (where k itself stands)
-    is below q; that fixes every phase's upstream side, and then P. With
-    no mobility on the upstream sides nothing flows.
+    is below q; that fixes every phase's upstream side, and then P.
+
+    Where no phase has mobility on its upstream side and the total flux is
+    not zero, every phase takes its mobility from its other side, so that
+    the phases that can move there carry the total flux (a cell whose
+    phases cannot move gives its volume to the flow of the phases that
+    can). With mobility on neither side nothing flows: the pressure
+    equation gives such a face no more than its floor of mobility.
 
 SourceFiles
     porousFaceFluxes.C

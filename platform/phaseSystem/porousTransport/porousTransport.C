@@ -124,6 +124,12 @@ public:
         //- Coefficient of the face difference of the pressure offsets
         const surfaceScalarField& dcS;
 
+        //- Per pair of phases (u, r), the saturations of u (r holding the
+        //  rest) at which the fractional flow of u against r turns its
+        //  curvature: its inflection points and the kinks of its laws. A
+        //  Newton correction stops at the first it would cross
+        List<List<scalarList>> bends;
+
         //- Whether the velocity of a phase is fixed on a patch, and the
         //  phase flux it gives there
         List<boolList> fixesFlux;
@@ -156,9 +162,18 @@ public:
         List<scalarField> F;
         List<FieldField<Field, scalar>> Fb;
 
-        //- Direction of the unknown: +1 for the phase solved, -1 for the
-        //  last, 0 for the others
-        scalarList e;
+        //- Per cell, the reference phase (the one that holds the most at
+        //  the start of the sweep) and the phase whose saturation is the
+        //  unknown of the turn, against the reference
+        labelList reference;
+        labelList unknown;
+
+        //- The saturation of each cell's unknown phase
+        scalarField sUnknown;
+
+        //- Direction of the unknown per phase and cell: +1 for the phase
+        //  solved, -1 for the reference, 0 for the others
+        PtrList<volScalarField> e;
 
 
     transportStep
@@ -186,6 +201,16 @@ public:
     //- The wells' shares of their rates at the current saturations
     void shareWellRates();
 
+    //- Make the phase that holds the most the reference of each cell
+    void chooseReference();
+
+    //- Set the unknown of turn t (of n - 1) in each cell: the t-th phase
+    //  but the reference, in list order
+    void setTurn(const label t);
+
+    //- Apply a Newton correction ds of the unknowns, limited
+    void correct(const volScalarField& ds);
+
     //- Mobilities and offsets at the saturations s, on the cells and on
     //  the far side of the coupled patches
     void mobilities
@@ -193,6 +218,7 @@ public:
         const label celli,
         const scalarList& sc,
         const scalarList& muc,
+        const scalarList& ec,
         scalarList& L,
         scalarList& dL,
         scalarList& offc,
@@ -221,7 +247,7 @@ public:
                 else
                 {
                     L[k] += wKf*kr[k][r].kr(sc[k])/muc[k];
-                    dL[k] += wKf*e[k]*kr[k][r].dkrdS(sc[k])/muc[k];
+                    dL[k] += wKf*ec[k]*kr[k][r].dkrdS(sc[k])/muc[k];
                 }
             }
 
@@ -238,15 +264,15 @@ public:
                 {
                     const label w = pcWetting[k][pci];
                     offc[k] -= pcChain[k][pci].pc(sc[w]);
-                    doffc[k] -= e[w]*pcChain[k][pci].dpcdS(sc[w]);
+                    doffc[k] -= ec[w]*pcChain[k][pci].dpcdS(sc[w]);
                 }
             }
         }
     }
 
     //- Fluxes and fractions at the current saturations; with a matrix,
-    //  also the Newton matrix and the residual of the unknown phase i
-    void evaluate(const label i, fvScalarMatrix* eqnPtr);
+    //  also the Newton matrix and the residual of the turn's unknowns
+    void evaluate(fvScalarMatrix* eqnPtr);
 };
 
 
@@ -295,7 +321,10 @@ transportStep::transportStep
     alpha(n, scalarField(mesh.nCells(), Zero)),
     F(n, scalarField(mesh.nInternalFaces(), Zero)),
     Fb(n),
-    e(n, Zero)
+    reference(mesh.nCells(), 0),
+    unknown(mesh.nCells(), 0),
+    sUnknown(mesh.nCells(), Zero),
+    e(n)
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
     const label nPatches = mesh.boundary().size();
@@ -374,8 +403,63 @@ transportStep::transportStep
             ).ptr()
         );
 
+        e.set
+        (
+            k,
+            workField
+            (
+                mesh,
+                IOobject::groupName("transportE", phase.name())
+            ).ptr()
+        );
+
         lambda[k].setSize(nRocks, scalarField(mesh.nCells()));
         dlambda[k].setSize(nRocks, scalarField(mesh.nCells()));
+    }
+
+    // The bends of the fractional flows, on a grid of saturations, with
+    // the first rock's laws and the mean viscosities
+    {
+        const label N = 1000;
+        scalarList muMean(n), f(N + 1);
+        forAll(mu, k)
+        {
+            muMean[k] = gAverage(mu[k]().primitiveField());
+        }
+        bends.setSize(n, List<scalarList>(n));
+        for (label u = 0; u < n && nRocks; ++u)
+        {
+            for (label r = 0; r < n; ++r)
+            {
+                if (r == u)
+                {
+                    continue;
+                }
+                forAll(f, j)
+                {
+                    const scalar S = scalar(j)/N;
+                    const scalar lu = kr[u][0].kr(S)/muMean[u];
+                    const scalar lr = kr[r][0].kr(1 - S)/muMean[r];
+                    f[j] = lu + lr > 0 ? lu/(lu + lr) : 0;
+                }
+                DynamicList<scalar> b;
+                scalar sign = 0;
+                for (label j = 1; j < N; ++j)
+                {
+                    const scalar d2 = f[j + 1] - 2*f[j] + f[j - 1];
+                    if (mag(d2) < 1e-12)
+                    {
+                        continue;
+                    }
+                    if (sign*d2 < 0)
+                    {
+                        b.append(scalar(j)/N);
+                    }
+                    sign = d2;
+                }
+                bends[u][r].transfer(b);
+            }
+        }
     }
 
     // The rates of the wells that do not share theirs are those of their
@@ -459,6 +543,74 @@ List<scalarField> transportStep::unsharedSources
 }
 
 
+void transportStep::chooseReference()
+{
+    forAll(reference, celli)
+    {
+        label r = 0;
+        for (label k = 1; k < n; ++k)
+        {
+            if (s[k][celli] > s[r][celli])
+            {
+                r = k;
+            }
+        }
+        reference[celli] = r;
+    }
+}
+
+
+void transportStep::setTurn(const label t)
+{
+    forAll(e, k)
+    {
+        e[k].primitiveFieldRef() = 0;
+    }
+    forAll(unknown, celli)
+    {
+        const label r = reference[celli];
+        const label u = t < r ? t : t + 1;
+        unknown[celli] = u;
+        e[u][celli] = 1;
+        e[r][celli] = -1;
+    }
+    forAll(e, k)
+    {
+        e[k].correctBoundaryConditions();
+    }
+}
+
+
+void transportStep::correct(const volScalarField& ds)
+{
+    // Limited to the largest change of one iteration, to the saturations
+    // of the unknown and the reference within [0, 1], and to the first
+    // bend of their fractional flow on the way
+    forAll(ds, celli)
+    {
+        const label u = unknown[celli], r = reference[celli];
+        scalar& su = s[u][celli];
+        scalar& sr = s[r][celli];
+        const scalar dl =
+            min(max(ds[celli], -maxSaturationChange), maxSaturationChange);
+        scalar dc = min(max(dl, -su), sr);
+        for (const scalar b : bends[u][r])
+        {
+            if ((su - b)*(su + dc - b) < 0)
+            {
+                dc = b - su;
+            }
+        }
+        su += dc;
+        sr -= dc;
+    }
+    forAll(s, k)
+    {
+        s[k].correctBoundaryConditions();
+    }
+}
+
+
 void transportStep::shareWellRates()
 {
     const scalarField& V = mesh.V();
@@ -519,7 +671,7 @@ void transportStep::shareWellRates()
 }
 
 
-void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
+void transportStep::evaluate(fvScalarMatrix* eqnPtr)
 {
     const labelUList& own = mesh.owner();
     const labelUList& nei = mesh.neighbour();
@@ -531,27 +683,24 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
     {
         const scalarField& sk = s[k];
         const scalarField& muk = mu[k]();
-        const scalar ek = e[k];
+        const scalarField& ek = e[k];
         for (label r = 0; r < nRocks; ++r)
         {
             const relativePermeabilityModel& law = kr[k][r];
             scalarField& lam = lambda[k][r];
             scalarField& dlam = dlambda[k][r];
-            if (ek == 0)
+            forAll(sk, celli)
             {
-                forAll(sk, celli)
+                if (ek[celli] == 0)
                 {
                     lam[celli] = law.kr(sk[celli])/muk[celli];
                     dlam[celli] = 0;
+                    continue;
                 }
-                continue;
-            }
-            forAll(sk, celli)
-            {
                 scalar kr, dkr;
                 law.kr(sk[celli], kr, dkr);
                 lam[celli] = kr/muk[celli];
-                dlam[celli] = ek*dkr/muk[celli];
+                dlam[celli] = ek[celli]*dkr/muk[celli];
             }
         }
 
@@ -561,13 +710,13 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         {
             const capillaryPressureModel& pc = pcChain[k][pci];
             const scalarField& sw = s[pcWetting[k][pci]];
-            const scalar ew = e[pcWetting[k][pci]];
+            const scalarField& ew = e[pcWetting[k][pci]];
             forAll(sw, celli)
             {
                 off[k][celli] -= pc.pc(sw[celli]);
-                if (ew != 0)
+                if (ew[celli] != 0)
                 {
-                    doff[k][celli] -= ew*pc.dpcdS(sw[celli]);
+                    doff[k][celli] -= ew[celli]*pc.dpcdS(sw[celli]);
                 }
             }
         }
@@ -595,12 +744,18 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
     // Each phase's flux upstream of its own potential
     porousFaceFluxes faceFluxes(n);
 
-    // Coefficient of a flux derivative in the residual of phase i of a
-    // cell: (delta_ki - s_i) of the cell times the fraction's derivative
-    const scalarField& si = s[i];
-    const auto weight = [&](const label k, const label celli)
+    // Coefficient of a flux derivative in the residual of the unknown
+    // phase u of a cell: (delta_ku - s_u) of the cell times the fraction's
+    // derivative
+    forAll(sUnknown, celli)
     {
-        return (k == i ? 1 : 0) - si[celli];
+        sUnknown[celli] = s[unknown[celli]][celli];
+    }
+    const label* uc = unknown.cdata();
+    const scalar* suc = sUnknown.cdata();
+    const auto weight = [uc, suc](const label k, const label celli)
+    {
+        return (k == uc[celli] ? 1 : 0) - suc[celli];
     };
 
     // The inner faces, on the fields' arrays: the mobilities of a phase on
@@ -705,13 +860,15 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
         if (patch.coupled())
         {
             // Like inner faces, the far cell's values from across
-            List<scalarField> sNb(n), muNb(n);
+            List<scalarField> sNb(n), muNb(n), eNb(n);
             forAll(s, k)
             {
                 sNb[k] = s[k].boundaryField()[patchi].patchNeighbourField();
                 muNb[k] =
                     mu[k]().boundaryField()[patchi].patchNeighbourField();
+                eNb[k] = e[k].boundaryField()[patchi].patchNeighbourField();
             }
+            scalarList ec(n);
 
             forAll(faceCells, facei)
             {
@@ -719,15 +876,20 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
 
                 mobilities
                 (
-                    o, noValues, noValues, Lo, dLo, offo, doffo, facei, patchi
+                    o, noValues, noValues, noValues, Lo, dLo, offo, doffo,
+                    facei, patchi
                 );
                 forAll(sc, k)
                 {
                     sc[k] = sNb[k][facei];
                     muc[k] = muNb[k][facei];
+                    ec[k] = eNb[k][facei];
                     Hf[k] = Hg[k].boundaryField()[patchi][facei];
                 }
-                mobilities(-1, sc, muc, Ln, dLn, offn, doffn, facei, patchi);
+                mobilities
+                (
+                    -1, sc, muc, ec, Ln, dLn, offn, doffn, facei, patchi
+                );
 
                 faceFluxes
                 (
@@ -805,17 +967,27 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                 }
             }
 
-            // Upstream mobilities of the free phases
-            const bool out = qRest > 0;
+            // Upstream mobilities of the free phases: of the cell where the
+            // flux leaves, of the boundary fractions where it enters; where
+            // none of them can move upstream, of the other side
+            bool fromCell = qRest > 0;
             scalar LT = 0, dLT = 0;
-            if (nFree)
+            for (label side = 0; side < 2 && nFree && LT <= 0; ++side)
             {
-                if (out)
+                if (side == 1)
+                {
+                    if (qRest == 0)
+                    {
+                        break;
+                    }
+                    fromCell = !fromCell;
+                }
+                if (fromCell)
                 {
                     mobilities
                     (
-                        o, noValues, noValues, Lo, dLo, offo, doffo,
-                        facei, patchi
+                        o, noValues, noValues, noValues, Lo, dLo, offo,
+                        doffo, facei, patchi
                     );
                 }
                 else
@@ -835,10 +1007,13 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                     }
                     mobilities
                     (
-                        -1, sc, muc, Lo, dLo, offo, doffo, facei, patchi
+                        -1, sc, muc, noValues, Lo, dLo, offo, doffo, facei,
+                        patchi
                     );
                     dLo = 0;
                 }
+                LT = 0;
+                dLT = 0;
                 for (label k = 0; k < n; ++k)
                 {
                     if (free[k])
@@ -870,7 +1045,7 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
                 div[k][o] += rhof[k].boundaryField()[patchi][facei]*Ff[k];
             }
 
-            if (eqnPtr && out)
+            if (eqnPtr && fromCell)
             {
                 fvScalarMatrix& eqn = *eqnPtr;
                 const scalar co = -deltaT[o]/V[o];
@@ -991,7 +1166,8 @@ void transportStep::evaluate(const label i, fvScalarMatrix* eqnPtr)
             }
 
             // J ds = -R, with the source on the right-hand side
-            R[celli] = -(alpha[i][celli] - s[i][celli]*sum);
+            const label u = unknown[celli];
+            R[celli] = -(alpha[u][celli] - s[u][celli]*sum);
         }
     }
 }
@@ -1081,23 +1257,9 @@ void Foam::porousTransport::solve
         const_cast<phaseSystem&>(fluid_).movingPhases();
     const label n = phases.size();
 
-    // The coefficient of the face difference of the capillary pressures
-    // depends on the mesh alone
-    if (!dcS_.valid())
-    {
-        dcS_.reset
-        (
-            new surfaceScalarField
-            (
-                "dcS",
-                mesh.nonOrthDeltaCoeffs()*mesh.magSf()
-            )
-        );
-    }
-
     transportStep step
     (
-        fluid_, kr_, pcChain_, pcWetting_, dcS_(), Sm, deltaT, wells, wellRates
+        fluid_, kr_, pcChain_, pcWetting_, dcS(), Sm, deltaT, wells, wellRates
     );
 
     const dictionary controls(newtonSolverControls());
@@ -1107,37 +1269,30 @@ void Foam::porousTransport::solve
     const tmp<volScalarField> tds(workField(mesh, "transportDs"));
     volScalarField& ds = tds.ref();
 
-    // Newton iterations; with more than two phases each phase but the
-    // last takes its turn against the last. They have converged when a
-    // sweep finds every residual below what a correction of the saturation
+    // Newton iterations. In each sweep every cell takes the phase that
+    // holds the most as its reference, and the other phases take turns
+    // against it, so that neither the order of the phases nor a phase that
+    // is absent holds a correction back. They have converged when a sweep
+    // finds every residual below what a correction of the saturation
     // tolerance would remove (the residual over the Newton diagonal): the
     // fractions and fluxes of that sweep are those of the final saturations
     converged_ = false;
     nIterations_ = 0;
     failure_.clear();
-    const label last = n - 1;
 
-    // The Newton matrix of the unknown phase's saturation, reused
+    // The Newton matrix of the unknown saturations, reused
     fvScalarMatrix eqn(ds, dimless);
 
     while (!converged_ && failure_.empty())
     {
         converged_ = true;
+        step.chooseReference();
 
-        for (label i = 0; i < last; ++i)
+        for (label turn = 0; turn < n - 1; ++turn)
         {
-            step.e = 0;
-            step.e[i] = 1;
-            step.e[last] = -1;
-
-            eqn.diag() = 0;
-            eqn.upper() = 0;
-            eqn.lower() = 0;
-            forAll(eqn.boundaryCoeffs(), patchi)
-            {
-                eqn.boundaryCoeffs()[patchi] = 0;
-            }
-            step.evaluate(i, &eqn);
+            step.setTurn(turn);
+            clear(eqn);
+            step.evaluate(&eqn);
 
             // The largest correction a residual asks for; a diagonal that
             // is zero or not a number has no correction (a cell emptied of
@@ -1205,24 +1360,7 @@ void Foam::porousTransport::solve
                 controls
             )->solve(ds.primitiveFieldRef(), eqn.source());
 
-            // Limited to the largest change of one iteration, and to the
-            // saturations of the two phases within [0, 1]
-            scalarField& si = step.s[i];
-            scalarField& sl = step.s[last];
-            forAll(si, celli)
-            {
-                const scalar dl =
-                    min
-                    (
-                        max(ds[celli], -maxSaturationChange),
-                        maxSaturationChange
-                    );
-                const scalar dc = min(max(dl, -si[celli]), sl[celli]);
-                si[celli] += dc;
-                sl[celli] -= dc;
-            }
-            step.s[i].correctBoundaryConditions();
-            step.s[last].correctBoundaryConditions();
+            step.correct(ds);
         }
 
         if (!converged_ && failure_.empty() && nIterations_++ == maxNewtonIterations)
@@ -1288,6 +1426,67 @@ void Foam::porousTransport::solve
             alphaRhoPhi.boundaryFieldRef()[patchi] ==
                 step.rhof[k].boundaryField()[patchi]*step.Fb[k][patchi];
         }
+    }
+}
+
+
+void Foam::porousTransport::linearise
+(
+    List<scalarField>& Sm,
+    const scalarField& deltaT,
+    const UPtrList<wellConnections>& wells,
+    List<List<scalarField>>& wellRates,
+    const List<scalarField>& s,
+    const label turn,
+    fvScalarMatrix& eqn
+)
+{
+    transportStep step
+    (
+        fluid_, kr_, pcChain_, pcWetting_, dcS(), Sm, deltaT, wells, wellRates
+    );
+    forAll(s, k)
+    {
+        step.s[k].primitiveFieldRef() = s[k];
+        step.s[k].correctBoundaryConditions();
+    }
+    step.chooseReference();
+    step.setTurn(turn);
+    clear(eqn);
+    step.evaluate(&eqn);
+}
+
+
+const Foam::surfaceScalarField& Foam::porousTransport::dcS()
+{
+    // The coefficient of the face difference of the capillary pressures
+    // depends on the mesh alone
+    if (!dcS_.valid())
+    {
+        const fvMesh& mesh = fluid_.mesh();
+        dcS_.reset
+        (
+            new surfaceScalarField
+            (
+                "dcS",
+                mesh.nonOrthDeltaCoeffs()*mesh.magSf()
+            )
+        );
+    }
+    return dcS_();
+}
+
+
+void Foam::porousTransport::clear(fvScalarMatrix& eqn)
+{
+    eqn.diag() = 0;
+    eqn.upper() = 0;
+    eqn.lower() = 0;
+    eqn.source() = 0;
+    forAll(eqn.boundaryCoeffs(), patchi)
+    {
+        eqn.boundaryCoeffs()[patchi] = 0;
+        eqn.internalCoeffs()[patchi] = 0;
     }
 }
 

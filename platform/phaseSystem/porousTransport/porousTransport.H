@@ -13,26 +13,39 @@ Description
     Each phase's mass is conserved to round-off: its new fraction is
         alpha_i = (m_i^0/V + dt (S_i - div(rho_i F_i)/V))/rho_i,
     with m_i^0 the mass at the start of the step, S_i its mass sources and
-    F_i its face fluxes. The fluxes split the total flux by the mobilities
-    lambda = kr/mu of the saturations at the end of the step and add the
-    gravity and capillary drive between each pair of phases,
-        F_i = Lambda_i/Lambda_T phi
-            + sum_j Lambda_i Lambda_j/(Lambda_i + Lambda_j + ...) (H_i - H_j),
-        H_i = (b rho_i)_f (g & Sf) + snGrad(pc offset of i) |Sf|,
-    Lambda being the mobility times the face permeability normal to the
-    face. The first term takes its mobilities upstream of the total flux;
-    each pair term takes phase i's upstream of the way the drive moves it
-    against phase j, and phase j's the other way (hybrid upwinding). A phase
-    with no mobility upstream (kr = 0) does not move. The saturations
+    F_i its face fluxes. On each face the fluxes follow each phase's own
+    potential at the fixed total flux q (porousFaceFluxes):
+        F_i = Lambda_i (G_i - P),   sum_i F_i = q,
+        G_i = (b rho_i)_f (g & Sf) - snGrad(pc offset of i) |Sf|,
+    Lambda_i being phase i's mobility lambda = kr/mu (of the saturations
+    at the end of the step) times the face permeability normal to the
+    face, taken from the side that phase i's potential drives it out of
+    (phase-potential upwinding), and P the common pressure difference that
+    makes the fluxes sum to q. Where no phase can move on its upstream side
+    the phases take their mobilities from the other sides, so that the
+    total flux is carried; with no mobility on either side nothing moves.
+
+    The saturations
         s_i = alpha_i/(sum of the fluid fractions)
-    solve alpha_i - s_i sum_k alpha_k = 0 by Newton's method, capillarity
-    included: no Courant or capillary limit holds the step. With more than
-    two phases the phases take turns against the last one.
+    solve R_i = alpha_i - s_i sum_k alpha_k = 0 by Newton's method,
+    capillarity included: no Courant or capillary limit holds the step. In
+    each sweep every cell takes the phase that holds the most as its
+    reference; the other phases take turns (n - 1 of them, the t-th other
+    phase of each cell in turn t), each turn solving one linear system for
+    its saturations against the reference's, so that neither the order of
+    the phases nor an absent phase holds a correction back. A correction is
+    limited to 0.2, to the saturations of the two phases within [0, 1], and
+    stops at the first bend it would cross of the two phases' fractional
+    flow (its inflection points and the kinks of the relative
+    permeabilities, found once per step on the first rock's laws and the
+    mean viscosities): the Newton iteration of a steep, highly mobile
+    phase (gas) then converges where a full correction would overshoot.
 
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
     flux is split by the mobilities of the cell (outflow) or of the boundary
-    fractions (inflow); coupled faces are faces like the inner ones.
+    fractions (inflow), by the other's where these have none; coupled
+    faces are faces like the inner ones.
 
     On a mesh that moves, the fluxes are relative to the mesh and m_i^0 is
     the mass of the cell's volume at the start of the step.
@@ -59,6 +72,7 @@ SourceFiles
 #include "surfaceFields.H"
 #include "UPtrList.H"
 #include "wellConnections.H"
+#include "fvMatricesFwd.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -113,6 +127,12 @@ class porousTransport
         //  processor when here, else of the processor that has one
         string cellPosition(const label celli, const bool here) const;
 
+        //- The coefficient of the face difference of the pressure offsets
+        const surfaceScalarField& dcS();
+
+        //- Zero the coefficients and source of a matrix
+        static void clear(fvScalarMatrix& eqn);
+
 
 public:
 
@@ -152,6 +172,22 @@ public:
             const scalarField& deltaT,
             const UPtrList<wellConnections>& wells,
             List<List<scalarField>>& wellRates
+        );
+
+        //- The Newton matrix and residual of a state, as solve builds them
+        //  (for tests of the Jacobian): with the saturations s (per moving
+        //  phase) at the end of the step, the matrix of turn "turn" (0 to
+        //  the number of moving phases less 2) and its source, minus the
+        //  residual. The matrix's field gives the coupled patches
+        void linearise
+        (
+            List<scalarField>& Sm,
+            const scalarField& deltaT,
+            const UPtrList<wellConnections>& wells,
+            List<List<scalarField>>& wellRates,
+            const List<scalarField>& s,
+            const label turn,
+            fvScalarMatrix& eqn
         );
 
         //- Whether the last solve converged
