@@ -252,6 +252,15 @@ void Foam::wellRegion::writePressure()
 
 void Foam::wellRegion::solve(const word& wellName)
 {
+    // A transport of the step (the reservoir's, or the region's in an
+    // earlier coupling of this step) has failed: the step is to be cut or
+    // the run stopped, and the region's fields, as the failure left them,
+    // are not solved again
+    if (!fluid_->transportConverged())
+    {
+        return;
+    }
+
     Info<< "solving well: " << wellName << endl;
 
     if (LTS_)
@@ -259,9 +268,16 @@ void Foam::wellRegion::solve(const word& wellName)
         outer_.setLocalTimeStep();
     }
 
+    // Once its transport fails, the loop's remaining iterations solve
+    // nothing
+    bool failed = false;
     while (pimple_.loop())
     {
-        outer_.solveOuterIteration();
+        if (!failed)
+        {
+            outer_.solveOuterIteration();
+            failed = !fluid_->transportConverged();
+        }
     }
 }
 

@@ -39,7 +39,9 @@ Description
     "maxDeltaT" and "rDeltaTSmoothingCoeff" (a region that moves its
     fractions so warns at the start: its local step is not the reservoir's,
     and the mass the reservoir gives it is kept only at a steady state). It
-    never advances the time.
+    never advances the time. Once a transport of the step has failed (the
+    reservoir's or the region's), it solves nothing more in that step: the
+    step is cut or the run stops, naming the region.
 
 SourceFiles
     wellRegion.C
