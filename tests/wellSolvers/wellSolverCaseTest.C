@@ -7,8 +7,9 @@ Description
     well region is a duct through the centre cell of a square reservoir.
     Its steady rate against Peaceman's well index and the radial solution
     and against the bottom-hole-pressure producer, and through two well
-    cells of one reservoir cell, the mass balance of the two meshes, the
-    rate cap, the outer iterations of the region, the well data file and
+    cells of one reservoir cell, the mass balance of the two meshes, rates
+    independent of the reference height (producer and injector), an
+    injector's sector, the rate cap, the outer iterations of the region, the well data file and
     a killed run, decomposed runs and wrong input.
 
 \*---------------------------------------------------------------------------*/
@@ -382,12 +383,30 @@ TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
 }
 
 
-TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
+//- A well whose region holds a fluid of another density than the
+//  reservoir's: its type and the absolute pressure at the region's outlet
+struct referenceHeightCase
 {
-    // Water produced into a region full of oil: the two fluids' densities
-    // differ. The same case with hRef 0 and with hRef 2000 m (as a case
-    // 2000 m deeper), each p_rgh given for the same absolute pressures and
-    // the region's outlet at an absolute pressure: the same rates
+    const char* typeOfWell;
+    double pOut;
+};
+
+class referenceHeight
+:
+    public ::testing::TestWithParam<referenceHeightCase>
+{};
+
+TEST_P(referenceHeight, ratesDoNotDependOnIt)
+{
+    // Water produced into a region full of oil, or the region's oil
+    // injected into the water: the two fluids' densities differ. The same
+    // case with hRef 0 and with hRef 2000 m (as a case 2000 m deeper), each
+    // p_rgh given for the same absolute pressures and the region's outlet
+    // at an absolute pressure: the same rates. Three reservoir outer
+    // iterations do not converge the coupling: the region's density
+    // source must follow its pressure towards the reservoir's pressure at
+    // the well cell as the hydrostatics of both fluids place it there
+    const referenceHeightCase rc = GetParam();
     const double g = 9.81;
     const auto run = [&](const double hRef)
     {
@@ -396,18 +415,19 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
             new wellRegionCase
             (
                 5, 10, 2, inRock({oilPhase(0), waterPhase(0.75)}),
-                1e7 - 1000*g*hRef, 9e6 - 800*g*hRef, g, 2
+                1e7 - 1000*g*hRef, rc.pOut - 800*g*hRef, g, 2
             )
         );
         c->writeHRef(hRef);
         c->fixOuterPressure(1e7 - 1000*g*hRef);
-        const std::string pOut = wellRegionCase::number(9e6 - 800*g*hRef);
+        const std::string pOut = wellRegionCase::number(rc.pOut - 800*g*hRef);
         c->write("0/well/p_rgh", foamTestCase::fieldFile("volScalarField",
             "p_rgh", "[1 -1 -2 0 0 0 0]", "uniform " + pOut,
-            "outlet { type prghPressure; p uniform 9e6; value uniform "
+            "outlet { type prghPressure; p uniform "
+          + wellRegionCase::number(rc.pOut) + "; value uniform "
           + pOut + "; }\n    wall { type fixedFluxPressure; value uniform "
           + pOut + "; }"));
-        c->writeWellSolver();
+        c->writeWellSolver(std::string("typeOfWell ") + rc.typeOfWell + ";");
         c->writeSolution("nOuterCorrectors 3;");
         c->writeWellSolution("nOuterCorrectors 2;");
         c->writeControl(100, 3);
@@ -420,15 +440,19 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
     const std::unique_ptr<wellRegionCase> level(run(0));
     const std::unique_ptr<wellRegionCase> deep(run(2000));
 
+    // The phase that the well exchanges
+    const std::string phase(rc.pOut < 1e7 ? "water" : "oil");
     for (int step = 1; step <= 3; ++step)
     {
         const std::string t = level->timeName(step*100);
-        const std::vector<double> q0 = level->readScalars(t + "/producer.water");
-        const std::vector<double> q1 = deep->readScalars(t + "/producer.water");
+        const std::vector<double> q0 =
+            level->readScalars(t + "/producer." + phase);
+        const std::vector<double> q1 =
+            deep->readScalars(t + "/producer." + phase);
         double total = 0;
         for (size_t celli = 0; celli < q0.size(); ++celli)
         {
-            total -= q0[celli];
+            total += std::abs(q0[celli]);
         }
         ASSERT_GT(total, 0) << t;
         for (size_t celli = 0; celli < q0.size(); ++celli)
@@ -455,6 +479,20 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P
+(
+    wells, referenceHeight,
+    ::testing::Values
+    (
+        referenceHeightCase{"producer", 9e6},
+        referenceHeightCase{"injector", 1.1e7}
+    ),
+    [](const ::testing::TestParamInfo<referenceHeightCase>& i)
+    {
+        return std::string(i.param.typeOfWell);
+    }
+);
 
 
 TEST(wellSolverCase, regionAtTenDayStepsWithGravityKeepsEachPhaseBetweenTheMeshes)
@@ -583,6 +621,52 @@ TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
         total += q;
     }
     EXPECT_NEAR(total, -cap, 1e-8*cap);
+}
+
+
+TEST(wellSolverCase, injectorsRegionGivesItsSectorAndTheReservoirTheWholeWell)
+{
+    // A steady injector of water into a reservoir held at its pressure
+    // around, its region modelling the whole well or a quarter of it: the
+    // reservoir receives the same, the quarter region gives a quarter of
+    // it through its outlet
+    const auto run = [](const int angTotal)
+    {
+        std::unique_ptr<wellRegionCase> c
+        (
+            new wellRegionCase(21, 10, 2, waterInRock(0), 1e7, 1.1e7)
+        );
+        c->fixOuterPressure(1e7);
+        c->writeWellSolver
+        (
+            "typeOfWell injector;\n    angTotal "
+          + std::to_string(angTotal) + ";"
+        );
+        c->writeSolution("nOuterCorrectors 20;");
+        c->writeControl(1e3, 3);
+
+        const runResult r = c->runSolver();
+        EXPECT_EQ(r.status, 0) << r.output;
+        return c;
+    };
+
+    const std::unique_ptr<wellRegionCase> whole(run(360));
+    const std::unique_ptr<wellRegionCase> quarter(run(90));
+
+    const std::string t = whole->timeName(3e3);
+    const int w = whole->wellCell();
+    const double q = whole->readScalars(t + "/producer.water")[w];
+    const double q4 = quarter->readScalars(t + "/producer.water")[w];
+    ASSERT_GT(q, 0);
+
+    // The region's pressure at its well cell differs by the friction-free
+    // duct's share of the rate only
+    EXPECT_NEAR(q4, q, 1e-4*q);
+
+    // Into the region through its outlet, at the steady state: what the
+    // reservoir receives for the sector
+    EXPECT_NEAR(-whole->wellRows().back()[1], q, 1e-6*q);
+    EXPECT_NEAR(-quarter->wellRows().back()[1], q4/4, 1e-6*q4);
 }
 
 
