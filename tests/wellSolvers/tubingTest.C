@@ -162,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P
         // The well starts within [0.99 S, 1.1 S]: one pass
         tubingCase{"hydrostatic", 3e6, 9.81, 4.1e6, false, false},
 
-        // whp + D0 above the reservoir
+        // whp + D0 above the reservoir, or above it less 2000 Pa
         tubingCase{"aboveTheReservoir", 1.2e7, 0, 9e6, true, false},
+        tubingCase{"withinTheDrawdownBound", 9e6 - 1000, 0, 9e6, true, false},
 
         // S = 1e6: the well at S + 5.51e6 enters [S - S/100, S + S/10]
         // after 199 relaxations, at S + 5.62e6 after 200: the 200th pass

@@ -158,9 +158,14 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
     const scalarField& pReservoir = sources_.pw();
     const scalarField& pWellEffective = sources_.pwRef();
 
+    // The mean reservoir pressure of the connections of all processors (0
+    // for a well without any, whose rates are none)
+    const label nConnections =
+        returnReduce(pReservoir.size(), sumOp<label>());
     const scalar pAvg =
-        returnReduce(sum(pReservoir), sumOp<scalar>())
-       /returnReduce(pReservoir.size(), sumOp<label>());
+        nConnections > 0
+      ? returnReduce(sum(pReservoir), sumOp<scalar>())/nConnections
+      : 0;
 
     // The tubing zone's p_rgh offset: the volume-weighted mean of rho gh,
     // of the region as the time step starts. Taken again in every outer
@@ -200,10 +205,9 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
         S = whp_ + tubingTable_->dpValue(qdot, gor_, 0, lfg_, whp_)
           - hydrostatic;
 
-        if (S > pAvg)
-        {
-            S = pAvg - 2000;
-        }
+        // At least 2000 Pa of drawdown: a target that follows the table
+        // continuously up to that bound
+        S = min(S, pAvg - 2000);
 
         bool moved = false;
         forAll(m, i)
