@@ -473,6 +473,8 @@ void Foam::fv::wellSolverBase::correct()
     // The process's processor time, to the microsecond
     const std::clock_t start = std::clock();
 
+    sources_.requireFlow();
+
     couple();
 
     if (debug)
