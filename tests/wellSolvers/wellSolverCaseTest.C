@@ -1369,6 +1369,43 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+TEST(wellSolverCase, injectorsRegionWritesFractionsThatAContinuedRunReads)
+{
+    // The injector of compressible water of the test above, whose region's
+    // pressure falls as it gives: its fractions, not solved, keep filling
+    // the region's pipe exactly, so that a run continued from any time it
+    // wrote reads them
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+
+    wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1.2e7);
+    c.writeWellSolver("", "injectorSolver");
+    c.writeSolution("nOuterCorrectors 4;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+
+    const double deltaT = 2;
+    for (const int nSteps : {3, 5})
+    {
+        c.writeControl(deltaT, nSteps);
+        const runResult r = c.runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+
+    for (int step = 1; step <= 5; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT) + "/well/";
+        const std::vector<double> aw = c.wellScalars(t + "alpha.water");
+        const std::vector<double> ao = c.wellScalars(t + "alpha.oil");
+        for (int celli = 0; celli < c.nWellCells(); ++celli)
+        {
+            EXPECT_LE(aw[celli], 1) << t << celli;
+            EXPECT_GE(ao[celli], 0) << t << celli;
+            EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-15) << t << celli;
+        }
+    }
+}
+
+
 TEST(wellSolverCase, injectorGivesTheReservoirWhatItsRegionGivesOfATrace)
 {
     // A closed oil reservoir fed by a region of water that holds 1e-6 of

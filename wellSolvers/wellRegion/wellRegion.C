@@ -279,6 +279,44 @@ void Foam::wellRegion::solve(const word& wellName)
             failed = !fluid_->transportConverged();
         }
     }
+
+    if (!movesFractions_)
+    {
+        fillPipe();
+    }
+}
+
+
+void Foam::wellRegion::fillPipe()
+{
+    phaseSystem::phaseModelPartialList& phases = fluid_->movingPhases();
+
+    if (phases.size() < 2)
+    {
+        return;
+    }
+
+    // The pressure step keeps each phase's mass as its density changes,
+    // which moves the fractions of a region that does not transport them
+    // off the pipe's volume: they are given back their sum of 1, each in
+    // [0, 1], in the ratio the step left them
+    scalarField sum(mesh_.nCells(), Zero);
+    for (phaseModel& phase : phases)
+    {
+        scalarField& alpha = phase.primitiveFieldRef();
+        alpha = max(alpha, scalar(0));
+        sum += alpha;
+    }
+
+    for (phaseModel& phase : phases)
+    {
+        scalarField& alpha = phase.primitiveFieldRef();
+        forAll(alpha, celli)
+        {
+            alpha[celli] = sum[celli] > 0 ? min(alpha[celli]/sum[celli], 1) : 0;
+        }
+        phase.correctBoundaryConditions();
+    }
 }
 
 
