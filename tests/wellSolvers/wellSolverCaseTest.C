@@ -1176,28 +1176,29 @@ TEST(wellSolverCase, producedSpeciesReachTheRegion)
 }
 
 
-// The injection jumps at 1000 s, with one outer iteration per step: the
-// step to 1000 s would overfill the connection cell with a pressure that
-// knew nothing of it, and the reservoir repeats it with shorter steps. The
-// data file holds a row for each step that stood, none for a step that was
-// repeated
+// The reservoir's pressure around dips, at 1000 s alone, by 6e6 Pa, with
+// one outer iteration per step: the phases' fractions grow with their
+// falling densities, the step to 1000 s overfills the cells that the
+// pressure has not yet given the volume back, and the reservoir repeats it
+// with shorter steps, which pass by the dip. The data file holds a row for
+// each step that stood, none for a step that was repeated
 TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
 {
     const phaseSpec water(waterPhase(0.15, 7.4e3));
     const phaseSpec oil(oilPhase(0.6, 2.4e3));
 
     wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1e7);
-    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
-    c.useMultiComponentSources();
-    c.writeWellSolver("typeOfWell injector;", "wellSolverMultiComponent");
+    c.writeWellSolver("typeOfWell injector;");
     c.writeSolution("nOuterCorrectors 1;");
     c.writeWellSolution("nOuterCorrectors 4;");
     c.writeControl(100, 20);
     c.replaceText("system/controlDict", "functions", "\n{",
         "adjustTimeStep yes;\nmaxCo 1e3;\nmaxDeltaT 100;\nfunctions");
-    c.replaceText("0/well/p_rgh", "outlet", "wall",
-        "outlet { type uniformFixedValue; uniformValue table"
-        " ((0 1e7) (999 1e7) (1001 1.5e7)); }\n    ");
+    c.write("0/p_rgh", foamTestCase::fieldFile("volScalarField", "p_rgh",
+        "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+        "\"(x|y).*\" { type uniformFixedValue; uniformValue table"
+        " ((0 1e7) (999 1e7) (1000 4e6) (1001 1e7)); }\n"
+        "    \"z.*\" { type fixedFluxPressure; value uniform 1e7; }"));
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
@@ -1366,6 +1367,111 @@ INSTANTIATE_TEST_SUITE_P
 (
     types, injector,
     ::testing::Values("injectorSolver", "wellSolverMultiComponent")
+);
+
+
+//- An injector of the region's water into a box of oil at steps of ten
+//  days: its type, and whether the box is open at its sides
+struct longStepsCase
+{
+    const char* type;
+    bool open;
+};
+
+class injectorAtLongSteps : public ::testing::TestWithParam<longStepsCase> {};
+
+TEST_P(injectorAtLongSteps, fillsItsCellsAndTheReservoirGainsWhatItReceives)
+{
+    // Water 2e6 Pa above the oil, three outer iterations a step. The
+    // transport injects the volume that the pressure made room for: into
+    // the open box of incompressible fluids many times the connection
+    // cell's pores pass in a step, and every cell's fluids fill its pores;
+    // the closed box of compressible ones, whose pressure soon reaches the
+    // region's (the well then at its minimum drive), gains the water it
+    // receives
+    const longStepsCase lc = GetParam();
+    const std::string type(lc.type);
+
+    const phaseSpec water(waterPhase(0.15, lc.open ? 0 : 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, lc.open ? 0 : 2.4e3));
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, inRock({water, oil}), 1e7, 1.2e7);
+    if (lc.open)
+    {
+        c.fixOuterPressure(1e7);
+    }
+    c.writeWellSolver
+    (
+        type == "injectorSolver" ? "" : "typeOfWell injector;",
+        type
+    );
+    c.writeSolution("nOuterCorrectors 3;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+
+    const double deltaT = 864000;
+    const int nSteps = 5;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "Step cut").empty()) << r.output;
+
+    const int n = c.nCells();
+    const double V = dx*dx*h;
+    double injected = 0;
+    double previous = phaseMass(c, "0", n, V, water);
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+
+        double received = 0;
+        for (const double q : c.readScalars(t + "/producer.water"))
+        {
+            received += q*deltaT;
+        }
+        ASSERT_GT(received, 0) << t;
+        injected += received;
+
+        if (!lc.open)
+        {
+            const double m = phaseMass(c, t, n, V, water);
+            EXPECT_NEAR(m - previous, received, 1e-8*received) << t;
+            previous = m;
+            continue;
+        }
+
+        // The pores of every cell full
+        const std::vector<double> aw = c.readScalars(t + "/alpha.water");
+        const std::vector<double> ao = c.readScalars(t + "/alpha.oil");
+        for (int celli = 0; celli < n; ++celli)
+        {
+            EXPECT_NEAR((aw[celli] + ao[celli])/0.75, 1, 1e-8)
+                << t << " cell " << celli;
+        }
+    }
+
+    if (lc.open)
+    {
+        // Many pore volumes of the connection cell in each step
+        EXPECT_GT(injected/1000, nSteps*10*0.75*V);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, injectorAtLongSteps,
+    ::testing::Values
+    (
+        longStepsCase{"injectorSolver", true},
+        longStepsCase{"wellSolver", true},
+        longStepsCase{"injectorSolver", false},
+        longStepsCase{"wellSolver", false}
+    ),
+    [](const ::testing::TestParamInfo<longStepsCase>& i)
+    {
+        return std::string(i.param.type) + (i.param.open ? "Open" : "Closed");
+    }
 );
 
 

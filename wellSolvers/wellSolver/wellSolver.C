@@ -358,16 +358,6 @@ Foam::scalar Foam::fv::wellSolver::tubingZoneMean(const scalarField& f) const
 }
 
 
-void Foam::fv::wellSolver::writeRegionRates
-(
-    const phaseModel& phase,
-    const scalarField& q
-)
-{
-    writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase(phase).name()], q);
-}
-
-
 void Foam::fv::wellSolver::setReservoirRates
 (
     const phaseModel& phase,
@@ -479,7 +469,7 @@ void Foam::fv::wellSolver::couple()
 
     // Mass rate of every phase per unit of drive, rho C
     PtrList<scalarField> rhoC;
-    const PtrList<scalarField> coeffs(phaseCoefficients(rhoC));
+    phaseCoefficients(rhoC);
 
     if (tubingSource_)
     {
@@ -503,7 +493,11 @@ void Foam::fv::wellSolver::couple()
         return;
     }
 
-    inject(coeffs, limited);
+    // An injector: the reservoir takes the region's fluid at the rates of
+    // the pressure as it stands, which the last pressure solution made room
+    // for; the region gives it once transported
+    setInjectionRates(injectionVolumeRates(limited), false);
+    warnMinimumDrive(limited);
 }
 
 
@@ -528,35 +522,32 @@ Foam::scalar Foam::fv::wellSolver::injectionCap(const scalarField& I) const
 }
 
 
-void Foam::fv::wellSolver::inject
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolver::injectionVolumeRates
 (
-    const PtrList<scalarField>& coeffs,
     const bool limited
 )
 {
-    const auto limit = [this](const scalar dp)
-    {
-        return limitingPressure(dp);
-    };
-
     // The region's fluid at the total volumetric rate of the reservoir's
     // mobilities
-    scalarField I(-sources_.dp()*totalCoefficient(coeffs));
-    I *= injectionCap(I);
+    PtrList<scalarField> rhoC;
+    tmp<scalarField> tI
+    (
+        -sources_.dp()*totalCoefficient(phaseCoefficients(rhoC))
+    );
+    const scalar cap = injectionCap(tI());
+    tI.ref() *= cap;
 
-    injectRegionFluid(sectorFraction_*I, limit, limit, limited);
+    // At its minimum drive at every connection, or at its cap, the well
+    // holds its rates: the pressure equation then makes room for the
+    // rates that the transport injects
+    sources_.holdRates(limited || cap < 1);
 
-    storeWellData();
+    return tI;
 }
 
 
 void Foam::fv::wellSolver::transported()
 {
-    if (!producer())
-    {
-        return;
-    }
-
     const auto limit = [this](const scalar dp)
     {
         return limitingPressure(dp);
@@ -565,68 +556,49 @@ void Foam::fv::wellSolver::transported()
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
 
-    // The region takes what the reservoir gave, for its sector
-    PtrList<scalarField> q(phases.size());
-    forAll(phases, phasei)
-    {
-        q.set
-        (
-            phasei,
-            new scalarField(sectorFraction_*sources_.wellConnections::rates(phasei))
-        );
-        writeRegionRates(phases[phasei], q[phasei]);
-    }
+    // The region takes (producer) or gives (injector) what the reservoir's
+    // transport gave, for its sector, as fixed rates
+    const PtrList<scalarField> q(writeTransportedRates());
 
-    writeFixedRateEntries();
-
-    if (tubingSource_)
+    if (tubingSource_ && producer())
     {
         writeTubingEntries(q);
     }
 
     region_.solve(name());
 
-    // What the region took of it
-    PtrList<scalarField> given(phases.size());
-    PtrList<scalarField> taken(phases.size());
-    forAll(phases, phasei)
-    {
-        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
-
-        given.set
-        (
-            phasei,
-            new scalarField(sources_.wellConnections::rates(phasei))
-        );
-        taken.set
-        (
-            phasei,
-            connectionsTaken
-            (
-                q[phasei],
-                *nearWellSource_.sources()[wellPhase.name()],
-                regionTaken(nearWellSource_, wellPhase)
-            ).ptr()
-        );
-
-        setSpeciesRates(phases[phasei], sources_.rates(phases[phasei].name()));
-    }
-    reportExchange(given, taken);
+    reportTransported(q);
 
     // The reservoir's pressure takes the rates at the region's new
     // pressure and the saturations that the transport reached
-    setConnectionPressures(limit);
+    const bool limited = setConnectionPressures(limit);
 
-    PtrList<scalarField> rhoC;
-    phaseCoefficients(rhoC);
-    choke(rhoC);
-    forAll(phases, phasei)
+    if (producer())
     {
-        sources_.setPressureRates
-        (
-            phases[phasei].name(),
-            -caps_[phasei]*sources_.dp()*rhoC[phasei]
-        );
+        forAll(phases, phasei)
+        {
+            setSpeciesRates
+            (
+                phases[phasei],
+                sources_.rates(phases[phasei].name())
+            );
+        }
+
+        PtrList<scalarField> rhoC;
+        phaseCoefficients(rhoC);
+        choke(rhoC);
+        forAll(phases, phasei)
+        {
+            sources_.setPressureRates
+            (
+                phases[phasei].name(),
+                -caps_[phasei]*sources_.dp()*rhoC[phasei]
+            );
+        }
+    }
+    else
+    {
+        setInjectionRates(injectionVolumeRates(limited), true);
     }
 
     storeWellData();
