@@ -215,17 +215,23 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
             moved = relaxTowards(m[i], S) || moved;
         }
 
-        if (passes == maxTubingPasses)
-        {
-            WarningInFunction
-                << "tubingTable: No convergence. Number of iterations"
-                << " exceeded " << endl;
-            break;
-        }
-
         if (!returnReduce(moved, orOp<bool>()))
         {
             break;
+        }
+
+        // A target that the trial pressures have not reached would give
+        // the step a rate that no pressure of the well supports
+        if (passes == maxTubingPasses)
+        {
+            FatalErrorInFunction
+                << "tubingTable: No convergence. Number of iterations"
+                << " exceeded: " << type() << ' ' << name() << " at time "
+                << mesh().time().timeName() << ": after " << passes
+                << " passes the trial well pressures are not all within"
+                << " [-1 %, +10 %] of the tubing target " << S << " Pa"
+                << " (the mean reservoir p_rgh of the connections is "
+                << pAvg << " Pa)" << exit(FatalError);
         }
     }
 

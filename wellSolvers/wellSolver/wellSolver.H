@@ -53,7 +53,8 @@ Description
     mean of rho gh over the tubing zone at the start of the time step, at
     most the mean reservoir pressure of the connections less 2000 Pa; a
     trial pressure outside [S - |S|/100, S + |S|/10] moves 2 % of the way to
-    S. The passes end when none moves, or with a warning after 201. The
+    S. The passes end when none moves; when the 201st still moves one, the
+    run stops, naming the well, the time and the target. The
     tubing takes the volume that the region receives, at the zone's
     densities, as the mixture of its cells (each phase at its fraction and
     density, its species with it), spread over the zone by volume, and more
