@@ -7,9 +7,12 @@ Description
     iteration solves the phase fractions, species and energy without
     momentum or pressure. On the acid core, with acid made hotter than the
     rock, the acid and its heat advance into the core while p_rgh and the
-    fluxes stay at their start values; the water-oil tutorials run with
-    p_rgh and the total flux as they started and write every field that a
-    run with the flow solved writes.
+    fluxes stay at their start values; the water-oil tutorial without wells
+    runs with p_rgh and the total flux as they started and writes every
+    field that a run with the flow solved writes. A well needs the
+    pressure solution: the tutorials with wells stop at start-up naming
+    the well, so that no well takes fluid that nothing makes up, nor
+    reports production.
 
 \*---------------------------------------------------------------------------*/
 
@@ -223,9 +226,9 @@ TEST(flowOff, acidCoreSpeciesAndEnergyAdvanceWhilePressureAndFluxesStay)
 }
 
 
-// The water-oil tutorials with the flow switched off run, p_rgh and the
-// total flux (at rest) as they started, and write the fields that a run
-// with the flow solved writes
+// The water-oil tutorial without wells with the flow switched off runs,
+// p_rgh and the total flux (at rest) as they started, and writes the
+// fields that a run with the flow solved writes
 struct tutorialMesh
 {
     std::string name;
@@ -277,12 +280,73 @@ INSTANTIATE_TEST_SUITE_P
     tutorials, flowOffTutorial,
     ::testing::Values
     (
-        tutorialMesh{"waterOilBox", 20*20*10},
-        tutorialMesh{"waterOilBhpProd", 25*25*4}
+        tutorialMesh{"waterOilBox", 20*20*10}
     ),
     [](const ::testing::TestParamInfo<tutorialMesh>& i)
     {
         return i.param.name;
+    }
+);
+
+
+// A tutorial with wells, the flow switched off (with the thermophysics
+// too, or not): the run stops at start-up naming its first well model,
+// before a step is taken, so that nothing is produced or written. The
+// tutorial and the entry and type of its first well
+struct wellTutorial
+{
+    std::string name;
+    std::string well;
+    bool thermophysics;
+};
+
+class flowOffWells : public ::testing::TestWithParam<wellTutorial> {};
+
+TEST_P(flowOffWells, stopAtStartUpNamingTheWell)
+{
+    foamTestCase c;
+    const wellTutorial wt(GetParam());
+    tutorialCopy off(c, wt.name, "off");
+    if (!wt.thermophysics)
+    {
+        off.edit
+        (
+            "system/fvSolution",
+            "PIMPLE\n\\{\n",
+            "PIMPLE\n{\n    thermophysics no;\n"
+        );
+    }
+
+    const runResult r = off.run("864000", false);
+    EXPECT_NE(r.status, 0) << r.output;
+
+    const std::string log(off.log());
+    const std::string message
+    (
+        "Model " + wt.well + " is a well, which needs the pressure solution"
+        " that flow no in the PIMPLE dictionary switches off"
+    );
+    EXPECT_NE(log.find(message), std::string::npos) << log;
+    EXPECT_EQ(log.find("Starting time loop"), std::string::npos) << log;
+
+    // No time but the start's
+    const runResult ls = c.run("ls off | grep -v '^0' | grep '^[0-9]'");
+    EXPECT_EQ(ls.output, "") << ls.output;
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    tutorials, flowOffWells,
+    ::testing::Values
+    (
+        wellTutorial{"waterOilBhpProd", "producer (bhpProd)", true},
+        wellTutorial{"waterOilBhpProd", "producer (bhpProd)", false},
+        wellTutorial{"waterOilWellRegion", "producer (wellSolver)", true},
+        wellTutorial{"waterInjection", "injector (injectorSolver)", true}
+    ),
+    [](const ::testing::TestParamInfo<wellTutorial>& i)
+    {
+        return i.param.name + (i.param.thermophysics ? "" : "Isothermal");
     }
 );
 

@@ -529,17 +529,19 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
-// A producer's well region, closed at its top, from
-// whose upper cell a sink draws 1000 kg/s of the water that fills it, in
-// steps of a day: the region's transport fails in the reservoir's step,
-// which stops naming the region, the cell and the time
-TEST(drainedRegion, stopsTheRunNamingTheRegionTheCellAndTheTime)
+// A well region, closed at its top, from whose upper cell a sink draws
+// 1000 kg/s of the water that fills it, in steps of a day, for a producer
+// and for an injector: the region's transport fails in the reservoir's
+// step, which stops naming the region, the cell and the time
+class drainedRegion : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(drainedRegion, stopsTheRunNamingTheRegionTheCellAndTheTime)
 {
     const phaseSpec water(waterPhase(0.5, 285));
     const phaseSpec oil(oilPhase(0.25, 285));
 
     wellRegionCase c(3, 10, 2, inRock({water, oil}), 1e7, 1e7);
-    c.writeWellSolver();
+    c.writeWellSolver("typeOfWell " + GetParam() + ";");
     c.writeSolution("nOuterCorrectors 1;");
     c.writeWellSolution("nOuterCorrectors 2;");
     c.writeControl(86400, 1);
@@ -553,7 +555,7 @@ TEST(drainedRegion, stopsTheRunNamingTheRegionTheCellAndTheTime)
         "}\nnearWell\n");
 
     const runResult r = c.runSolver();
-    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.status, 1) << r.output;
 
     const std::vector<std::string> stop
     (
@@ -568,6 +570,11 @@ TEST(drainedRegion, stopsTheRunNamingTheRegionTheCellAndTheTime)
     EXPECT_NE(stop[0].find("at time 86400; shorten the time step"),
         std::string::npos) << stop[0];
 }
+
+INSTANTIATE_TEST_SUITE_P
+(
+    typeOfWell, drainedRegion, ::testing::Values("producer", "injector")
+);
 
 } // End anonymous namespace
 

@@ -8,8 +8,8 @@ Description
     the well's free rate gives the limited rate and the target pressure
     whp + D0 less the tubing zone's rho gh, or the mean reservoir pressure
     less 2000 Pa when that is lower; the passes of the iteration and the
-    warning after the 201st; the phases' shares of the tubing rate; wrong
-    input.
+    stop, naming the well, when the 201st has not reached the target; the
+    phases' shares of the tubing rate; wrong input.
 
 \*---------------------------------------------------------------------------*/
 
@@ -48,6 +48,7 @@ void writeTubing
 struct tubingStep
 {
     std::string output;
+    std::string stop;
     scalar target;
     bool limits;
     scalarField dp, pwRef;
@@ -62,9 +63,16 @@ tubingStep couple(wellRegionCase& c, const std::vector<word>& phases)
 
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
-    models.correct();
-    reservoir.fluid().solve();
     tubingStep step;
+    try
+    {
+        models.correct();
+        reservoir.fluid().solve();
+    }
+    catch (const Foam::error& e)
+    {
+        step.stop = e.message();
+    }
     const fv::wellSolver& well =
         refCast<const fv::wellSolver>(models[0]);
     step.target = well.tubingTarget();
@@ -72,6 +80,10 @@ tubingStep couple(wellRegionCase& c, const std::vector<word>& phases)
     step.output =
         ::testing::internal::GetCapturedStdout()
       + ::testing::internal::GetCapturedStderr();
+    if (!step.stop.empty())
+    {
+        return step;
+    }
 
     const fv::wellMassSource::sourcesTable& table =
         reservoir.region("well").lookupObject<fv::wellMassSource>
@@ -100,7 +112,7 @@ size_t count(const std::string& text, const std::string& what)
 
 
 //- A tubing table, the gravity, the well's initial pressure, and what the
-//  step gives: a target above the reservoir's pressure, a warning
+//  step gives: a target above the reservoir's pressure, a stop
 struct tubingCase
 {
     const char* name;
@@ -108,7 +120,7 @@ struct tubingCase
     double g;
     double pWell;
     bool aboveReservoir;
-    bool warns;
+    bool stops;
 };
 
 class tubingTarget : public ::testing::TestWithParam<tubingCase> {};
@@ -129,6 +141,22 @@ TEST_P(tubingTarget, isTheTablesPressureOrBelowTheReservoirsAtTheLimitedRate)
 
     const tubingStep step = couple(c, {"water"});
 
+    // The trial pressures do not reach the target in 201 passes: the run
+    // stops naming the well, its time and the target
+    EXPECT_EQ(count(step.output, "tubingTable: No convergence."), 0u)
+        << step.output;
+    if (tc.stops)
+    {
+        EXPECT_NE(step.stop.find("tubingTable: No convergence."), std::string::npos)
+            << step.stop;
+        EXPECT_NE(step.stop.find("wellSolver producer at time 1: after 201"
+            " passes"), std::string::npos) << step.stop;
+        EXPECT_NE(step.stop.find("tubing target 1000000 Pa"),
+            std::string::npos) << step.stop;
+        return;
+    }
+    ASSERT_EQ(step.stop, "");
+
     // whp + D0 less rho gh of the tubing cell at z = 3 m, the region's
     // density at its pressure; or 2000 Pa below the reservoir's 1e7 Pa
     const double S =
@@ -145,13 +173,6 @@ TEST_P(tubingTarget, isTheTablesPressureOrBelowTheReservoirsAtTheLimitedRate)
     EXPECT_GE(step.dp[0], 1000);
     EXPECT_NEAR(step.pwRef[0] + step.dp[0], S, 1e-12*S);
     EXPECT_NEAR(step.rates[0][0], -1e-4*1000, 1e-12);
-
-    EXPECT_EQ
-    (
-        count(step.output, "tubingTable: No convergence."),
-        tc.warns ? 1u : 0u
-    )
-        << step.output;
 }
 
 INSTANTIATE_TEST_SUITE_P
@@ -162,14 +183,17 @@ INSTANTIATE_TEST_SUITE_P
         // The well starts within [0.99 S, 1.1 S]: one pass
         tubingCase{"hydrostatic", 3e6, 9.81, 4.1e6, false, false},
 
-        // whp + D0 above the reservoir
+        // whp + D0 above the reservoir, or above it less 2000 Pa
         tubingCase{"aboveTheReservoir", 1.2e7, 0, 9e6, true, false},
+        tubingCase{"withinTheDrawdownBound", 9e6 - 1000, 0, 9e6, true, false},
 
         // S = 1e6: the well at S + 5.51e6 enters [S - S/100, S + S/10]
         // after 199 relaxations, at S + 5.62e6 after 200: the 200th pass
-        // changes nothing and ends, the 201st ends with the warning
+        // changes nothing and ends, or the 201st; at S + 6e6 it is still
+        // outside after 201 relaxations
         tubingCase{"twoHundredPasses", 0, 0, 1e6 + 5.51e6, false, false},
-        tubingCase{"twoHundredOnePasses", 0, 0, 1e6 + 5.62e6, false, true}
+        tubingCase{"twoHundredOnePasses", 0, 0, 1e6 + 5.62e6, false, false},
+        tubingCase{"noConvergence", 0, 0, 1e6 + 6e6, false, true}
     ),
     [](const ::testing::TestParamInfo<tubingCase>& i) { return i.param.name; }
 );

@@ -421,10 +421,13 @@ TEST_P(decomposedTutorial, givesTheSerialWellDataOnTwoAndFourRanks)
 {
     const wellTutorial& t = GetParam();
 
-    // Every digit that a relative 1e-8 needs
+    // Every digit that a relative 1e-8 needs; the first five days (a
+    // quarter of the tutorial's run), in which every well already carries
+    // each of its phases
     const std::string precision
     (
         "sed -i 's/^writePrecision .*/writePrecision 14;/' system/controlDict"
+        " && sed -i 's/^endTime .*/endTime 432000;/' system/controlDict"
     );
 
     const auto run = [&](const int nProcs)
@@ -507,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P
             [](const std::vector<std::vector<std::vector<double>>>& data)
             {
                 // Columns time, water, oil: oil leaves the wellbore, and
-                // water from the aquifer's cone with it towards the end
+                // the first water from the aquifer's cone with it
                 EXPECT_GT(data[0].back()[2], 0.1);
                 EXPECT_GT(data[0].back()[1], 0);
             },

@@ -7,8 +7,9 @@ Description
     well region is a duct through the centre cell of a square reservoir.
     Its steady rate against Peaceman's well index and the radial solution
     and against the bottom-hole-pressure producer, and through two well
-    cells of one reservoir cell, the mass balance of the two meshes, the
-    rate cap, the outer iterations of the region, the well data file and
+    cells of one reservoir cell, the mass balance of the two meshes, rates
+    independent of the reference height (producer and injector), an
+    injector's sector, the rate cap, the outer iterations of the region, the well data file and
     a killed run, decomposed runs and wrong input.
 
 \*---------------------------------------------------------------------------*/
@@ -382,12 +383,30 @@ TEST(wellSolverCase, massLeavingTheReservoirReachesTheRegion)
 }
 
 
-TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
+//- A well whose region holds a fluid of another density than the
+//  reservoir's: its type and the absolute pressure at the region's outlet
+struct referenceHeightCase
 {
-    // Water produced into a region full of oil: the two fluids' densities
-    // differ. The same case with hRef 0 and with hRef 2000 m (as a case
-    // 2000 m deeper), each p_rgh given for the same absolute pressures and
-    // the region's outlet at an absolute pressure: the same rates
+    const char* typeOfWell;
+    double pOut;
+};
+
+class referenceHeight
+:
+    public ::testing::TestWithParam<referenceHeightCase>
+{};
+
+TEST_P(referenceHeight, ratesDoNotDependOnIt)
+{
+    // Water produced into a region full of oil, or the region's oil
+    // injected into the water: the two fluids' densities differ. The same
+    // case with hRef 0 and with hRef 2000 m (as a case 2000 m deeper), each
+    // p_rgh given for the same absolute pressures and the region's outlet
+    // at an absolute pressure: the same rates. Three reservoir outer
+    // iterations do not converge the coupling: the region's density
+    // source must follow its pressure towards the reservoir's pressure at
+    // the well cell as the hydrostatics of both fluids place it there
+    const referenceHeightCase rc = GetParam();
     const double g = 9.81;
     const auto run = [&](const double hRef)
     {
@@ -396,18 +415,19 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
             new wellRegionCase
             (
                 5, 10, 2, inRock({oilPhase(0), waterPhase(0.75)}),
-                1e7 - 1000*g*hRef, 9e6 - 800*g*hRef, g, 2
+                1e7 - 1000*g*hRef, rc.pOut - 800*g*hRef, g, 2
             )
         );
         c->writeHRef(hRef);
         c->fixOuterPressure(1e7 - 1000*g*hRef);
-        const std::string pOut = wellRegionCase::number(9e6 - 800*g*hRef);
+        const std::string pOut = wellRegionCase::number(rc.pOut - 800*g*hRef);
         c->write("0/well/p_rgh", foamTestCase::fieldFile("volScalarField",
             "p_rgh", "[1 -1 -2 0 0 0 0]", "uniform " + pOut,
-            "outlet { type prghPressure; p uniform 9e6; value uniform "
+            "outlet { type prghPressure; p uniform "
+          + wellRegionCase::number(rc.pOut) + "; value uniform "
           + pOut + "; }\n    wall { type fixedFluxPressure; value uniform "
           + pOut + "; }"));
-        c->writeWellSolver();
+        c->writeWellSolver(std::string("typeOfWell ") + rc.typeOfWell + ";");
         c->writeSolution("nOuterCorrectors 3;");
         c->writeWellSolution("nOuterCorrectors 2;");
         c->writeControl(100, 3);
@@ -420,15 +440,19 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
     const std::unique_ptr<wellRegionCase> level(run(0));
     const std::unique_ptr<wellRegionCase> deep(run(2000));
 
+    // The phase that the well exchanges
+    const std::string phase(rc.pOut < 1e7 ? "water" : "oil");
     for (int step = 1; step <= 3; ++step)
     {
         const std::string t = level->timeName(step*100);
-        const std::vector<double> q0 = level->readScalars(t + "/producer.water");
-        const std::vector<double> q1 = deep->readScalars(t + "/producer.water");
+        const std::vector<double> q0 =
+            level->readScalars(t + "/producer." + phase);
+        const std::vector<double> q1 =
+            deep->readScalars(t + "/producer." + phase);
         double total = 0;
         for (size_t celli = 0; celli < q0.size(); ++celli)
         {
-            total -= q0[celli];
+            total += std::abs(q0[celli]);
         }
         ASSERT_GT(total, 0) << t;
         for (size_t celli = 0; celli < q0.size(); ++celli)
@@ -455,6 +479,20 @@ TEST(wellSolverCase, ratesDoNotDependOnTheReferenceHeight)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P
+(
+    wells, referenceHeight,
+    ::testing::Values
+    (
+        referenceHeightCase{"producer", 9e6},
+        referenceHeightCase{"injector", 1.1e7}
+    ),
+    [](const ::testing::TestParamInfo<referenceHeightCase>& i)
+    {
+        return std::string(i.param.typeOfWell);
+    }
+);
 
 
 TEST(wellSolverCase, regionAtTenDayStepsWithGravityKeepsEachPhaseBetweenTheMeshes)
@@ -583,6 +621,52 @@ TEST(wellSolverCase, capLimitsTheWellToItsRateAndTheRegionToItsSector)
         total += q;
     }
     EXPECT_NEAR(total, -cap, 1e-8*cap);
+}
+
+
+TEST(wellSolverCase, injectorsRegionGivesItsSectorAndTheReservoirTheWholeWell)
+{
+    // A steady injector of water into a reservoir held at its pressure
+    // around, its region modelling the whole well or a quarter of it: the
+    // reservoir receives the same, the quarter region gives a quarter of
+    // it through its outlet
+    const auto run = [](const int angTotal)
+    {
+        std::unique_ptr<wellRegionCase> c
+        (
+            new wellRegionCase(21, 10, 2, waterInRock(0), 1e7, 1.1e7)
+        );
+        c->fixOuterPressure(1e7);
+        c->writeWellSolver
+        (
+            "typeOfWell injector;\n    angTotal "
+          + std::to_string(angTotal) + ";"
+        );
+        c->writeSolution("nOuterCorrectors 20;");
+        c->writeControl(1e3, 3);
+
+        const runResult r = c->runSolver();
+        EXPECT_EQ(r.status, 0) << r.output;
+        return c;
+    };
+
+    const std::unique_ptr<wellRegionCase> whole(run(360));
+    const std::unique_ptr<wellRegionCase> quarter(run(90));
+
+    const std::string t = whole->timeName(3e3);
+    const int w = whole->wellCell();
+    const double q = whole->readScalars(t + "/producer.water")[w];
+    const double q4 = quarter->readScalars(t + "/producer.water")[w];
+    ASSERT_GT(q, 0);
+
+    // The region's pressure at its well cell differs by the friction-free
+    // duct's share of the rate only
+    EXPECT_NEAR(q4, q, 1e-4*q);
+
+    // Into the region through its outlet, at the steady state: what the
+    // reservoir receives for the sector
+    EXPECT_NEAR(-whole->wellRows().back()[1], q, 1e-6*q);
+    EXPECT_NEAR(-quarter->wellRows().back()[1], q4/4, 1e-6*q4);
 }
 
 
@@ -1092,28 +1176,29 @@ TEST(wellSolverCase, producedSpeciesReachTheRegion)
 }
 
 
-// The injection jumps at 1000 s, with one outer iteration per step: the
-// step to 1000 s would overfill the connection cell with a pressure that
-// knew nothing of it, and the reservoir repeats it with shorter steps. The
-// data file holds a row for each step that stood, none for a step that was
-// repeated
+// The reservoir's pressure around dips, at 1000 s alone, by 6e6 Pa, with
+// one outer iteration per step: the phases' fractions grow with their
+// falling densities, the step to 1000 s overfills the cells that the
+// pressure has not yet given the volume back, and the reservoir repeats it
+// with shorter steps, which pass by the dip. The data file holds a row for
+// each step that stood, none for a step that was repeated
 TEST(wellSolverCase, aRepeatedStepLeavesNoRowInTheDataFile)
 {
     const phaseSpec water(waterPhase(0.15, 7.4e3));
     const phaseSpec oil(oilPhase(0.6, 2.4e3));
 
     wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1e7);
-    c.addSpecies(water, {{"salt", 58, 0, 0.1}, {"H2O", 18, 1, 0.9}});
-    c.useMultiComponentSources();
-    c.writeWellSolver("typeOfWell injector;", "wellSolverMultiComponent");
+    c.writeWellSolver("typeOfWell injector;");
     c.writeSolution("nOuterCorrectors 1;");
     c.writeWellSolution("nOuterCorrectors 4;");
     c.writeControl(100, 20);
     c.replaceText("system/controlDict", "functions", "\n{",
         "adjustTimeStep yes;\nmaxCo 1e3;\nmaxDeltaT 100;\nfunctions");
-    c.replaceText("0/well/p_rgh", "outlet", "wall",
-        "outlet { type uniformFixedValue; uniformValue table"
-        " ((0 1e7) (999 1e7) (1001 1.5e7)); }\n    ");
+    c.write("0/p_rgh", foamTestCase::fieldFile("volScalarField", "p_rgh",
+        "[1 -1 -2 0 0 0 0]", "uniform 1e7",
+        "\"(x|y).*\" { type uniformFixedValue; uniformValue table"
+        " ((0 1e7) (999 1e7) (1000 4e6) (1001 1e7)); }\n"
+        "    \"z.*\" { type fixedFluxPressure; value uniform 1e7; }"));
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
@@ -1283,6 +1368,148 @@ INSTANTIATE_TEST_SUITE_P
     types, injector,
     ::testing::Values("injectorSolver", "wellSolverMultiComponent")
 );
+
+
+//- An injector of the region's water into a box of oil at steps of ten
+//  days: its type, and whether the box is open at its sides
+struct longStepsCase
+{
+    const char* type;
+    bool open;
+};
+
+class injectorAtLongSteps : public ::testing::TestWithParam<longStepsCase> {};
+
+TEST_P(injectorAtLongSteps, fillsItsCellsAndTheReservoirGainsWhatItReceives)
+{
+    // Water 2e6 Pa above the oil, three outer iterations a step. The
+    // transport injects the volume that the pressure made room for: into
+    // the open box of incompressible fluids many times the connection
+    // cell's pores pass in a step, and every cell's fluids fill its pores;
+    // the closed box of compressible ones, whose pressure soon reaches the
+    // region's (the well then at its minimum drive), gains the water it
+    // receives
+    const longStepsCase lc = GetParam();
+    const std::string type(lc.type);
+
+    const phaseSpec water(waterPhase(0.15, lc.open ? 0 : 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, lc.open ? 0 : 2.4e3));
+
+    const double h = 2, dx = 10;
+    wellRegionCase c(5, dx, h, inRock({water, oil}), 1e7, 1.2e7);
+    if (lc.open)
+    {
+        c.fixOuterPressure(1e7);
+    }
+    c.writeWellSolver
+    (
+        type == "injectorSolver" ? "" : "typeOfWell injector;",
+        type
+    );
+    c.writeSolution("nOuterCorrectors 3;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+
+    const double deltaT = 864000;
+    const int nSteps = 5;
+    c.writeControl(deltaT, nSteps);
+
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "Step cut").empty()) << r.output;
+
+    const int n = c.nCells();
+    const double V = dx*dx*h;
+    double injected = 0;
+    double previous = phaseMass(c, "0", n, V, water);
+    for (int step = 1; step <= nSteps; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT);
+
+        double received = 0;
+        for (const double q : c.readScalars(t + "/producer.water"))
+        {
+            received += q*deltaT;
+        }
+        ASSERT_GT(received, 0) << t;
+        injected += received;
+
+        if (!lc.open)
+        {
+            const double m = phaseMass(c, t, n, V, water);
+            EXPECT_NEAR(m - previous, received, 1e-8*received) << t;
+            previous = m;
+            continue;
+        }
+
+        // The pores of every cell full
+        const std::vector<double> aw = c.readScalars(t + "/alpha.water");
+        const std::vector<double> ao = c.readScalars(t + "/alpha.oil");
+        for (int celli = 0; celli < n; ++celli)
+        {
+            EXPECT_NEAR((aw[celli] + ao[celli])/0.75, 1, 1e-8)
+                << t << " cell " << celli;
+        }
+    }
+
+    if (lc.open)
+    {
+        // Many pore volumes of the connection cell in each step
+        EXPECT_GT(injected/1000, nSteps*10*0.75*V);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, injectorAtLongSteps,
+    ::testing::Values
+    (
+        longStepsCase{"injectorSolver", true},
+        longStepsCase{"wellSolver", true},
+        longStepsCase{"injectorSolver", false},
+        longStepsCase{"wellSolver", false}
+    ),
+    [](const ::testing::TestParamInfo<longStepsCase>& i)
+    {
+        return std::string(i.param.type) + (i.param.open ? "Open" : "Closed");
+    }
+);
+
+
+TEST(wellSolverCase, injectorsRegionWritesFractionsThatAContinuedRunReads)
+{
+    // The injector of compressible water of the test above, whose region's
+    // pressure falls as it gives: its fractions, not solved, keep filling
+    // the region's pipe exactly, so that a run continued from any time it
+    // wrote reads them
+    const phaseSpec water(waterPhase(0.15, 7.4e3));
+    const phaseSpec oil(oilPhase(0.6, 2.4e3));
+
+    wellRegionCase c(5, 10, 2, inRock({water, oil}), 1e7, 1.2e7);
+    c.writeWellSolver("", "injectorSolver");
+    c.writeSolution("nOuterCorrectors 4;");
+    c.writeWellSolution("nOuterCorrectors 2;");
+
+    const double deltaT = 2;
+    for (const int nSteps : {3, 5})
+    {
+        c.writeControl(deltaT, nSteps);
+        const runResult r = c.runSolver();
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+
+    for (int step = 1; step <= 5; ++step)
+    {
+        const std::string t = c.timeName(step*deltaT) + "/well/";
+        const std::vector<double> aw = c.wellScalars(t + "alpha.water");
+        const std::vector<double> ao = c.wellScalars(t + "alpha.oil");
+        for (int celli = 0; celli < c.nWellCells(); ++celli)
+        {
+            EXPECT_LE(aw[celli], 1) << t << celli;
+            EXPECT_GE(ao[celli], 0) << t << celli;
+            EXPECT_NEAR(aw[celli] + ao[celli], 1, 1e-15) << t << celli;
+        }
+    }
+}
 
 
 TEST(wellSolverCase, injectorGivesTheReservoirWhatItsRegionGivesOfATrace)

@@ -3,9 +3,9 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    The producer tutorial runs with its Allrun, serial and decomposed; both
-    runs give the same well rates, and the oil rate grows as the
-    bottom-hole pressure falls.
+    The producer tutorial runs with its Allrun, serial and decomposed, over
+    its first five days; both runs give the same well rates, and the oil
+    rate grows as the bottom-hole pressure falls.
 
 \*---------------------------------------------------------------------------*/
 
@@ -60,6 +60,9 @@ std::vector<rateLine> runTutorial(const std::string& args)
     const runResult r = c.run
     (
         "rm -rf * && cp -r '" ZAVRON_TUTORIALS "/waterOilBhpProd/.' ."
+        // Five days, halfway down the bottom-hole pressure's fall: what the
+        // comparison needs, at a quarter of the tutorial's run
+        " && sed -i 's/^endTime .*/endTime 432000;/' system/controlDict"
         " && ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "' ./Allrun " + args
       + " && tail -n 3 log.zavronFoam"
     );

@@ -21,33 +21,48 @@ namespace fv
 
 // * * * * * * * * * * * * * Protected Member Functions  * * * * * * * * * * //
 
-void Foam::fv::injectorSolver::couple()
+Foam::scalar Foam::fv::injectorSolver::limit(const scalar dp)
 {
     // Injection at a pressure difference of at least 100 Pa
-    const auto limit = [](const scalar dp)
-    {
-        return min(dp, scalar(-100));
-    };
+    return min(dp, scalar(-100));
+}
 
-    const bool limited = setConnectionPressures(limit);
 
-    const scalarField I
-    (
+Foam::tmp<Foam::scalarField> Foam::fv::injectorSolver::volumeRates()
+{
+    return
         -totalCoefficient(connectionCoefficients(reservoirFluid_, well()))
-       *sources_.dp()
-    );
+       *sources_.dp();
+}
 
-    // The reservoir's density source with a difference of at least 10 Pa
-    injectRegionFluid
-    (
-        sectorFraction_*I,
-        limit,
-        [](const scalar dp)
-        {
-            return min(dp, scalar(-10));
-        },
-        limited
-    );
+
+void Foam::fv::injectorSolver::couple()
+{
+    // The reservoir takes the region's fluid at the rates of the pressure
+    // as it stands, which the last pressure solution made room for (held
+    // at the minimum drive at every connection); the region gives it once
+    // transported
+    const bool limited = setConnectionPressures(limit);
+    sources_.holdRates(limited);
+    setInjectionRates(volumeRates(), false);
+    warnMinimumDrive(limited);
+}
+
+
+void Foam::fv::injectorSolver::transported()
+{
+    // The region gives what the reservoir's transport took, for its
+    // sector, as fixed rates
+    const PtrList<scalarField> q(writeTransportedRates());
+
+    region_.solve(name());
+
+    reportTransported(q);
+
+    // The reservoir's pressure takes the rates at the region's new
+    // pressure; at the minimum drive at every connection, the rates held
+    sources_.holdRates(setConnectionPressures(limit));
+    setInjectionRates(volumeRates(), true);
 }
 
 

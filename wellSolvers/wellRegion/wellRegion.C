@@ -252,6 +252,15 @@ void Foam::wellRegion::writePressure()
 
 void Foam::wellRegion::solve(const word& wellName)
 {
+    // A transport of the step (the reservoir's, or the region's in an
+    // earlier coupling of this step) has failed: the step is to be cut or
+    // the run stopped, and the region's fields, as the failure left them,
+    // are not solved again
+    if (!fluid_->transportConverged())
+    {
+        return;
+    }
+
     Info<< "solving well: " << wellName << endl;
 
     if (LTS_)
@@ -259,9 +268,54 @@ void Foam::wellRegion::solve(const word& wellName)
         outer_.setLocalTimeStep();
     }
 
+    // Once its transport fails, the loop's remaining iterations solve
+    // nothing
+    bool failed = false;
     while (pimple_.loop())
     {
-        outer_.solveOuterIteration();
+        if (!failed)
+        {
+            outer_.solveOuterIteration();
+            failed = !fluid_->transportConverged();
+        }
+    }
+
+    if (!movesFractions_)
+    {
+        fillPipe();
+    }
+}
+
+
+void Foam::wellRegion::fillPipe()
+{
+    phaseSystem::phaseModelPartialList& phases = fluid_->movingPhases();
+
+    if (phases.size() < 2)
+    {
+        return;
+    }
+
+    // The pressure step keeps each phase's mass as its density changes,
+    // which moves the fractions of a region that does not transport them
+    // off the pipe's volume: they are given back their sum of 1, each in
+    // [0, 1], in the ratio the step left them
+    scalarField sum(mesh_.nCells(), Zero);
+    for (phaseModel& phase : phases)
+    {
+        scalarField& alpha = phase.primitiveFieldRef();
+        alpha = max(alpha, scalar(0));
+        sum += alpha;
+    }
+
+    for (phaseModel& phase : phases)
+    {
+        scalarField& alpha = phase.primitiveFieldRef();
+        forAll(alpha, celli)
+        {
+            alpha[celli] = sum[celli] > 0 ? min(alpha[celli]/sum[celli], 1) : 0;
+        }
+        phase.correctBoundaryConditions();
     }
 }
 

@@ -39,7 +39,13 @@ Description
     "maxDeltaT" and "rDeltaTSmoothingCoeff" (a region that moves its
     fractions so warns at the start: its local step is not the reservoir's,
     and the mass the reservoir gives it is kept only at a steady state). It
-    never advances the time.
+    never advances the time. A region of several moving phases that does
+    not transport its fractions keeps them filling its pipe (each in
+    [0, 1], their sum 1) as its densities follow its pressure: the
+    fractions that it writes are the ones a continued run reads. Once a
+    transport of the step has failed (the
+    reservoir's or the region's), it solves nothing more in that step: the
+    step is cut or the run stops, naming the region.
 
 SourceFiles
     wellRegion.C
@@ -156,6 +162,11 @@ class wellRegion
 
         //- The pressure of the first phase's thermophysical model
         volScalarField& p();
+
+        //- The fractions of the moving phases of a region that does not
+        //  transport them, made to fill its pipe: each in [0, 1], their
+        //  sum 1, in the ratio they stand in
+        void fillPipe();
 
 
 public:

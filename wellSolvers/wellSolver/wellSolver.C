@@ -158,9 +158,14 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
     const scalarField& pReservoir = sources_.pw();
     const scalarField& pWellEffective = sources_.pwRef();
 
+    // The mean reservoir pressure of the connections of all processors (0
+    // for a well without any, whose rates are none)
+    const label nConnections =
+        returnReduce(pReservoir.size(), sumOp<label>());
     const scalar pAvg =
-        returnReduce(sum(pReservoir), sumOp<scalar>())
-       /returnReduce(pReservoir.size(), sumOp<label>());
+        nConnections > 0
+      ? returnReduce(sum(pReservoir), sumOp<scalar>())/nConnections
+      : 0;
 
     // The tubing zone's p_rgh offset: the volume-weighted mean of rho gh,
     // of the region as the time step starts. Taken again in every outer
@@ -200,10 +205,9 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
         S = whp_ + tubingTable_->dpValue(qdot, gor_, 0, lfg_, whp_)
           - hydrostatic;
 
-        if (S > pAvg)
-        {
-            S = pAvg - 2000;
-        }
+        // At least 2000 Pa of drawdown: a target that follows the table
+        // continuously up to that bound
+        S = min(S, pAvg - 2000);
 
         bool moved = false;
         forAll(m, i)
@@ -211,17 +215,23 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
             moved = relaxTowards(m[i], S) || moved;
         }
 
-        if (passes == maxTubingPasses)
-        {
-            WarningInFunction
-                << "tubingTable: No convergence. Number of iterations"
-                << " exceeded " << endl;
-            break;
-        }
-
         if (!returnReduce(moved, orOp<bool>()))
         {
             break;
+        }
+
+        // A target that the trial pressures have not reached would give
+        // the step a rate that no pressure of the well supports
+        if (passes == maxTubingPasses)
+        {
+            FatalErrorInFunction
+                << "tubingTable: No convergence. Number of iterations"
+                << " exceeded: " << type() << ' ' << name() << " at time "
+                << mesh().time().timeName() << ": after " << passes
+                << " passes the trial well pressures are not all within"
+                << " [-1 %, +10 %] of the tubing target " << S << " Pa"
+                << " (the mean reservoir p_rgh of the connections is "
+                << pAvg << " Pa)" << exit(FatalError);
         }
     }
 
@@ -354,16 +364,6 @@ Foam::scalar Foam::fv::wellSolver::tubingZoneMean(const scalarField& f) const
 }
 
 
-void Foam::fv::wellSolver::writeRegionRates
-(
-    const phaseModel& phase,
-    const scalarField& q
-)
-{
-    writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase(phase).name()], q);
-}
-
-
 void Foam::fv::wellSolver::setReservoirRates
 (
     const phaseModel& phase,
@@ -475,7 +475,7 @@ void Foam::fv::wellSolver::couple()
 
     // Mass rate of every phase per unit of drive, rho C
     PtrList<scalarField> rhoC;
-    const PtrList<scalarField> coeffs(phaseCoefficients(rhoC));
+    phaseCoefficients(rhoC);
 
     if (tubingSource_)
     {
@@ -499,7 +499,11 @@ void Foam::fv::wellSolver::couple()
         return;
     }
 
-    inject(coeffs, limited);
+    // An injector: the reservoir takes the region's fluid at the rates of
+    // the pressure as it stands, which the last pressure solution made room
+    // for; the region gives it once transported
+    setInjectionRates(injectionVolumeRates(limited), false);
+    warnMinimumDrive(limited);
 }
 
 
@@ -524,35 +528,32 @@ Foam::scalar Foam::fv::wellSolver::injectionCap(const scalarField& I) const
 }
 
 
-void Foam::fv::wellSolver::inject
+Foam::tmp<Foam::scalarField> Foam::fv::wellSolver::injectionVolumeRates
 (
-    const PtrList<scalarField>& coeffs,
     const bool limited
 )
 {
-    const auto limit = [this](const scalar dp)
-    {
-        return limitingPressure(dp);
-    };
-
     // The region's fluid at the total volumetric rate of the reservoir's
     // mobilities
-    scalarField I(-sources_.dp()*totalCoefficient(coeffs));
-    I *= injectionCap(I);
+    PtrList<scalarField> rhoC;
+    tmp<scalarField> tI
+    (
+        -sources_.dp()*totalCoefficient(phaseCoefficients(rhoC))
+    );
+    const scalar cap = injectionCap(tI());
+    tI.ref() *= cap;
 
-    injectRegionFluid(sectorFraction_*I, limit, limit, limited);
+    // At its minimum drive at every connection, or at its cap, the well
+    // holds its rates: the pressure equation then makes room for the
+    // rates that the transport injects
+    sources_.holdRates(limited || cap < 1);
 
-    storeWellData();
+    return tI;
 }
 
 
 void Foam::fv::wellSolver::transported()
 {
-    if (!producer())
-    {
-        return;
-    }
-
     const auto limit = [this](const scalar dp)
     {
         return limitingPressure(dp);
@@ -561,68 +562,49 @@ void Foam::fv::wellSolver::transported()
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
 
-    // The region takes what the reservoir gave, for its sector
-    PtrList<scalarField> q(phases.size());
-    forAll(phases, phasei)
-    {
-        q.set
-        (
-            phasei,
-            new scalarField(sectorFraction_*sources_.wellConnections::rates(phasei))
-        );
-        writeRegionRates(phases[phasei], q[phasei]);
-    }
+    // The region takes (producer) or gives (injector) what the reservoir's
+    // transport gave, for its sector, as fixed rates
+    const PtrList<scalarField> q(writeTransportedRates());
 
-    writeFixedRateEntries();
-
-    if (tubingSource_)
+    if (tubingSource_ && producer())
     {
         writeTubingEntries(q);
     }
 
     region_.solve(name());
 
-    // What the region took of it
-    PtrList<scalarField> given(phases.size());
-    PtrList<scalarField> taken(phases.size());
-    forAll(phases, phasei)
-    {
-        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
-
-        given.set
-        (
-            phasei,
-            new scalarField(sources_.wellConnections::rates(phasei))
-        );
-        taken.set
-        (
-            phasei,
-            connectionsTaken
-            (
-                q[phasei],
-                *nearWellSource_.sources()[wellPhase.name()],
-                regionTaken(nearWellSource_, wellPhase)
-            ).ptr()
-        );
-
-        setSpeciesRates(phases[phasei], sources_.rates(phases[phasei].name()));
-    }
-    reportExchange(given, taken);
+    reportTransported(q);
 
     // The reservoir's pressure takes the rates at the region's new
     // pressure and the saturations that the transport reached
-    setConnectionPressures(limit);
+    const bool limited = setConnectionPressures(limit);
 
-    PtrList<scalarField> rhoC;
-    phaseCoefficients(rhoC);
-    choke(rhoC);
-    forAll(phases, phasei)
+    if (producer())
     {
-        sources_.setPressureRates
-        (
-            phases[phasei].name(),
-            -caps_[phasei]*sources_.dp()*rhoC[phasei]
-        );
+        forAll(phases, phasei)
+        {
+            setSpeciesRates
+            (
+                phases[phasei],
+                sources_.rates(phases[phasei].name())
+            );
+        }
+
+        PtrList<scalarField> rhoC;
+        phaseCoefficients(rhoC);
+        choke(rhoC);
+        forAll(phases, phasei)
+        {
+            sources_.setPressureRates
+            (
+                phases[phasei].name(),
+                -caps_[phasei]*sources_.dp()*rhoC[phasei]
+            );
+        }
+    }
+    else
+    {
+        setInjectionRates(injectionVolumeRates(limited), true);
     }
 
     storeWellData();

@@ -33,8 +33,13 @@ Description
       the reservoir and into the region, and the reservoir's pressure takes
       the rates at the region's new pressure and saturations;
     - an injector: the region's fluid at the volumetric rate -dpLimited_i
-      sum_p C_pi, capped as a whole; the region gives first and the
-      reservoir receives per phase what it gave, with its species;
+      sum_p C_pi, capped as a whole, each phase at its mass per unit volume
+      in the connection's well cells, with the region's species: the rates
+      that the last pressure solution made room for, which the reservoir's
+      transport injects. Once transported, the region gives, as fixed
+      rates, angTotal/360 of what each phase received, runs one PIMPLE
+      step, and the reservoir's pressure takes the rates at the region's
+      new pressure;
     - in the final outer iteration of the time step, one row of the well
       data file.
 
@@ -48,7 +53,8 @@ Description
     mean of rho gh over the tubing zone at the start of the time step, at
     most the mean reservoir pressure of the connections less 2000 Pa; a
     trial pressure outside [S - |S|/100, S + |S|/10] moves 2 % of the way to
-    S. The passes end when none moves, or with a warning after 201. The
+    S. The passes end when none moves; when the 201st still moves one, the
+    run stops, naming the well, the time and the target. The
     tubing takes the volume that the region receives, at the zone's
     densities, as the mixture of its cells (each phase at its fraction and
     density, its species with it), spread over the zone by volume, and more
@@ -253,14 +259,6 @@ protected:
         //  tubing zone's cells of all processors
         scalar tubingZoneMean(const scalarField& f) const;
 
-        //- The region's entries of a phase from its connections' rates q
-        //  (sector-scaled)
-        virtual void writeRegionRates
-        (
-            const phaseModel& phase,
-            const scalarField& q
-        );
-
         //- The reservoir's rates of a phase, per connection (capped)
         virtual void setReservoirRates
         (
@@ -285,22 +283,23 @@ protected:
         void storeWellData();
 
         //- The coupling step before the reservoir's transport: the
-        //  connection pressures, the rates of the reservoir's pressure
-        //  and, for an injector, the region's step
+        //  connection pressures and the rates that the transport and the
+        //  pressure take
         virtual void couple();
 
         //- The factor of an injector's volumetric rates I that the cap
         //  leaves
         virtual scalar injectionCap(const scalarField& I) const;
 
-        //- An injector's region gives its fluid; the reservoir receives it
-        void inject
-        (
-            const PtrList<scalarField>& coeffs,
-            const bool limited
-        );
+        //- An injector's volumetric rates at the connections [m3/s, whole
+        //  well], capped, from the connection pressures as they stand;
+        //  held, whatever the pressure, where the cap or the minimum drive
+        //  at every connection (limited) sets them
+        tmp<scalarField> injectionVolumeRates(const bool limited);
 
-        //- A producer's region takes what the reservoir's transport gave
+        //- The region takes (producer) or gives (injector) what the
+        //  reservoir's transport gave, runs its step, and the reservoir's
+        //  pressure takes the rates at the region's new pressure
         virtual void transported();
 
         //- Construct with the type of the region's source models and the

@@ -76,23 +76,6 @@ Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::totalCoefficient
 }
 
 
-void Foam::fv::wellSolverBase::writeInjection
-(
-    const phaseModel& phase,
-    const scalarField& I
-)
-{
-    const phaseModel& wellPhase = this->wellPhase(phase);
-
-    writeRateEntry
-    (
-        *nearWellSource_.sourcesRef()[wellPhase.name()],
-        I,
-        &wellPhaseMass(wellPhase)()
-    );
-}
-
-
 Foam::tmp<Foam::scalarField> Foam::fv::wellSolverBase::injectedRates
 (
     const phaseModel& phase,
@@ -176,6 +159,118 @@ void Foam::fv::wellSolverBase::writeRateEntry
 
 void Foam::fv::wellSolverBase::transported()
 {}
+
+
+void Foam::fv::wellSolverBase::setInjectionRates
+(
+    const scalarField& I,
+    const bool pressureOnly
+)
+{
+    for (const phaseModel& phase : reservoirFluid_.movingPhases())
+    {
+        const scalarField rates(injectedRates(phase, I));
+
+        if (pressureOnly)
+        {
+            sources_.setPressureRates(phase.name(), rates);
+            continue;
+        }
+
+        sources_.setRates(phase.name(), rates);
+        carryWellSpecies(phase, rates);
+    }
+
+    if (!pressureOnly)
+    {
+        sources_.setVolumeRates(false);
+    }
+}
+
+
+void Foam::fv::wellSolverBase::warnMinimumDrive(const bool limited)
+{
+    if (limited && reservoirFluid_.finalOuterIteration() && !warnedMinimumDrive_)
+    {
+        WarningInFunction
+            << type() << ' ' << name() << ": the pressure of the well region "
+            << region_.mesh().name() << " is below the reservoir's at every"
+            << " connection at time " << mesh().time().timeName()
+            << "; the well injects at its minimum drive" << endl;
+        warnedMinimumDrive_ = true;
+    }
+}
+
+
+void Foam::fv::wellSolverBase::writeRegionRates
+(
+    const phaseModel& phase,
+    const scalarField& q
+)
+{
+    writeRateEntry(*nearWellSource_.sourcesRef()[wellPhase(phase).name()], q);
+}
+
+
+Foam::PtrList<Foam::scalarField>
+Foam::fv::wellSolverBase::writeTransportedRates()
+{
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+
+    PtrList<scalarField> q(phases.size());
+    forAll(phases, phasei)
+    {
+        q.set
+        (
+            phasei,
+            new scalarField
+            (
+                sectorFraction_*sources_.wellConnections::rates(phasei)
+            )
+        );
+        writeRegionRates(phases[phasei], q[phasei]);
+    }
+
+    writeFixedRateEntries();
+
+    return q;
+}
+
+
+void Foam::fv::wellSolverBase::reportTransported
+(
+    const PtrList<scalarField>& q
+)
+{
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+
+    PtrList<scalarField> given(phases.size());
+    PtrList<scalarField> taken(phases.size());
+    forAll(phases, phasei)
+    {
+        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
+
+        given.set
+        (
+            phasei,
+            new scalarField(sources_.wellConnections::rates(phasei))
+        );
+        taken.set
+        (
+            phasei,
+            connectionsTaken
+            (
+                q[phasei],
+                *nearWellSource_.sources()[wellPhase.name()],
+                regionTaken(nearWellSource_, wellPhase)
+            ).ptr()
+        );
+    }
+
+    reportExchange(given, taken);
+}
 
 
 void Foam::fv::wellSolverBase::writeFixedRateEntries()
@@ -472,6 +567,8 @@ void Foam::fv::wellSolverBase::correct()
 {
     // The process's processor time, to the microsecond
     const std::clock_t start = std::clock();
+
+    sources_.requireFlow();
 
     couple();
 

@@ -23,15 +23,21 @@ Description
 
     Sources table of the near-well source model, in the entries s of the
     well-side cells (entry s belongs to well cell s): each phase entry is a
-    mass rate into the region, and "pwRef", "pw", "dp" make the density
-    source follow the region's pressure:
-        pwRef_s = raw-weight mean over the connections reaching s of
-                  pRes + (rho(c) - rho_w) gh_w, the reservoir's pressure
-                  at the well cell in the region's p_rgh,
-        d = limit(pwRef_s - pw_s), dp_s = -d, pwRef_s = pw_s + d,
-    with pw_s the region's p_rgh there, so that the source is the entry at
-    pw_s and vanishes at the reservoir pressure. An entry that no
-    connection reaches gets dp 1000 Pa and no rate.
+    mass rate into the region (negative: out of it), which the region takes
+    as it is whatever its pressure. The reservoir's transport decides what
+    crosses: the region takes (producer) or gives (injector), for its
+    sector, what the transport gave each phase in the connection cells,
+    shared among the well cells of each connection by volume. An entry
+    that no connection reaches gets dp 1000 Pa and no rate.
+
+    An injector's reservoir rates: per connection the volumetric rate I_i
+    that the connection's drive gives, each phase at its mass per unit
+    volume in the connection's well cells (its fraction times its density,
+    their weighted mean). Before the reservoir's transport they are the
+    rates of the density sources at the pressure as it stands, which the
+    last pressure solution made room for, and the transport injects them;
+    after it, the region gives them and the density sources take the rates
+    at the region's new pressure for the next pressure solution.
 
     Reservoir-side sources, in the connection cells: the density field of a
     reservoir moving phase takes its rate field semi-implicitly,
@@ -199,31 +205,41 @@ protected:
         template<class Limit>
         bool setConnectionPressures(const Limit& limit);
 
-        //- The pressure entries of the sources table, with the difference
-        //  limited by limit(pwRef - pw)
-        template<class Limit>
-        void writePressureEntries(const Limit& limit);
-
         //- The pressure entries of the sources table of a region that
         //  takes its rates as they are, whatever its pressure
         void writeFixedRateEntries();
 
-        //- An injector's coupling: the region gives its fluid at the
-        //  connections' volumetric rates I [m3/s, for its sector] (its
-        //  pressure entries limited by limit), then the reservoir receives
-        //  of each phase what the region gave, with the connection
-        //  pressures limited by reservoirLimit for its density source.
-        //  Where limited says that the coupling found the region's
-        //  pressure on the wrong side at every connection, the final
-        //  outer iteration warns, once
-        template<class Limit, class ReservoirLimit>
-        void injectRegionFluid
+        //- An injector's rates of the region's fluid at the connections'
+        //  volumetric rates I [m3/s, for the whole well]: each phase at its
+        //  mass per unit volume in the connection's well cells. Before the
+        //  reservoir's transport (pressureOnly false): the rates of the
+        //  density sources at the current pressure, which the transport
+        //  injects, and the region's species fractions with them; after
+        //  it: the density sources' rates only, for the pressure equation
+        void setInjectionRates(const scalarField& I, const bool pressureOnly);
+
+        //- Warn, once, in a final outer iteration, that the coupling found
+        //  the region's pressure on the wrong side at every connection
+        //  (limited), so that the well injects at its minimum drive
+        void warnMinimumDrive(const bool limited);
+
+        //- The region's entries of a phase from its connections' rates q
+        //  (kg/s, sector-scaled, positive out of the reservoir's phase
+        //  into the region)
+        virtual void writeRegionRates
         (
-            const scalarField& I,
-            const Limit& limit,
-            const ReservoirLimit& reservoirLimit,
-            const bool limited
+            const phaseModel& phase,
+            const scalarField& q
         );
+
+        //- The region's near-well entries take, as fixed rates, the
+        //  sector's share of what the reservoir's transport gave each
+        //  phase: those shares, per phase and connection [kg/s]
+        PtrList<scalarField> writeTransportedRates();
+
+        //- After the region's step, report what the reservoir's transport
+        //  gave each phase and what the region took of its shares q
+        void reportTransported(const PtrList<scalarField>& q);
 
         //- The coefficients of all the phases of each connection: their
         //  sum
@@ -231,12 +247,6 @@ protected:
         (
             const PtrList<scalarField>& coeffs
         );
-
-        //- The region's entry of a phase that injects the region's fluid:
-        //  each connection's volumetric rate I_i [m3/s] of the region's
-        //  phase, shared by the normalised weights, times its mass per
-        //  unit volume in each well cell
-        void writeInjection(const phaseModel& phase, const scalarField& I);
 
         //- The reservoir's rates of a phase that the region's fluid
         //  injects at the connections' volumetric rates I [m3/s]

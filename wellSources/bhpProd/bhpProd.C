@@ -94,6 +94,8 @@ void Foam::fv::bhpProd::setPhaseRates(const bool pressureOnly)
 
 void Foam::fv::bhpProd::correct()
 {
+    sources_.requireFlow();
+
     const labelList& cells = well_->connectionCells();
     const scalar P = Pbh_->value(mesh().time().value());
     const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");

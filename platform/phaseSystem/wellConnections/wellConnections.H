@@ -19,10 +19,15 @@ Description
     its total rate shared by the mobilities of the saturations at the end
     of the step,
         q_ki = rho_k Q_i L_ki/sum_k' L_k'i,
-    which the transport solves together with the fractions: a cell can
-    then neither be emptied of a phase nor overfilled by its well, whatever
-    the step. Without a share by mobility (an injector) the density rates
-    stand as they are.
+    which the transport solves together with the fractions: a phase
+    whose mobility falls to zero stops leaving, and the well can overfill
+    no cell, whatever the step. Where no phase has mobility at the end of
+    the step (sum_k L_ki = 0) a rate that the pressure still gives takes
+    the fluid as it stands, each phase by its saturation S_k: no phase
+    leaves ahead of the others, but the phases go below their residual
+    saturations, and a rate beyond the cell's fluid empties the cell, which
+    the transport reports as a failure of the step. Without a share by
+    mobility (an injector) the density rates stand as they are.
 
     The connections are objects of their mesh's registry, under
     "wellConnections." and the well's name, where the phase system finds

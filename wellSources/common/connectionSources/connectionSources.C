@@ -32,6 +32,8 @@ Foam::fv::connectionSources::connectionSources
     pwRef_(well.connectionCells().size(), Zero),
     dp_(well.connectionCells().size(), Zero)
 {
+    requireFlow();
+
     readFieldValues(model.coeffs());
     nearWellSource::densityFieldNames(fluid, densityNames_);
 
@@ -92,6 +94,24 @@ Foam::fv::connectionSources::connectionSources
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
+
+void Foam::fv::connectionSources::requireFlow() const
+{
+    const dictionary& pimpleDict =
+        model_.mesh().solutionDict().subOrEmptyDict("PIMPLE");
+
+    if (!pimpleDict.lookupOrDefault<bool>("flow", true))
+    {
+        FatalIOErrorInFunction(pimpleDict)
+            << "Model " << model_.name() << " (" << model_.modelType() << ") is a"
+            << " well, which needs the pressure solution that flow no in "
+            << "the PIMPLE dictionary switches off: without it the fluid"
+            << " that the well takes or gives is never made up in its cells."
+            << " Switch flow on, or remove the well from the fvModels"
+            << exit(FatalIOError);
+    }
+}
+
 
 void Foam::fv::connectionSources::setRates
 (

@@ -41,6 +41,10 @@ Description
     equation, until the model sets new ones. An injector's rates stand as
     they are given.
 
+    A well needs the pressure solution: with "flow no" in the PIMPLE
+    dictionary of its mesh the run stops, at start-up or at the first
+    correction after the switch, naming the model.
+
     The macros declareConnectionSourcesOperations and
     defineConnectionSourcesOperations write the source operations of an
     fvModel that hands them to its connectionSources.
@@ -178,6 +182,10 @@ public:
             {
                 rhoRef_ = rho;
             }
+
+            //- Stop the run, naming the model, when the PIMPLE dictionary
+            //  of its mesh switches the flow off
+            void requireFlow() const;
 
             //- Rate field of a moving phase [kg/s]
             const volScalarField& rate(const word& phaseName) const
