@@ -813,6 +813,57 @@ TEST(decomposedWaterflood, equalsSerialRun)
 }
 
 
+// The Newton iteration of the transport is the same decomposed: with the
+// front crossing the processor face, each step takes the serial run's
+// number of iterations, or one more or less (the linear solver's
+// preconditioner differs across the processors). A wrong derivative across
+// the processor face still converges, but more slowly
+TEST(decomposedWaterflood, transportTakesTheSerialNewtonIterations)
+{
+    std::vector<std::vector<int>> iterations;
+    std::vector<std::vector<double>> water;
+    for (const int nProcs : {1, 2})
+    {
+        waterflood c(20);
+        c.writeControl
+        (
+            "endTime 8000;\ndeltaT 1000;\nwriteControl timeStep;\n"
+            "writeInterval 8;"
+        );
+        const runResult r = c.runSolver(nProcs);
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        iterations.push_back({});
+        for (const std::string& line : linesWith(r.output, "Phase transport: "))
+        {
+            iterations.back().push_back
+            (
+                std::stoi(line.substr(line.find(':') + 1))
+            );
+        }
+        water.push_back(c.scalars("8000", "alpha.water"));
+    }
+
+    // The front has crossed the processor face (between cells 9 and 10)
+    ASSERT_GT(water[0][12], 0.05);
+    ASSERT_LT(water[0][19], 0.02);
+
+    ASSERT_EQ(iterations[1].size(), iterations[0].size());
+    ASSERT_GE(iterations[0].size(), 8u);
+    int total[2] = {0, 0};
+    for (size_t n = 0; n < iterations[0].size(); ++n)
+    {
+        EXPECT_GT(iterations[0][n], 1) << "transport " << n + 1;
+        EXPECT_LE(std::abs(iterations[1][n] - iterations[0][n]), 1)
+            << "transport " << n + 1;
+        total[0] += iterations[0][n];
+        total[1] += iterations[1][n];
+    }
+    // and the differences do not add up
+    EXPECT_LE(std::abs(total[1] - total[0]), 2);
+}
+
+
 
 // * * * * * * * * * * * * * * * Orchestration * * * * * * * * * * * * * * //
 
