@@ -33,6 +33,7 @@ Description
 #include "timeStepLimits.H"
 #include "timeControls.H"
 #include "fieldRange.H"
+#include "stepStartFields.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //

@@ -18,6 +18,7 @@ Description
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -1600,6 +1601,61 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
 
     const std::vector<double> water(c.scalars("2000", "alpha.water"));
     EXPECT_NEAR(V*sum(water), injected, 1e-12*injected);
+}
+
+
+// The repeated step starts from the fields of the step's start, not from
+// the pressure, fluxes and densities of the attempt that failed: the step
+// from 900 s that was cut to 50 s gives what a run from the fields written
+// at 900 s gives with a 50 s step
+TEST(poreFilling, aCutStepStartsFromTheFieldsOfTheStepStart)
+{
+    delayedWaterflood cut(true);
+    const runResult r = cut.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE
+    (
+        r.output.find("repeated from time 900 with deltaT = 50"),
+        std::string::npos
+    ) << r.output;
+
+    delayedWaterflood fixed(false);
+    fixed.writeControl
+    (
+        "endTime 900;\ndeltaT 100;\nwriteControl timeStep;\nwriteInterval 1;"
+    );
+    ASSERT_EQ(fixed.runSolver().status, 0);
+    fixed.startFromLatestTime();
+    fixed.write
+    (
+        "system/controlDict",
+        std::regex_replace
+        (
+            std::regex_replace
+            (
+                fixed.read("system/controlDict"),
+                std::regex("endTime 900;"),
+                "endTime 950;"
+            ),
+            std::regex("deltaT 100;"),
+            "deltaT 50;"
+        )
+    );
+    const runResult f = fixed.runSolver();
+    ASSERT_EQ(f.status, 0) << f.output;
+
+    for (const std::string field : {"alpha.water", "alpha.oil", "p_rgh"})
+    {
+        const std::vector<double> a(cut.scalars("950", field));
+        const std::vector<double> b(fixed.scalars("950", field));
+        ASSERT_EQ(a.size(), b.size());
+        const double scale =
+            std::max(*std::max_element(b.begin(), b.end()), porosity);
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            EXPECT_NEAR(a[i], b[i], 1e-10*scale) << field << " cell " << i;
+        }
+    }
 }
 
 
