@@ -20,6 +20,8 @@ Description
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <regex>
@@ -1517,20 +1519,26 @@ TEST(stableContact, phasesStayPutWhenTheContactIsAProcessorFace)
 namespace
 {
 
-//- The waterflood of the core whose injection starts at 1000 s (half the
-//  rate at 1000 s): the step to 1000 s brings water in with the fluxes of
-//  a pressure that knew none, and would overfill the inlet cell by 5%
+//- The waterflood of the core whose injection starts (or stops) at 1000 s
+//  (half the rate at 1000 s): the step to 1000 s moves the phases with the
+//  fluxes of a pressure that knew no injection (or the full one), and
+//  would overfill (or empty) the inlet cell by 5% of its pores
 struct delayedWaterflood
 :
     public waterflood
 {
-    delayedWaterflood(bool adjustTimeStep)
+    const bool stops;
+
+    delayedWaterflood(bool adjustTimeStep, bool stops = false)
     :
-        waterflood(20)
+        waterflood(20),
+        stops(stops)
     {
+        const double u0 = stops ? u/porosity : 0;
+        const double u1 = stops ? 0 : u/porosity;
         std::ostringstream U;
-        U   << "type uniformFixedValue; uniformValue table ((0 (0 0 0))"
-            << " (999 (0 0 0)) (1001 (" << u/porosity << " 0 0)));";
+        U   << "type uniformFixedValue; uniformValue table ((0 (" << u0
+            << " 0 0)) (999 (" << u0 << " 0 0)) (1001 (" << u1 << " 0 0)));";
         write
         (
             "0/U.water",
@@ -1548,16 +1556,48 @@ struct delayedWaterflood
           + (adjustTimeStep ? "yes" : "no") + ";\nmaxDeltaT 100;"
         );
     }
+
+    //- Share of the full injection rate at a time
+    double rate(double t) const
+    {
+        const double f = std::min(std::max((t - 999)/2, 0.0), 1.0);
+        return stops ? 1 - f : f;
+    }
 };
+
+//- The time directories a serial run wrote, the start time excluded
+std::vector<std::string> writtenTimes(const foamTestCase& c)
+{
+    std::vector<std::string> times;
+    for (const auto& entry : std::filesystem::directory_iterator(c.dir()))
+    {
+        const std::string name(entry.path().filename().string());
+        char* end = nullptr;
+        const double t = std::strtod(name.c_str(), &end);
+        if (*end == '\0' && t > 0)
+        {
+            times.push_back(name);
+        }
+    }
+    return times;
+}
+
+std::string injection(const ::testing::TestParamInfo<bool>& i)
+{
+    return i.param ? "injectionStops" : "injectionStarts";
+}
 
 } // End anonymous namespace
 
 
-// The step is repeated from its start with a shorter step: nothing written
-// overfills a cell, and the water in place is what was injected
-TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
+// A step that overfills a cell or leaves it short of its pores is repeated
+// from its start with a shorter step (one outer corrector): no written
+// field misses the pores, and the water in place is what was injected
+class missedPores : public ::testing::TestWithParam<bool> {};
+
+TEST_P(missedPores, aStepThatMissesThePoresIsCutAndRepeated)
 {
-    delayedWaterflood c(true);
+    delayedWaterflood c(true, GetParam());
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
@@ -1565,18 +1605,15 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
     const rockSpec& rock = c.flowCase::rock();
     const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
     const double rate = waterflood::u*rock.Ly*rock.Lz;
-    for (const double t : printedTimes(r.output))
+    const std::vector<std::string> times(writtenTimes(c));
+    ASSERT_GE(times.size(), 20u);
+    for (const std::string& time : times)
     {
-        const std::string time(timeName(t));
-        if (!c.exists(time + "/alpha.water"))
-        {
-            continue;
-        }
         const std::vector<double> water(c.scalars(time, "alpha.water"));
         const std::vector<double> oil(c.scalars(time, "alpha.oil"));
         for (size_t i = 0; i < water.size(); ++i)
         {
-            EXPECT_LE(water[i] + oil[i], porosity*(1 + 1e-3))
+            EXPECT_NEAR(water[i] + oil[i], porosity, 1e-3*porosity)
                 << "cell " << i << " at " << time;
         }
     }
@@ -1594,8 +1631,7 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
     double injected = 0;
     for (size_t n = 1; n < steps.size(); ++n)
     {
-        const double f = std::min(std::max((steps[n] - 999)/2, 0.0), 1.0);
-        injected += f*rate*(steps[n] - steps[n - 1]);
+        injected += c.rate(steps[n])*rate*(steps[n] - steps[n - 1]);
     }
     ASSERT_NEAR(steps.back(), 2000, 1e-9);
 
@@ -1604,11 +1640,36 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
 }
 
 
+// With a fixed time step the run stops instead, naming where and when and
+// how full the cell is, and writes nothing of that step
+TEST_P(missedPores, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
+{
+    delayedWaterflood c(false, GetParam());
+    const runResult r = c.runSolver();
+    EXPECT_NE(r.status, 0) << r.output;
+    // The inlet cell, in the step to 1000 s that brings half the rate in
+    EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
+    EXPECT_NE
+    (
+        r.output.find(GetParam() ? "less than 1 - 0.001" : "more than 1 + 0.001"),
+        std::string::npos
+    ) << r.output;
+    EXPECT_TRUE(c.exists("900/alpha.water"));
+    EXPECT_FALSE(c.exists("1000"));
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    injection, missedPores, ::testing::Bool(), injection
+);
+
+
 // The repeated step starts from the fields of the step's start, not from
 // the pressure, fluxes and densities of the attempt that failed: the step
 // from 900 s that was cut to 50 s gives what a run from the fields written
 // at 900 s gives with a 50 s step
-TEST(poreFilling, aCutStepStartsFromTheFieldsOfTheStepStart)
+TEST(cutStep, startsFromTheFieldsOfTheStepStart)
 {
     delayedWaterflood cut(true);
     const runResult r = cut.runSolver();
@@ -1656,21 +1717,6 @@ TEST(poreFilling, aCutStepStartsFromTheFieldsOfTheStepStart)
             EXPECT_NEAR(a[i], b[i], 1e-10*scale) << field << " cell " << i;
         }
     }
-}
-
-
-// With a fixed time step the run stops instead, naming where and when, and
-// writes nothing of that step
-TEST(poreFilling, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
-{
-    delayedWaterflood c(false);
-    const runResult r = c.runSolver();
-    EXPECT_NE(r.status, 0) << r.output;
-    // The inlet cell, in the step to 1000 s that brings half the rate in
-    EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
-    EXPECT_TRUE(c.exists("900/alpha.water"));
-    EXPECT_FALSE(c.exists("1000"));
 }
 
 

@@ -15,7 +15,7 @@ namespace Foam
     defineTypeNameAndDebug(timeStepControl, 0);
 }
 
-const Foam::scalar Foam::timeStepControl::overfillTolerance = 1e-3;
+const Foam::scalar Foam::timeStepControl::fillTolerance = 1e-3;
 
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
@@ -155,7 +155,7 @@ bool Foam::timeStepControl::stepStands(string& why) const
         return true;
     }
 
-    // The cell whose fluid most exceeds its pores
+    // The cell whose fluid most exceeds or falls short of its pores
     const fvMesh& mesh = fluid_.mesh();
     const volScalarField& porosity = fluid_.porosity();
     scalarField fluid(mesh.nCells(), Zero);
@@ -164,28 +164,28 @@ bool Foam::timeStepControl::stepStands(string& why) const
         fluid += phase.primitiveField();
     }
 
-    const scalarField overfill(fluid/porosity.primitiveField() - 1);
-    const label celli = overfill.size() ? findMax(overfill) : -1;
-    const scalar localMax = celli >= 0 ? overfill[celli] : -GREAT;
-    const scalar maxOverfill = returnReduce(localMax, maxOp<scalar>());
+    const scalarField misfill(fluid/porosity.primitiveField() - 1);
+    const label celli = misfill.size() ? findMax(mag(misfill)()) : -1;
+    const scalar localMax = celli >= 0 ? mag(misfill[celli]) : -GREAT;
+    const scalar maxMisfill = returnReduce(localMax, maxOp<scalar>());
 
-    if (maxOverfill <= overfillTolerance)
+    if (maxMisfill <= fillTolerance)
     {
         return true;
     }
 
-    // Where it is, from the processor that holds it
+    // Where it is and how full, from the processor that holds it
+    const bool here = celli >= 0 && localMax == maxMisfill;
     const vector C =
-        returnReduce
-        (
-            localMax == maxOverfill ? mesh.C()[celli] : vector::min,
-            maxOp<vector>()
-        );
+        returnReduce(here ? mesh.C()[celli] : vector::min, maxOp<vector>());
+    const scalar fill =
+        returnReduce(here ? 1 + misfill[celli] : -GREAT, maxOp<scalar>());
 
     OStringStream os;
     os  << "the fluid fractions of the cell at " << C << " fill "
-        << 1 + maxOverfill << " of its pores at time " << runTime_.timeName()
-        << ", more than 1 + " << overfillTolerance;
+        << fill << " of its pores at time " << runTime_.timeName() << ", "
+        << (fill > 1 ? "more than 1 + " : "less than 1 - ")
+        << fillTolerance;
     why = os.str();
     return false;
 }

@@ -19,9 +19,10 @@ Description
     The transport being implicit, neither limit is one of stability: they
     set the accuracy.
 
-    A step stands when its phase transport converged and no cell's fluid
-    fractions exceed its porosity by more than overfillTolerance of it;
-    otherwise the solver repeats it with a shorter step.
+    A step stands when its phase transport converged and every cell's fluid
+    fractions fill its pores to within fillTolerance: a cell that holds
+    too much and one that falls short are both steps that did not
+    converge; the solver repeats such a step with a shorter one.
 
 Usage
     Optional sub-dictionary of constant/phaseProperties:
@@ -83,9 +84,9 @@ public:
     //- Runtime type information
     ClassName("timeStepControl");
 
-    //- Largest excess of a cell's fluid fractions over its porosity,
+    //- Largest difference of a cell's fluid fractions from its porosity,
     //  relative to the porosity, in a step that stands
-    static const scalar overfillTolerance;
+    static const scalar fillTolerance;
 
 
     // Constructors
