@@ -39,6 +39,11 @@
         string why;
         if (timeStepControl->stepStands(why))
         {
+            // The next step grows from the one that stood
+            if (cut)
+            {
+                deltaTGrown = runTime.deltaTValue();
+            }
             break;
         }
 

@@ -64,6 +64,10 @@ int main(int argc, char *argv[])
         #include "setInitialDeltaT.H"
     }
 
+    // The step the growth rule gave last, before it was shortened to land
+    // on a write time or the end time: the next step grows from it
+    scalar deltaTGrown = runTime.deltaTValue();
+
     #include "createRDeltaTf.H"
     #include "createOuterIteration.H"
 

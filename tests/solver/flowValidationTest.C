@@ -1030,6 +1030,39 @@ TEST(timeLoopStep, lastStepsEndExactlyAtEndTime)
 }
 
 
+// Writing every 10 s with steps up to 10 s, the step grows from 1 s by 1.2
+// and lands on each write time without being held back by it: about 60
+// steps for 500 s (fitting the steps to the write times by rounding their
+// number would settle at 5 s and take more than 100)
+TEST(timeLoopStep, regrowsToMaxDeltaTWhateverTheWriteInterval)
+{
+    steadyCore c
+    (
+        "endTime 500;\ndeltaT 1;\nwriteControl adjustableRunTime;\n"
+        "writeInterval 10;\nadjustTimeStep yes;\nmaxDeltaT 10;",
+        ""
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> times(printedTimes(r.output));
+    EXPECT_LE(times.size(), 60u);
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(times.back(), 500, 1e-9);
+
+    // Every write time is a step's end, and the last 40 steps are 10 s
+    for (int w = 10; w <= 500; w += 10)
+    {
+        EXPECT_TRUE(c.exists(std::to_string(w) + "/p_rgh")) << w;
+    }
+    ASSERT_GE(times.size(), 41u);
+    for (size_t n = times.size() - 40; n < times.size(); ++n)
+    {
+        EXPECT_NEAR(times[n] - times[n - 1], 10, 1e-9) << "to " << times[n];
+    }
+}
+
+
 TEST(timeLoopStep, fixedStepPrintsNoTimeStepLine)
 {
     steadyCore c
@@ -1716,6 +1749,50 @@ TEST(cutStep, startsFromTheFieldsOfTheStepStart)
         {
             EXPECT_NEAR(a[i], b[i], 1e-10*scale) << field << " cell " << i;
         }
+    }
+}
+
+
+// After the cut steps at 1000 s the step grows back to maxDeltaT, the
+// write interval, and lands on the write times (fitting the steps to the
+// write times by rounding their number would hold them at 50 s)
+TEST(cutStep, stepRegrowsToMaxDeltaTWhateverTheWriteInterval)
+{
+    delayedWaterflood c(true);
+    c.writeControl
+    (
+        "endTime 2000;\ndeltaT 100;\nwriteControl adjustableRunTime;\n"
+        "writeInterval 100;\nadjustTimeStep yes;\nmaxDeltaT 100;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    // The steps that stood
+    std::vector<double> steps{0};
+    for (const double t : printedTimes(r.output))
+    {
+        while (steps.back() >= t)
+        {
+            steps.pop_back();
+        }
+        steps.push_back(t);
+    }
+    ASSERT_NEAR(steps.back(), 2000, 1e-9);
+
+    // Once the front's saturation change allows it (from 1500 s), every
+    // step is 100 s, not half of it
+    for (size_t n = 1; n < steps.size(); ++n)
+    {
+        if (steps[n - 1] >= 1500 - 1e-9)
+        {
+            EXPECT_NEAR(steps[n] - steps[n - 1], 100, 1e-9)
+                << "to " << steps[n];
+        }
+    }
+    for (int w = 100; w <= 2000; w += 100)
+    {
+        EXPECT_TRUE(c.exists(std::to_string(w) + "/alpha.water")) << w;
     }
 }
 
