@@ -155,7 +155,11 @@ bool Foam::timeStepControl::stepStands(string& why) const
         return true;
     }
 
-    // The cell whose fluid most exceeds or falls short of its pores
+    // The fill of each cell's pores, and how far it falls outside the
+    // tolerance. On a mesh that moves a cell may fall short by the largest
+    // share of a cell's volume that the step's motion took as well: the
+    // pressure at the step's end has risen to compress the fluid for the
+    // motion, whose pores the next step fills
     const fvMesh& mesh = fluid_.mesh();
     const volScalarField& porosity = fluid_.porosity();
     scalarField fluid(mesh.nCells(), Zero);
@@ -163,29 +167,47 @@ bool Foam::timeStepControl::stepStands(string& why) const
     {
         fluid += phase.primitiveField();
     }
+    const scalarField fill(fluid/porosity.primitiveField());
 
-    const scalarField misfill(fluid/porosity.primitiveField() - 1);
-    const label celli = misfill.size() ? findMax(mag(misfill)()) : -1;
-    const scalar localMax = celli >= 0 ? mag(misfill[celli]) : -GREAT;
-    const scalar maxMisfill = returnReduce(localMax, maxOp<scalar>());
+    scalar shortTolerance = fillTolerance;
+    if (mesh.moving())
+    {
+        shortTolerance +=
+            max(gMax(mesh.V0().field()/mesh.V().field()) - 1, scalar(0));
+    }
 
-    if (maxMisfill <= fillTolerance)
+    const scalarField miss
+    (
+        max(fill - 1 - fillTolerance, 1 - fill - shortTolerance)
+    );
+    const label celli = miss.size() ? findMax(miss) : -1;
+    const scalar localMax = celli >= 0 ? miss[celli] : -GREAT;
+    const scalar maxMiss = returnReduce(localMax, maxOp<scalar>());
+
+    if (maxMiss <= 0)
     {
         return true;
     }
 
     // Where it is and how full, from the processor that holds it
-    const bool here = celli >= 0 && localMax == maxMisfill;
+    const bool here = celli >= 0 && localMax == maxMiss;
     const vector C =
         returnReduce(here ? mesh.C()[celli] : vector::min, maxOp<vector>());
-    const scalar fill =
-        returnReduce(here ? 1 + misfill[celli] : -GREAT, maxOp<scalar>());
+    const scalar cellFill =
+        returnReduce(here ? fill[celli] : -GREAT, maxOp<scalar>());
 
     OStringStream os;
     os  << "the fluid fractions of the cell at " << C << " fill "
-        << fill << " of its pores at time " << runTime_.timeName() << ", "
-        << (fill > 1 ? "more than 1 + " : "less than 1 - ")
-        << fillTolerance;
+        << cellFill << " of its pores at time " << runTime_.timeName()
+        << ", ";
+    if (cellFill > 1)
+    {
+        os  << "more than 1 + " << fillTolerance;
+    }
+    else
+    {
+        os  << "less than 1 - " << shortTolerance;
+    }
     why = os.str();
     return false;
 }

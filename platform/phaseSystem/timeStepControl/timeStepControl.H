@@ -22,7 +22,11 @@ Description
     A step stands when its phase transport converged and every cell's fluid
     fractions fill its pores to within fillTolerance: a cell that holds
     too much and one that falls short are both steps that did not
-    converge; the solver repeats such a step with a shorter one.
+    converge; the solver repeats such a step with a shorter one. On a mesh
+    that moves, a cell may fall short by the largest share of a cell's
+    volume that the step's motion took as well (the pressure at the step's
+    end has risen to compress the fluid for that motion; the next step
+    fills the pores).
 
 Usage
     Optional sub-dictionary of constant/phaseProperties:
