@@ -786,6 +786,124 @@ TEST(depletion, massChangeEqualsBoundaryMassFlux)
 }
 
 
+// * * * * * * * * * * * * * Outer correctors * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- Gas driven through an oil-filled core by a fixed pressure drop: the
+//  total flux grows many times as the gas (250 times as mobile as the oil)
+//  fills the core, so a transport with the previous pressure's flux lags
+struct gasDrive
+:
+    public flowCase
+{
+    static rockSpec rock()
+    {
+        rockSpec r;
+        r.nx = 20;
+        r.patchTypes = core1D();
+        return r;
+    }
+
+    static std::vector<fluidSpec> fluids()
+    {
+        // A perfect gas at 350 K, about 100 kg/m3 at 1e7 Pa
+        fluidSpec gas("gas", 0, 1e-4);
+        gas.R = 287;
+        gas.alpha = "uniform 0";
+        gas.alphaBoundary =
+            "xmin { type fixedValue; value uniform 0.2; }";
+        gas.UBoundary =
+            "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+
+        fluidSpec oil("oil", 800, 5e-3);
+        oil.alpha = "uniform 0.2";
+        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
+        oil.UBoundary =
+            "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+
+        return {gas, oil};
+    }
+
+    gasDrive(const std::string& pimple, const bool adjustTimeStep = false)
+    :
+        flowCase
+        (
+            rock(), fluids(), "uniform 1e7",
+            "xmin { type fixedValue; value uniform 1.01e7; }"
+            " xmax { type fixedValue; value uniform 1e7; }"
+        )
+    {
+        writeControl
+        (
+            std::string("endTime 2000;\ndeltaT 100;\n")
+          + "writeControl adjustableRunTime;\nwriteInterval 2000;\n"
+          + "maxDeltaT 100;\nadjustTimeStep "
+          + (adjustTimeStep ? "yes;" : "no;")
+        );
+        writeSolution("fluidStaticInitialisation no; " + pimple);
+    }
+
+    //- Gas in place at the end (volume of the fractions, per area)
+    double gasInPlace() const
+    {
+        return sum(scalars("2000", "alpha.gas"))*rock_().Lx/rock_().nx;
+    }
+
+    const rockSpec& rock_() const
+    {
+        return flowCase::rock();
+    }
+};
+
+} // End anonymous namespace
+
+
+// With one outer corrector the gas moves with the previous step's flux and
+// the run says so; with the total flux under the outer loop's residual
+// control the step iterates pressure and transport until the flux holds,
+// and gives the answer of fully converged outer correctors
+TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
+{
+    gasDrive one("nOuterCorrectors 1;", true);
+    gasDrive controlled
+    (
+        "nOuterCorrectors 30; outerCorrectorResidualControl"
+        " { phi { tolerance 1e-4; relTol 0; } }"
+    );
+    gasDrive converged
+    (
+        "nOuterCorrectors 100; outerCorrectorResidualControl"
+        " { phi { tolerance 1e-10; relTol 0; } }"
+    );
+
+    const runResult r1 = one.runSolver();
+    ASSERT_EQ(r1.status, 0) << r1.output;
+    const runResult rc = controlled.runSolver();
+    ASSERT_EQ(rc.status, 0) << rc.output;
+    const runResult rr = converged.runSolver();
+    ASSERT_EQ(rr.status, 0) << rr.output;
+
+    // Warned once, naming the flux that did not hold
+    EXPECT_EQ(linesWith(r1.output, "did not hold").size(), 1u) << r1.output;
+    EXPECT_TRUE(linesWith(rc.output, "did not hold").empty()) << rc.output;
+
+    // Every step of the controlled runs converged within its correctors
+    EXPECT_EQ(linesWith(rc.output, "not converged within").size(), 0u)
+        << rc.output;
+    EXPECT_EQ(linesWith(rr.output, "not converged within").size(), 0u)
+        << rr.output;
+    EXPECT_EQ(linesWith(rc.output, "PIMPLE: converged in").size(), 20u);
+
+    const double reference = converged.gasInPlace();
+    ASSERT_GT(reference, 0.01);
+    EXPECT_NEAR(controlled.gasInPlace(), reference, 1e-4*reference);
+    // One corrector is far off
+    EXPECT_GT(std::abs(one.gasInPlace() - reference), 0.05*reference);
+}
+
+
 // * * * * * * * * * * * * * * * * Parallel * * * * * * * * * * * * * * * * //
 
 TEST(decomposedWaterflood, equalsSerialRun)
