@@ -37,7 +37,7 @@
         }
 
         string why;
-        if (timeStepControl->stepStands(why))
+        if (timeStepControl->stepStands(why, pimple.flow()))
         {
             // The next step grows from the one that stood
             if (cut)

@@ -142,7 +142,11 @@ Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
 }
 
 
-bool Foam::timeStepControl::stepStands(string& why) const
+bool Foam::timeStepControl::stepStands
+(
+    string& why,
+    const bool pressureSolved
+) const
 {
     if (!fluid_.transportConverged())
     {
@@ -169,8 +173,10 @@ bool Foam::timeStepControl::stepStands(string& why) const
     }
     const scalarField fill(fluid/porosity.primitiveField());
 
-    scalar shortTolerance = fillTolerance;
-    if (mesh.moving())
+    // Without a pressure solution nothing gives the volume back: a shorter
+    // step would fall short as well
+    scalar shortTolerance = pressureSolved ? fillTolerance : GREAT;
+    if (pressureSolved && mesh.moving())
     {
         shortTolerance +=
             max(gMax(mesh.V0().field()/mesh.V().field()) - 1, scalar(0));

@@ -26,7 +26,9 @@ Description
     that moves, a cell may fall short by the largest share of a cell's
     volume that the step's motion took as well (the pressure at the step's
     end has risen to compress the fluid for that motion; the next step
-    fills the pores).
+    fills the pores). With the flow switched off, no pressure solution
+    gives back the volume of a cell that falls short, so only a cell that
+    holds too much fails the step.
 
 Usage
     Optional sub-dictionary of constant/phaseProperties:
@@ -144,8 +146,10 @@ public:
         scalar timeStepGrowthFactor();
 
         //- Whether the step just solved stands; when not, why, naming the
-        //  cell and the time
-        bool stepStands(string& why) const;
+        //  cell and the time. Without a pressure solution (the flow
+        //  switched off), which would give back the volume that the step
+        //  leaves short of the pores, only an overfilled cell fails it
+        bool stepStands(string& why, const bool pressureSolved = true) const;
 };
 
 
