@@ -12,7 +12,7 @@
 {
     const scalar deltaT0 = runTime.deltaTValue();
     const scalar f =
-        timeStepControl->timeStepGrowthFactor()*deltaT0/deltaTGrown;
+        timeStepControl->timeStepGrowthFactor()*(deltaT0/deltaTGrown);
 
     deltaTGrown =
         min

@@ -187,7 +187,23 @@ void Foam::pimpleFlowControl::updatePhiChange()
         }
     }
 
-    phiStart_.reset(new surfaceScalarField("phiStart", phi));
+    // Not registered: no other code is to find it
+    phiStart_.reset
+    (
+        new surfaceScalarField
+        (
+            IOobject
+            (
+                "phiStart",
+                mesh_.time().timeName(),
+                mesh_,
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            phi
+        )
+    );
 }
 
 
