@@ -1,12 +1,20 @@
 // Advance the time and run the outer iterations of the step. A step that
 // does not stand (its transport did not converge, or it overfills a cell's
 // pores) is repeated from its start with half the time step, at most
-// maxStepCuts times; with a fixed time step, or local time stepping, the
-// run stops instead, naming the cell and the time
+// maxStepCuts times, every field of every mesh set back to its value at
+// the start of the step; with a fixed time step, or local time stepping,
+// the run stops instead, naming the cell and the time
 {
     const label maxStepCuts = 10;
 
     const TimeState stepStart(runTime);
+
+    // Only a step that may be cut needs its start
+    stepStartFields startFields(runTime);
+    if (adjustTimeStep && !LTS)
+    {
+        startFields.store();
+    }
 
     for (label cut = 0; ; ++cut)
     {
@@ -29,8 +37,13 @@
         }
 
         string why;
-        if (timeStepControl->stepStands(why))
+        if (timeStepControl->stepStands(why, pimple.flow()))
         {
+            // The next step grows from the one that stood
+            if (cut)
+            {
+                deltaTGrown = runTime.deltaTValue();
+            }
             break;
         }
 
@@ -63,9 +76,13 @@
                 << " cuts: " << why.c_str() << exit(FatalError);
         }
 
+        // The fields first, while the time is that of the failed attempt
+        // (their old times stay those of the step's start); the step is
+        // halved as it is, without fitting it to the write times
+        startFields.restore();
         const scalar deltaT = 0.5*runTime.deltaTValue();
         static_cast<TimeState&>(runTime) = stepStart;
-        runTime.setDeltaT(deltaT);
+        runTime.setDeltaT(deltaT, false);
 
         Info<< "Step cut: " << why.c_str() << "; repeated from time "
             << runTime.timeName() << " with deltaT = " << runTime.deltaTValue()

@@ -33,6 +33,7 @@ Description
 #include "timeStepLimits.H"
 #include "timeControls.H"
 #include "fieldRange.H"
+#include "stepStartFields.H"
 #include "outerIteration.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -62,6 +63,10 @@ int main(int argc, char *argv[])
         #include "CourantNo.H"
         #include "setInitialDeltaT.H"
     }
+
+    // The step the growth rule gave last, before it was shortened to land
+    // on a write time or the end time: the next step grows from it
+    scalar deltaTGrown = runTime.deltaTValue();
 
     #include "createRDeltaTf.H"
     #include "createOuterIteration.H"

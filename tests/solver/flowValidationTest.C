@@ -18,7 +18,10 @@ Description
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <regex>
@@ -783,6 +786,124 @@ TEST(depletion, massChangeEqualsBoundaryMassFlux)
 }
 
 
+// * * * * * * * * * * * * * Outer correctors * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- Gas driven through an oil-filled core by a fixed pressure drop: the
+//  total flux grows many times as the gas (250 times as mobile as the oil)
+//  fills the core, so a transport with the previous pressure's flux lags
+struct gasDrive
+:
+    public flowCase
+{
+    static rockSpec rock()
+    {
+        rockSpec r;
+        r.nx = 20;
+        r.patchTypes = core1D();
+        return r;
+    }
+
+    static std::vector<fluidSpec> fluids()
+    {
+        // A perfect gas at 350 K, about 100 kg/m3 at 1e7 Pa
+        fluidSpec gas("gas", 0, 1e-4);
+        gas.R = 287;
+        gas.alpha = "uniform 0";
+        gas.alphaBoundary =
+            "xmin { type fixedValue; value uniform 0.2; }";
+        gas.UBoundary =
+            "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+
+        fluidSpec oil("oil", 800, 5e-3);
+        oil.alpha = "uniform 0.2";
+        oil.alphaBoundary = "xmin { type fixedValue; value uniform 0; }";
+        oil.UBoundary =
+            "xmin { type zeroGradient; } xmax { type zeroGradient; }";
+
+        return {gas, oil};
+    }
+
+    gasDrive(const std::string& pimple, const bool adjustTimeStep = false)
+    :
+        flowCase
+        (
+            rock(), fluids(), "uniform 1e7",
+            "xmin { type fixedValue; value uniform 1.01e7; }"
+            " xmax { type fixedValue; value uniform 1e7; }"
+        )
+    {
+        writeControl
+        (
+            std::string("endTime 2000;\ndeltaT 100;\n")
+          + "writeControl adjustableRunTime;\nwriteInterval 2000;\n"
+          + "maxDeltaT 100;\nadjustTimeStep "
+          + (adjustTimeStep ? "yes;" : "no;")
+        );
+        writeSolution("fluidStaticInitialisation no; " + pimple);
+    }
+
+    //- Gas in place at the end (volume of the fractions, per area)
+    double gasInPlace() const
+    {
+        return sum(scalars("2000", "alpha.gas"))*rock_().Lx/rock_().nx;
+    }
+
+    const rockSpec& rock_() const
+    {
+        return flowCase::rock();
+    }
+};
+
+} // End anonymous namespace
+
+
+// With one outer corrector the gas moves with the previous step's flux and
+// the run says so; with the total flux under the outer loop's residual
+// control the step iterates pressure and transport until the flux holds,
+// and gives the answer of fully converged outer correctors
+TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
+{
+    gasDrive one("nOuterCorrectors 1;", true);
+    gasDrive controlled
+    (
+        "nOuterCorrectors 30; outerCorrectorResidualControl"
+        " { phi { tolerance 1e-4; relTol 0; } }"
+    );
+    gasDrive converged
+    (
+        "nOuterCorrectors 100; outerCorrectorResidualControl"
+        " { phi { tolerance 1e-10; relTol 0; } }"
+    );
+
+    const runResult r1 = one.runSolver();
+    ASSERT_EQ(r1.status, 0) << r1.output;
+    const runResult rc = controlled.runSolver();
+    ASSERT_EQ(rc.status, 0) << rc.output;
+    const runResult rr = converged.runSolver();
+    ASSERT_EQ(rr.status, 0) << rr.output;
+
+    // Warned once, naming the flux that did not hold
+    EXPECT_EQ(linesWith(r1.output, "did not hold").size(), 1u) << r1.output;
+    EXPECT_TRUE(linesWith(rc.output, "did not hold").empty()) << rc.output;
+
+    // Every step of the controlled runs converged within its correctors
+    EXPECT_EQ(linesWith(rc.output, "not converged within").size(), 0u)
+        << rc.output;
+    EXPECT_EQ(linesWith(rr.output, "not converged within").size(), 0u)
+        << rr.output;
+    EXPECT_EQ(linesWith(rc.output, "PIMPLE: converged in").size(), 20u);
+
+    const double reference = converged.gasInPlace();
+    ASSERT_GT(reference, 0.01);
+    EXPECT_NEAR(controlled.gasInPlace(), reference, 1e-4*reference);
+    // One corrector is far off
+    EXPECT_GT(std::abs(one.gasInPlace() - reference), 0.05*reference);
+}
+
+
 // * * * * * * * * * * * * * * * * Parallel * * * * * * * * * * * * * * * * //
 
 TEST(decomposedWaterflood, equalsSerialRun)
@@ -810,6 +931,57 @@ TEST(decomposedWaterflood, equalsSerialRun)
     }
     // The front has passed cell 10
     EXPECT_GT(results[0][10], 0.05);
+}
+
+
+// The Newton iteration of the transport is the same decomposed: with the
+// front crossing the processor face, each step takes the serial run's
+// number of iterations, or one more or less (the linear solver's
+// preconditioner differs across the processors). A wrong derivative across
+// the processor face still converges, but more slowly
+TEST(decomposedWaterflood, transportTakesTheSerialNewtonIterations)
+{
+    std::vector<std::vector<int>> iterations;
+    std::vector<std::vector<double>> water;
+    for (const int nProcs : {1, 2})
+    {
+        waterflood c(20);
+        c.writeControl
+        (
+            "endTime 8000;\ndeltaT 1000;\nwriteControl timeStep;\n"
+            "writeInterval 8;"
+        );
+        const runResult r = c.runSolver(nProcs);
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        iterations.push_back({});
+        for (const std::string& line : linesWith(r.output, "Phase transport: "))
+        {
+            iterations.back().push_back
+            (
+                std::stoi(line.substr(line.find(':') + 1))
+            );
+        }
+        water.push_back(c.scalars("8000", "alpha.water"));
+    }
+
+    // The front has crossed the processor face (between cells 9 and 10)
+    ASSERT_GT(water[0][12], 0.05);
+    ASSERT_LT(water[0][19], 0.02);
+
+    ASSERT_EQ(iterations[1].size(), iterations[0].size());
+    ASSERT_GE(iterations[0].size(), 8u);
+    int total[2] = {0, 0};
+    for (size_t n = 0; n < iterations[0].size(); ++n)
+    {
+        EXPECT_GT(iterations[0][n], 1) << "transport " << n + 1;
+        EXPECT_LE(std::abs(iterations[1][n] - iterations[0][n]), 1)
+            << "transport " << n + 1;
+        total[0] += iterations[0][n];
+        total[1] += iterations[1][n];
+    }
+    // and the differences do not add up
+    EXPECT_LE(std::abs(total[1] - total[0]), 2);
 }
 
 
@@ -972,6 +1144,39 @@ TEST(timeLoopStep, lastStepsEndExactlyAtEndTime)
         EXPECT_LE(ti - t, 1.2*deltaT*(1 + 1e-9)) << "step to " << ti;
         deltaT = ti - t;
         t = ti;
+    }
+}
+
+
+// Writing every 10 s with steps up to 10 s, the step grows from 1 s by 1.2
+// and lands on each write time without being held back by it: about 60
+// steps for 500 s (fitting the steps to the write times by rounding their
+// number would settle at 5 s and take more than 100)
+TEST(timeLoopStep, regrowsToMaxDeltaTWhateverTheWriteInterval)
+{
+    steadyCore c
+    (
+        "endTime 500;\ndeltaT 1;\nwriteControl adjustableRunTime;\n"
+        "writeInterval 10;\nadjustTimeStep yes;\nmaxDeltaT 10;",
+        ""
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::vector<double> times(printedTimes(r.output));
+    EXPECT_LE(times.size(), 60u);
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(times.back(), 500, 1e-9);
+
+    // Every write time is a step's end, and the last 40 steps are 10 s
+    for (int w = 10; w <= 500; w += 10)
+    {
+        EXPECT_TRUE(c.exists(std::to_string(w) + "/p_rgh")) << w;
+    }
+    ASSERT_GE(times.size(), 41u);
+    for (size_t n = times.size() - 40; n < times.size(); ++n)
+    {
+        EXPECT_NEAR(times[n] - times[n - 1], 10, 1e-9) << "to " << times[n];
     }
 }
 
@@ -1465,20 +1670,26 @@ TEST(stableContact, phasesStayPutWhenTheContactIsAProcessorFace)
 namespace
 {
 
-//- The waterflood of the core whose injection starts at 1000 s (half the
-//  rate at 1000 s): the step to 1000 s brings water in with the fluxes of
-//  a pressure that knew none, and would overfill the inlet cell by 5%
+//- The waterflood of the core whose injection starts (or stops) at 1000 s
+//  (half the rate at 1000 s): the step to 1000 s moves the phases with the
+//  fluxes of a pressure that knew no injection (or the full one), and
+//  would overfill (or empty) the inlet cell by 5% of its pores
 struct delayedWaterflood
 :
     public waterflood
 {
-    delayedWaterflood(bool adjustTimeStep)
+    const bool stops;
+
+    delayedWaterflood(bool adjustTimeStep, bool stops = false)
     :
-        waterflood(20)
+        waterflood(20),
+        stops(stops)
     {
+        const double u0 = stops ? u/porosity : 0;
+        const double u1 = stops ? 0 : u/porosity;
         std::ostringstream U;
-        U   << "type uniformFixedValue; uniformValue table ((0 (0 0 0))"
-            << " (999 (0 0 0)) (1001 (" << u/porosity << " 0 0)));";
+        U   << "type uniformFixedValue; uniformValue table ((0 (" << u0
+            << " 0 0)) (999 (" << u0 << " 0 0)) (1001 (" << u1 << " 0 0)));";
         write
         (
             "0/U.water",
@@ -1496,16 +1707,48 @@ struct delayedWaterflood
           + (adjustTimeStep ? "yes" : "no") + ";\nmaxDeltaT 100;"
         );
     }
+
+    //- Share of the full injection rate at a time
+    double rate(double t) const
+    {
+        const double f = std::min(std::max((t - 999)/2, 0.0), 1.0);
+        return stops ? 1 - f : f;
+    }
 };
+
+//- The time directories a serial run wrote, the start time excluded
+std::vector<std::string> writtenTimes(const foamTestCase& c)
+{
+    std::vector<std::string> times;
+    for (const auto& entry : std::filesystem::directory_iterator(c.dir()))
+    {
+        const std::string name(entry.path().filename().string());
+        char* end = nullptr;
+        const double t = std::strtod(name.c_str(), &end);
+        if (*end == '\0' && t > 0)
+        {
+            times.push_back(name);
+        }
+    }
+    return times;
+}
+
+std::string injection(const ::testing::TestParamInfo<bool>& i)
+{
+    return i.param ? "injectionStops" : "injectionStarts";
+}
 
 } // End anonymous namespace
 
 
-// The step is repeated from its start with a shorter step: nothing written
-// overfills a cell, and the water in place is what was injected
-TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
+// A step that overfills a cell or leaves it short of its pores is repeated
+// from its start with a shorter step (one outer corrector): no written
+// field misses the pores, and the water in place is what was injected
+class missedPores : public ::testing::TestWithParam<bool> {};
+
+TEST_P(missedPores, aStepThatMissesThePoresIsCutAndRepeated)
 {
-    delayedWaterflood c(true);
+    delayedWaterflood c(true, GetParam());
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
@@ -1513,18 +1756,15 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
     const rockSpec& rock = c.flowCase::rock();
     const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
     const double rate = waterflood::u*rock.Ly*rock.Lz;
-    for (const double t : printedTimes(r.output))
+    const std::vector<std::string> times(writtenTimes(c));
+    ASSERT_GE(times.size(), 20u);
+    for (const std::string& time : times)
     {
-        const std::string time(timeName(t));
-        if (!c.exists(time + "/alpha.water"))
-        {
-            continue;
-        }
         const std::vector<double> water(c.scalars(time, "alpha.water"));
         const std::vector<double> oil(c.scalars(time, "alpha.oil"));
         for (size_t i = 0; i < water.size(); ++i)
         {
-            EXPECT_LE(water[i] + oil[i], porosity*(1 + 1e-3))
+            EXPECT_NEAR(water[i] + oil[i], porosity, 1e-3*porosity)
                 << "cell " << i << " at " << time;
         }
     }
@@ -1542,8 +1782,7 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
     double injected = 0;
     for (size_t n = 1; n < steps.size(); ++n)
     {
-        const double f = std::min(std::max((steps[n] - 999)/2, 0.0), 1.0);
-        injected += f*rate*(steps[n] - steps[n - 1]);
+        injected += c.rate(steps[n])*rate*(steps[n] - steps[n - 1]);
     }
     ASSERT_NEAR(steps.back(), 2000, 1e-9);
 
@@ -1552,18 +1791,127 @@ TEST(poreFilling, aStepThatWouldOverfillIsCutAndRepeated)
 }
 
 
-// With a fixed time step the run stops instead, naming where and when, and
-// writes nothing of that step
-TEST(poreFilling, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
+// With a fixed time step the run stops instead, naming where and when and
+// how full the cell is, and writes nothing of that step
+TEST_P(missedPores, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
 {
-    delayedWaterflood c(false);
+    delayedWaterflood c(false, GetParam());
     const runResult r = c.runSolver();
     EXPECT_NE(r.status, 0) << r.output;
     // The inlet cell, in the step to 1000 s that brings half the rate in
     EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
+    EXPECT_NE
+    (
+        r.output.find(GetParam() ? "less than 1 - 0.001" : "more than 1 + 0.001"),
+        std::string::npos
+    ) << r.output;
     EXPECT_TRUE(c.exists("900/alpha.water"));
     EXPECT_FALSE(c.exists("1000"));
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    injection, missedPores, ::testing::Bool(), injection
+);
+
+
+// The repeated step starts from the fields of the step's start, not from
+// the pressure, fluxes and densities of the attempt that failed: the step
+// from 900 s that was cut to 50 s gives what a run from the fields written
+// at 900 s gives with a 50 s step
+TEST(cutStep, startsFromTheFieldsOfTheStepStart)
+{
+    delayedWaterflood cut(true);
+    const runResult r = cut.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE
+    (
+        r.output.find("repeated from time 900 with deltaT = 50"),
+        std::string::npos
+    ) << r.output;
+
+    delayedWaterflood fixed(false);
+    fixed.writeControl
+    (
+        "endTime 900;\ndeltaT 100;\nwriteControl timeStep;\nwriteInterval 1;"
+    );
+    ASSERT_EQ(fixed.runSolver().status, 0);
+    fixed.startFromLatestTime();
+    fixed.write
+    (
+        "system/controlDict",
+        std::regex_replace
+        (
+            std::regex_replace
+            (
+                fixed.read("system/controlDict"),
+                std::regex("endTime 900;"),
+                "endTime 950;"
+            ),
+            std::regex("deltaT 100;"),
+            "deltaT 50;"
+        )
+    );
+    const runResult f = fixed.runSolver();
+    ASSERT_EQ(f.status, 0) << f.output;
+
+    for (const std::string field : {"alpha.water", "alpha.oil", "p_rgh"})
+    {
+        const std::vector<double> a(cut.scalars("950", field));
+        const std::vector<double> b(fixed.scalars("950", field));
+        ASSERT_EQ(a.size(), b.size());
+        const double scale =
+            std::max(*std::max_element(b.begin(), b.end()), porosity);
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            EXPECT_NEAR(a[i], b[i], 1e-10*scale) << field << " cell " << i;
+        }
+    }
+}
+
+
+// After the cut steps at 1000 s the step grows back to maxDeltaT, the
+// write interval, and lands on the write times (fitting the steps to the
+// write times by rounding their number would hold them at 50 s)
+TEST(cutStep, stepRegrowsToMaxDeltaTWhateverTheWriteInterval)
+{
+    delayedWaterflood c(true);
+    c.writeControl
+    (
+        "endTime 2000;\ndeltaT 100;\nwriteControl adjustableRunTime;\n"
+        "writeInterval 100;\nadjustTimeStep yes;\nmaxDeltaT 100;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+
+    // The steps that stood
+    std::vector<double> steps{0};
+    for (const double t : printedTimes(r.output))
+    {
+        while (steps.back() >= t)
+        {
+            steps.pop_back();
+        }
+        steps.push_back(t);
+    }
+    ASSERT_NEAR(steps.back(), 2000, 1e-9);
+
+    // Once the front's saturation change allows it (from 1500 s), every
+    // step is 100 s, not half of it
+    for (size_t n = 1; n < steps.size(); ++n)
+    {
+        if (steps[n - 1] >= 1500 - 1e-9)
+        {
+            EXPECT_NEAR(steps[n] - steps[n - 1], 100, 1e-9)
+                << "to " << steps[n];
+        }
+    }
+    for (int w = 100; w <= 2000; w += 100)
+    {
+        EXPECT_TRUE(c.exists(std::to_string(w) + "/alpha.water")) << w;
+    }
 }
 
 

@@ -429,6 +429,35 @@ TEST(solidBodyMotion, givesTheStaticBoxRelativeToTheRock)
 }
 
 
+// A moving mesh whose motion solver leaves the points where they are: the
+// flux is not corrected after the (null) motion, and the run is the static
+// box's
+TEST(meshAtRest, givesTheStaticBoxWithoutCorrectingTheFlux)
+{
+    movingBox still(boxRun{}), atRest(boxRun{});
+    writeTopDisplacement(atRest, "uniform", 200, 700, nSteps*deltaT, 0);
+
+    runResult r[2];
+    int i = 0;
+    for (movingBox* c : {&still, &atRest})
+    {
+        r[i] = c->runSolver();
+        ASSERT_EQ(r[i].status, 0) << r[i].output;
+        ++i;
+    }
+
+    // The mesh was a moving one, solving for its point motion
+    ASSERT_NE(r[1].output.find("cellDisplacement"), std::string::npos)
+        << r[1].output;
+    EXPECT_EQ(r[1].output.find("pcorr"), std::string::npos) << r[1].output;
+
+    for (int n = 1; n <= nSteps; ++n)
+    {
+        expectSameFields(still, atRest, timeName(n*deltaT), 1e-12);
+    }
+}
+
+
 // * * * * * * * * * * * * * * * Deformation * * * * * * * * * * * * * * * //
 
 namespace

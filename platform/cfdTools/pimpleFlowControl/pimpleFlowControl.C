@@ -7,6 +7,8 @@
 #include "inputRange.H"
 #include "Time.H"
 #include "volFields.H"
+#include "surfaceFields.H"
+#include "polyMesh.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -14,6 +16,8 @@ namespace Foam
 {
     defineTypeNameAndDebug(pimpleFlowControl, 0);
 }
+
+const Foam::scalar Foam::pimpleFlowControl::defaultFluxTolerance = 1e-2;
 
 
 // * * * * * * * * * * * * * * * Local Functions * * * * * * * * * * * * * //
@@ -160,10 +164,100 @@ bool Foam::pimpleFlowControl::initialResiduals
 }
 
 
+void Foam::pimpleFlowControl::updatePhiChange()
+{
+    if (!mesh_.foundObject<surfaceScalarField>("phi"))
+    {
+        phiStart_.clear();
+        return;
+    }
+    const surfaceScalarField& phi =
+        mesh_.lookupObject<surfaceScalarField>("phi");
+
+    if (corr_ > 0 && phiStart_.valid())
+    {
+        const scalar change =
+            max(gMax(mag(phi - phiStart_())()), scalar(0))
+           /max(gMax(mag(phi)()), VSMALL);
+
+        phiChange_ = change;
+        if (corr_ == 1)
+        {
+            firstPhiChange_ = change;
+        }
+    }
+
+    // Not registered: no other code is to find it
+    phiStart_.reset
+    (
+        new surfaceScalarField
+        (
+            IOobject
+            (
+                "phiStart",
+                mesh_.time().timeName(),
+                mesh_,
+                IOobject::NO_READ,
+                IOobject::NO_WRITE,
+                false
+            ),
+            phi
+        )
+    );
+}
+
+
+void Foam::pimpleFlowControl::checkPhiChange()
+{
+    const fieldData* fd = findControl(corrResidualControl_, "phi");
+
+    // Not in the run's first step, whose first corrector starts from the
+    // flux of the start fields
+    const Time& time = mesh_.time();
+    if
+    (
+        warnedPhiChange_
+     || phiChange_ < 0
+     || time.timeIndex() <= time.startTimeIndex() + 1
+     || (!fd && mesh_.name() != polyMesh::defaultRegion)
+    )
+    {
+        return;
+    }
+
+    const scalar tolerance = fd ? fd->absTol : defaultFluxTolerance;
+
+    if (phiChange_ > tolerance)
+    {
+        warnedPhiChange_ = true;
+
+        WarningInFunction
+            << "The last outer corrector of the time step to "
+            << mesh_.time().timeName() << " moved the total flux of "
+            << mesh_.name() << " by " << phiChange_
+            << " of its largest value, more than " << tolerance
+            << ": the phases moved with a flux that did not hold. More outer"
+            << " correctors with an entry phi { tolerance ...; relTol 0; } in"
+            << " " << dictName_ << ".outerCorrectorResidualControl iterate"
+            << " until it holds (warned once per run)" << endl;
+    }
+}
+
+
 bool Foam::pimpleFlowControl::corrCriteriaSatisfied() const
 {
     bool checked = false;
     bool achieved = true;
+
+    // The total flux, measured over the last corrector
+    const fieldData* phiControl = findControl(corrResidualControl_, "phi");
+    if (phiControl && phiChange_ >= 0)
+    {
+        checked = true;
+        achieved =
+            phiChange_ < phiControl->absTol
+         || phiChange_/(firstPhiChange_ + ROOTVSMALL) < phiControl->relTol;
+    }
 
     for (const entry& e : mesh_.solverPerformanceDict())
     {
@@ -307,7 +401,10 @@ Foam::pimpleFlowControl::pimpleFlowControl
     flow_(true),
     models_(true),
     thermophysics_(true),
-    moveMeshOuterCorrectors_(false)
+    moveMeshOuterCorrectors_(false),
+    firstPhiChange_(-1),
+    phiChange_(-1),
+    warnedPhiChange_(false)
 {
     read();
 
@@ -359,9 +456,20 @@ bool Foam::pimpleFlowControl::loop()
 {
     read();
 
+    // The change of the total flux over the corrector that has just run
+    if (flow_)
+    {
+        updatePhiChange();
+    }
+
     // The corrector that converged or the last one has run: end the loop
     if (converged_ || corr_ >= nCorrPIMPLE_)
     {
+        if (flow_ && !converged_)
+        {
+            checkPhiChange();
+        }
+
         if (converged_)
         {
             Info<< dictName_ << ": converged in " << corr_
@@ -376,6 +484,9 @@ bool Foam::pimpleFlowControl::loop()
         corr_ = 0;
         converged_ = false;
         solveIndex_.clear();
+        phiStart_.clear();
+        firstPhiChange_ = -1;
+        phiChange_ = -1;
         mesh_.data::remove("finalIteration");
 
         return false;

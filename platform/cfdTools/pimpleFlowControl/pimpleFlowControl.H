@@ -23,6 +23,18 @@ Description
       its first solution in the time step. One more, final, corrector then
       follows.
 
+      An entry "phi" controls the total flux instead: its residual in a
+      corrector is the largest change of the registered total flux "phi"
+      over the corrector, relative to the largest total flux, so that the
+      loop goes on until the flux that the phases were moved with holds.
+
+      The change of the total flux in the last corrector of a step is
+      measured in every step; the first step (after the run's first) whose
+      outer loop did not converge and whose last corrector moved it by more
+      than the "phi" tolerance (without a "phi" entry, by more than
+      defaultFluxTolerance) is warned of, once per run, on the reservoir
+      mesh (a well region warns only with an entry of its own).
+
     - "residualControl": one tolerance per field name or regular
       expression. The run ends, writing the fields, at the first time step
       in which the initial residual of the first solution of every field
@@ -46,6 +58,8 @@ SourceFiles
 #include "pimpleControl.H"
 #include "wordRe.H"
 #include "HashTable.H"
+#include "surfaceFields.H"
+#include "autoPtr.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -90,6 +104,17 @@ class pimpleFlowControl
         //  at the start of the current outer corrector
         HashTable<label, word> solveIndex_;
 
+        //- The total flux at the start of the current outer corrector
+        autoPtr<surfaceScalarField> phiStart_;
+
+        //- Change of the total flux, relative to the largest, in the first
+        //  and in the last outer corrector of the time step (-1: none)
+        scalar firstPhiChange_;
+        scalar phiChange_;
+
+        //- Whether the run has warned of a flux that did not hold
+        bool warnedPhiChange_;
+
 
     // Private Member Functions
 
@@ -120,6 +145,14 @@ class pimpleFlowControl
             label& nSolves
         ) const;
 
+        //- Measure the change of the total flux over the corrector that
+        //  has just run, and keep the flux for the next
+        void updatePhiChange();
+
+        //- Warn, once per run, when the last corrector of a step that did
+        //  not converge moved the total flux by more than its tolerance
+        void checkPhiChange();
+
         //- Whether the outer correctors have converged
         bool corrCriteriaSatisfied() const;
 
@@ -145,6 +178,10 @@ public:
 
     //- Runtime type information
     TypeName("pimpleFlowControl");
+
+    //- Relative change of the total flux in a step's last corrector above
+    //  which the run warns, when no "phi" entry gives one
+    static const scalar defaultFluxTolerance;
 
 
     // Constructors

@@ -15,7 +15,7 @@ namespace Foam
     defineTypeNameAndDebug(timeStepControl, 0);
 }
 
-const Foam::scalar Foam::timeStepControl::overfillTolerance = 1e-3;
+const Foam::scalar Foam::timeStepControl::fillTolerance = 1e-3;
 
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
@@ -142,7 +142,11 @@ Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
 }
 
 
-bool Foam::timeStepControl::stepStands(string& why) const
+bool Foam::timeStepControl::stepStands
+(
+    string& why,
+    const bool pressureSolved
+) const
 {
     if (!fluid_.transportConverged())
     {
@@ -155,7 +159,11 @@ bool Foam::timeStepControl::stepStands(string& why) const
         return true;
     }
 
-    // The cell whose fluid most exceeds its pores
+    // The fill of each cell's pores, and how far it falls outside the
+    // tolerance. On a mesh that moves a cell may fall short by the largest
+    // share of a cell's volume that the step's motion took as well: the
+    // pressure at the step's end has risen to compress the fluid for the
+    // motion, whose pores the next step fills
     const fvMesh& mesh = fluid_.mesh();
     const volScalarField& porosity = fluid_.porosity();
     scalarField fluid(mesh.nCells(), Zero);
@@ -163,29 +171,49 @@ bool Foam::timeStepControl::stepStands(string& why) const
     {
         fluid += phase.primitiveField();
     }
+    const scalarField fill(fluid/porosity.primitiveField());
 
-    const scalarField overfill(fluid/porosity.primitiveField() - 1);
-    const label celli = overfill.size() ? findMax(overfill) : -1;
-    const scalar localMax = celli >= 0 ? overfill[celli] : -GREAT;
-    const scalar maxOverfill = returnReduce(localMax, maxOp<scalar>());
+    // Without a pressure solution nothing gives the volume back: a shorter
+    // step would fall short as well
+    scalar shortTolerance = pressureSolved ? fillTolerance : GREAT;
+    if (pressureSolved && mesh.moving())
+    {
+        shortTolerance +=
+            max(gMax(mesh.V0().field()/mesh.V().field()) - 1, scalar(0));
+    }
 
-    if (maxOverfill <= overfillTolerance)
+    const scalarField miss
+    (
+        max(fill - 1 - fillTolerance, 1 - fill - shortTolerance)
+    );
+    const label celli = miss.size() ? findMax(miss) : -1;
+    const scalar localMax = celli >= 0 ? miss[celli] : -GREAT;
+    const scalar maxMiss = returnReduce(localMax, maxOp<scalar>());
+
+    if (maxMiss <= 0)
     {
         return true;
     }
 
-    // Where it is, from the processor that holds it
+    // Where it is and how full, from the processor that holds it
+    const bool here = celli >= 0 && localMax == maxMiss;
     const vector C =
-        returnReduce
-        (
-            localMax == maxOverfill ? mesh.C()[celli] : vector::min,
-            maxOp<vector>()
-        );
+        returnReduce(here ? mesh.C()[celli] : vector::min, maxOp<vector>());
+    const scalar cellFill =
+        returnReduce(here ? fill[celli] : -GREAT, maxOp<scalar>());
 
     OStringStream os;
     os  << "the fluid fractions of the cell at " << C << " fill "
-        << 1 + maxOverfill << " of its pores at time " << runTime_.timeName()
-        << ", more than 1 + " << overfillTolerance;
+        << cellFill << " of its pores at time " << runTime_.timeName()
+        << ", ";
+    if (cellFill > 1)
+    {
+        os  << "more than 1 + " << fillTolerance;
+    }
+    else
+    {
+        os  << "less than 1 - " << shortTolerance;
+    }
     why = os.str();
     return false;
 }

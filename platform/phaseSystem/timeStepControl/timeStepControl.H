@@ -19,9 +19,16 @@ Description
     The transport being implicit, neither limit is one of stability: they
     set the accuracy.
 
-    A step stands when its phase transport converged and no cell's fluid
-    fractions exceed its porosity by more than overfillTolerance of it;
-    otherwise the solver repeats it with a shorter step.
+    A step stands when its phase transport converged and every cell's fluid
+    fractions fill its pores to within fillTolerance: a cell that holds
+    too much and one that falls short are both steps that did not
+    converge; the solver repeats such a step with a shorter one. On a mesh
+    that moves, a cell may fall short by the largest share of a cell's
+    volume that the step's motion took as well (the pressure at the step's
+    end has risen to compress the fluid for that motion; the next step
+    fills the pores). With the flow switched off, no pressure solution
+    gives back the volume of a cell that falls short, so only a cell that
+    holds too much fails the step.
 
 Usage
     Optional sub-dictionary of constant/phaseProperties:
@@ -83,9 +90,9 @@ public:
     //- Runtime type information
     ClassName("timeStepControl");
 
-    //- Largest excess of a cell's fluid fractions over its porosity,
+    //- Largest difference of a cell's fluid fractions from its porosity,
     //  relative to the porosity, in a step that stands
-    static const scalar overfillTolerance;
+    static const scalar fillTolerance;
 
 
     // Constructors
@@ -139,8 +146,10 @@ public:
         scalar timeStepGrowthFactor();
 
         //- Whether the step just solved stands; when not, why, naming the
-        //  cell and the time
-        bool stepStands(string& why) const;
+        //  cell and the time. Without a pressure solution (the flow
+        //  switched off), which would give back the volume that the step
+        //  leaves short of the pores, only an overfilled cell fails it
+        bool stepStands(string& why, const bool pressureSolved = true) const;
 };
 
 

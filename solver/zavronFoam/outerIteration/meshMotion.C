@@ -49,7 +49,24 @@ void Foam::outerIteration::moveMesh()
 
     fluid_.meshUpdate();
 
-    if (correctPhi_)
+    // A motion that left the points where they were at the start of the
+    // step (a motion solver at rest) changed no volume: the flux stands
+    bool pointsMoved = false;
+    {
+        const pointField& points = mesh_.points();
+        const pointField& oldPoints = mesh_.oldPoints();
+        forAll(points, pointi)
+        {
+            if (points[pointi] != oldPoints[pointi])
+            {
+                pointsMoved = true;
+                break;
+            }
+        }
+        reduce(pointsMoved, orOp<bool>());
+    }
+
+    if (correctPhi_ && pointsMoved)
     {
         // The volume per time that the fluid took out of each cell before
         // the motion, relative to space, per unit volume of the moved
