@@ -23,8 +23,9 @@ Description
     whose mobility falls to zero stops leaving, and the well can overfill
     no cell, whatever the step. Where no phase has mobility at the end of
     the step (sum_k L_ki = 0) a rate that the pressure still gives takes
-    the fluid as it stands, each phase by its saturation S_k (whose
-    derivative, the saturation's, completes the Newton matrix): no phase
+    the fluid as it stands, each phase by its saturation S_k (share gives
+    its derivative for the Newton matrix from those of the saturations,
+    when the caller passes them): no phase
     leaves ahead of the others, but the phases go below their residual
     saturations, and a rate beyond the cell's fluid empties the cell, which
     the transport reports as a failure of the step. Without a share by
