@@ -28,6 +28,15 @@ Description
     "p_rghRef" (uniform 0 Pa), "dp_rgh" (uniform -1000 Pa), "buoyancy",
     "mu", "rho", "U", the PIMPLE control, "gh" and "ghf".
 
+    The well solver couples the region through the sources table of its
+    near-well source model, and, in tubing mode, of its tubing's: once the
+    reservoir's transport has moved the phases in the step, the near-well
+    entries hold, as fixed rates (a pressure difference of
+    wellSolverBase::fixedRate), what the transport gave each phase in the
+    connection cells, for the region's sector: mass into the region for a
+    producer, out of it for an injector. The region takes them whatever its
+    pressure, which follows from them.
+
     The fields read are checked as the reservoir's: "p_rgh", "wellGeom" and
     "Skin" finite, "buoyancy" not negative, in the cells and on the
     boundary; a bad value stops the run naming the field, its file, the

@@ -262,7 +262,6 @@ void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
         tubingFactor = Q0 > tubingAdmitted_ ? tubingAdmitted_/Q0 : 1;
     }
 
-    bool limited = false;
     forAll(phases, phasei)
     {
         caps_[phasei] =
@@ -279,12 +278,17 @@ void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
                 ),
                 tubingFactor
             );
-        limited = limited || caps_[phasei] < 1;
-    }
 
-    // A well at its limit holds its rates: they would follow the pressure
-    // beyond it
-    sources_.holdRates(producer() && limited);
+        // A producer's phase at its limit holds its rates: they would
+        // follow the pressure beyond it. The others follow the pressure,
+        // so that the volume that the pressure makes room for is the one
+        // that the transport shares at the pressure it reached
+        sources_.holdRates
+        (
+            phases[phasei].name(),
+            producer() && caps_[phasei] < 1
+        );
+    }
 }
 
 

@@ -23,7 +23,8 @@ Description
     - the choke: where the total of a phase over the sector exceeds
       maxMassFlowRate angTotal/360 in magnitude, or in tubing mode the
       first phase exceeds the rate the table admits, the rates are scaled
-      down to it; a producer at its limit holds its rates;
+      down to it; a producer's phase at its limit holds its rates, the
+      others follow the pressure;
     - a producer: the reservoir takes the total volume of the rates
       -dpLimited_i rho_p C_pi, which its transport shares among the phases
       by their mobilities at the end of the step (wellConnections). Once

@@ -58,7 +58,8 @@ void Foam::wellConnections::share
     const scalar* dL,
     const scalar* s,
     scalar* f,
-    scalar* df
+    scalar* df,
+    const scalar* ds
 )
 {
     scalar LT = 0, dLT = 0;
@@ -79,11 +80,11 @@ void Foam::wellConnections::share
     }
 
     // No phase can move: a rate that the pressure still gives takes the
-    // fluid as it is
+    // fluid as it is, its share changing as the saturations do
     for (label k = 0; k < n; ++k)
     {
         f[k] = s[k];
-        df[k] = 0;
+        df[k] = ds ? ds[k] : 0;
     }
 }
 

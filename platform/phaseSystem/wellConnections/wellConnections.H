@@ -23,7 +23,9 @@ Description
     whose mobility falls to zero stops leaving, and the well can overfill
     no cell, whatever the step. Where no phase has mobility at the end of
     the step (sum_k L_ki = 0) a rate that the pressure still gives takes
-    the fluid as it stands, each phase by its saturation S_k: no phase
+    the fluid as it stands, each phase by its saturation S_k (share gives
+    its derivative for the Newton matrix from those of the saturations,
+    when the caller passes them): no phase
     leaves ahead of the others, but the phases go below their residual
     saturations, and a rate beyond the cell's fluid empties the cell, which
     the transport reports as a failure of the step. Without a share by
@@ -200,7 +202,9 @@ public:
 
             //- Share a total rate by the mobilities L of the phases (and
             //  their derivatives dL): the phase fractions f and their
-            //  derivatives df; by the saturations s where nothing moves
+            //  derivatives df; by the saturations s (and their derivatives
+            //  ds) where nothing moves. Without ds the derivative of that
+            //  share is not known, and df is 0 there
             static void share
             (
                 const label n,
@@ -208,7 +212,8 @@ public:
                 const scalar* dL,
                 const scalar* s,
                 scalar* f,
-                scalar* df
+                scalar* df,
+                const scalar* ds = nullptr
             );
 
             //- Take the phase rates of a transport, per moving phase and

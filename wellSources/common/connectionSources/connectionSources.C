@@ -25,7 +25,7 @@ Foam::fv::connectionSources::connectionSources
     densityNames_(),
     rates_(),
     pressureRates_(),
-    holdRates_(false),
+    holdRates_(),
     transportedHook_(),
     speciesRates_(),
     pw_(well.connectionCells().size(), Zero),
@@ -61,6 +61,8 @@ Foam::fv::connectionSources::connectionSources
                 )
             )
         );
+
+        holdRates_.insert(phase.name(), false);
 
         pressureRates_.insert
         (
@@ -113,6 +115,15 @@ void Foam::fv::connectionSources::requireFlow() const
 }
 
 
+void Foam::fv::connectionSources::holdRates(const bool hold)
+{
+    forAllIters(holdRates_, iter)
+    {
+        iter.val() = hold;
+    }
+}
+
+
 void Foam::fv::connectionSources::setRates
 (
     const word& phaseName,
@@ -153,10 +164,11 @@ void Foam::fv::connectionSources::setPressureRates
         ++movingi;
     }
     scalarField& Sd = densityRates(movingi);
+    const bool hold = holdRates_[phaseName];
     forAll(S, i)
     {
         Sd[i] =
-            holdRates_ ? S[i]
+            hold ? S[i]
           : dp_[i] == 0 ? 0
           : S[i]*(pw_[i] - pwRef_[i])/dp_[i];
     }
@@ -300,7 +312,7 @@ void Foam::fv::connectionSources::addSup
 {
     const word phaseName(IOobject::group(fieldName));
 
-    if (fieldName == *densityNames_[phaseName] && holdRates_)
+    if (fieldName == *densityNames_[phaseName] && holdRates_[phaseName])
     {
         nearWellSource::addValueSource
         (

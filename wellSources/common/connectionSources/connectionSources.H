@@ -22,8 +22,9 @@ Description
       pressure in the pressure equation (a pwRef taken from an absolute
       pressure follows the mixture density with which the equation takes
       p_rgh, referToDensity); a connection with dp = 0 (no
-      rates computed yet) adds nothing; a well held at a rate takes S
-      whatever the pressure;
+      rates computed yet) adds nothing; a phase held at a rate (a well at
+      its cap, or the phases that a cap holds) takes S whatever the
+      pressure;
     - a species field of the phase takes its own mass rate per connection,
       when the model has species rates;
     - any other field of the phase that "fieldValues" names takes the rate
@@ -107,9 +108,10 @@ class connectionSources
         //  source takes at dp [kg/s], by phase name
         HashPtrTable<scalarField> pressureRates_;
 
-        //- Whether the density sources hold their rates whatever the
-        //  pressure (a well held at a rate)
-        bool holdRates_;
+        //- Whether the density source of each moving phase holds its
+        //  rates whatever the pressure (a phase held at a rate), by phase
+        //  name
+        HashTable<bool> holdRates_;
 
         //- Called once the transport has shared the rates
         std::function<void()> transportedHook_;
@@ -216,11 +218,16 @@ public:
             //  by mobility (a producer) or not (an injector)
             void setVolumeRates(const bool shareByMobility);
 
-            //- Whether the density sources hold the rates, rather than
-            //  follow the pressure (set it before the rates)
-            void holdRates(const bool hold)
+            //- Whether the density sources of all the phases hold the
+            //  rates, rather than follow the pressure (set it before the
+            //  rates)
+            void holdRates(const bool hold);
+
+            //- Whether the density source of a moving phase holds its
+            //  rates (set it before the rates)
+            void holdRates(const word& phaseName, const bool hold)
             {
-                holdRates_ = hold;
+                holdRates_.set(phaseName, hold);
             }
 
             //- Call hook once the transport has shared the rates
