@@ -529,14 +529,12 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::solvePipePressure
         }
         dpEqn.source() = residual - dcompdp*level;
 
-        // A pipe at rest leaves a residual of round-off, which would give
-        // the solver nothing to reduce
+        // Solved whenever there is any residual, round-off included: a
+        // threshold on its sum would be crossed or not by the order of the
+        // summation, so a decomposed run would take other passes than the
+        // serial run
         dp.primitiveFieldRef() = 0;
-        if
-        (
-            gSum(mag(dpEqn.source()))
-          > SMALL*gSum(V)/mesh_.time().deltaTValue()
-        )
+        if (gMax(mag(dpEqn.source())) > 0)
         {
             dpEqn.solve
             (
