@@ -621,7 +621,7 @@ void transportStep::shareWellRates()
         dWellAlpha[k] = 0;
     }
 
-    scalarList L(n), dL(n), sc(n), f(n), df(n);
+    scalarList L(n), dL(n), sc(n), dsc(n), f(n), df(n);
 
     forAll(wells, seti)
     {
@@ -652,11 +652,13 @@ void transportStep::shareWellRates()
                 L[k] *= F;
                 dL[k] *= F;
                 sc[k] = s[k][celli];
+                dsc[k] = e[k][celli];
             }
 
             wellConnections::share
             (
-                n, L.cdata(), dL.cdata(), sc.cdata(), f.data(), df.data()
+                n, L.cdata(), dL.cdata(), sc.cdata(), f.data(), df.data(),
+                dsc.cdata()
             );
 
             for (label k = 0; k < n; ++k)
