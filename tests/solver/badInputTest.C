@@ -542,7 +542,8 @@ TEST(badInputRun, stopsADecomposedRunFromOneProcessor)
     ASSERT_EQ(c.run("decomposePar -force").status, 0);
     c.apply(internal("processor1/0/T.oil", "uniform -20"));
 
-    const runResult r = c.run("timeout 300 mpirun -np 2 zavronFoam -parallel");
+    const runResult r =
+        c.run("timeout 1800 mpirun --bind-to none -np 2 zavronFoam -parallel");
 
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE

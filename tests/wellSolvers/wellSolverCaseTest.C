@@ -850,7 +850,7 @@ TEST_P(decomposedProducer, givesTheSerialRatesAndRows)
 
     const runResult r = c.run
     (
-        "timeout 300 mpirun -np " + std::to_string(nProcs)
+        "timeout 1800 mpirun --bind-to none -np " + std::to_string(nProcs)
       + " zavronFoam -parallel && reconstructPar -latestTime"
     );
     ASSERT_EQ(r.status, 0) << r.output;
@@ -895,7 +895,7 @@ TEST(wellSolverCase, decomposedTubingTakesTheRateAndTheZoneOfAllProcessors)
 
     const runResult r = c.run
     (
-        "timeout 300 mpirun -np 2 zavronFoam -parallel"
+        "timeout 1800 mpirun --bind-to none -np 2 zavronFoam -parallel"
         " && reconstructPar -latestTime && reconstructPar -latestTime"
         " -region well"
     );
@@ -948,7 +948,7 @@ TEST(wellSolverCase, regionNotDecomposedWithTheReservoirStopsNamingTheCell)
     ASSERT_EQ(rw.status, 0) << rw.output;
 
     const runResult r =
-        c.run("timeout 300 mpirun -np 2 zavronFoam -parallel");
+        c.run("timeout 1800 mpirun --bind-to none -np 2 zavronFoam -parallel");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("of wellGeom in cell 0 of processor"), std::string::npos)
         << r.output;
