@@ -39,7 +39,8 @@ struct transportSpec
     bool cyclicX = false;
 };
 
-//- Write the case's files for the spec (before the phase system is built)
+//- Write the case's files for these settings (before the phase system is
+//  built)
 void setUpTransportCase(waterOilRockCase& c, const transportSpec& spec);
 
 } // End namespace test
