@@ -960,8 +960,8 @@ TEST(wellSolverCase, regionNotDecomposedWithTheReservoirStopsNamingTheCell)
 TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSteps)
 {
     // Water and oil at half saturation, the reservoir held around; the
-    // region, full of water at first, steps with its own local time step
-    // (a Courant number below 1: its phase transport is explicit)
+    // region, full of water at first, steps its momentum on its own local
+    // time step
     const std::vector<phaseSpec> phases
     (
         inRock({waterPhase(0.375), oilPhase(0.375)})
@@ -981,9 +981,6 @@ TEST(wellSolverCase, twoPhasesFillTheRegionAndLeaveItAsTheyEnterWithLocalTimeSte
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
-    // The user is told that the mass is kept only once the region is steady
-    EXPECT_NE(r.output.find("with local time steps (localEuler)"), std::string::npos)
-        << r.output;
     // One local time step per well step: four per reservoir step
     EXPECT_EQ
     (

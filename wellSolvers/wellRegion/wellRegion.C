@@ -228,17 +228,6 @@ Foam::wellRegion::wellRegion
     mesh_.setFluxRequired(p_rgh_.name());
 
     p() = p_rgh_ + rho_*gh_;
-
-    // A local step of the fractions is not the reservoir's: what the
-    // reservoir gives in its step is then not all stored
-    if (LTS_ && movesFractions_)
-    {
-        WarningInFunction
-            << "well region " << mesh_.name() << " moves its phase fractions"
-            << " with local time steps (localEuler): the mass that the"
-            << " reservoir gives it is kept only once the region is steady;"
-            << " with Euler it is kept in every step" << endl;
-    }
 }
 
 
@@ -265,7 +254,18 @@ void Foam::wellRegion::solve(const word& wellName)
 
     if (LTS_)
     {
+        // The local steps of the momentum, on the faces
         outer_.setLocalTimeStep();
+
+        // The masses on the reservoir's step: the cells' step is that of
+        // the fractions' transport and of the pressure equation's mass
+        // and volume terms
+        rDeltaT_ == dimensionedScalar
+        (
+            "rDeltaT",
+            dimless/dimTime,
+            1/mesh_.time().deltaTValue()
+        );
     }
 
     // Once its transport fails, the loop's remaining iterations solve

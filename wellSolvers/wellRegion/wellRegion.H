@@ -43,18 +43,25 @@ Description
     cell or face and the value.
 
     solve() runs the region's whole PIMPLE loop once on the run's current
-    time step: with local time stepping in the region's fvSchemes, it first
-    sets the local time step from the region's PIMPLE keys "maxCo",
-    "maxDeltaT" and "rDeltaTSmoothingCoeff" (a region that moves its
-    fractions so warns at the start: its local step is not the reservoir's,
-    and the mass the reservoir gives it is kept only at a steady state). It
-    never advances the time. A region of several moving phases that does
-    not transport its fractions keeps them filling its pipe (each in
-    [0, 1], their sum 1) as its densities follow its pressure: the
-    fractions that it writes are the ones a continued run reads. Once a
-    transport of the step has failed (the
-    reservoir's or the region's), it solves nothing more in that step: the
-    step is cut or the run stops, naming the region.
+    time step, and never advances the time. With local time stepping
+    (localEuler) in the region's fvSchemes the local steps are a pseudo-time
+    of the region's momentum only: they are set from the region's PIMPLE
+    keys "maxCo", "maxDeltaT" and "rDeltaTSmoothingCoeff" and taken, on the
+    faces (rDeltaTf), by the face momentum, which so relaxes towards its
+    steady state. The phases' masses advance on the reservoir's step: the
+    cells' reciprocal step (rDeltaT, which the fractions' transport and the
+    pressure equation's mass and volume terms take) is set to the
+    reservoir's. So the region keeps, per phase, what the reservoir gives it
+    in every step less what leaves through its outlet, whatever the
+    reservoir's step, and its fractions stay within [0, 1] as on Euler; the
+    rDeltaT that it writes holds the reservoir's step.
+
+    A region of several moving phases that does not transport its
+    fractions keeps them filling its pipe (each in [0, 1], their sum 1) as
+    its densities follow its pressure: the fractions that it writes are the
+    ones a continued run reads. Once a transport of the step has failed
+    (the reservoir's or the region's), it solves nothing more in that step:
+    the step is cut or the run stops, naming the region.
 
 SourceFiles
     wellRegion.C
@@ -103,10 +110,11 @@ class wellRegion
         //- Local time stepping in the region
         const bool LTS_;
 
-        //- Reciprocal local time step
+        //- Reciprocal time step of the cells: with local time stepping,
+        //  the reservoir's (the step of the masses)
         volScalarField rDeltaT_;
 
-        //- Reciprocal local time step on the faces
+        //- Reciprocal local time step on the faces (the momentum's)
         surfaceScalarField rDeltaTf_;
 
         //- The region's phase system
