@@ -5,11 +5,13 @@
 Description
     A producer whose well region steps on local time steps (localEuler)
     while a water front reaches it, at adaptive, 1-day and 10-day steps of
-    the reservoir with 1 and 3 outer correctors: per phase, the mass of the
-    reservoir and of the region, what the reservoir's sides let in and what
-    leaves through the region's outlet balance over the run, and the
-    region's fractions stay within [0, 1]. All of it is measured with the
-    written fields and function objects.
+    the reservoir with 1 and 3 outer correctors. Per phase and step, what
+    the reservoir gives the well is what leaves through the region's outlet
+    plus what the region gains; over the run, the masses of both meshes,
+    what the reservoir's sides let in and what leaves through the outlet
+    balance; the well data file holds the outlet's flux; the region's
+    fractions stay within [0, 1]. All of it is measured with the written
+    fields and function objects.
 
 \*---------------------------------------------------------------------------*/
 
