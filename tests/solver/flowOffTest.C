@@ -23,7 +23,6 @@ Description
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 using namespace Foam::test;
@@ -65,21 +64,7 @@ struct tutorialCopy
         const std::string& text
     ) const
     {
-        const std::string path(dir + "/" + file);
-        const std::string before(c.read(path));
-        const std::string after
-        (
-            std::regex_replace
-            (
-                before, std::regex(pattern), text,
-                std::regex_constants::format_first_only
-            )
-        );
-        if (after == before)
-        {
-            throw std::runtime_error("no " + pattern + " in " + path);
-        }
-        c.write(path, after);
+        replaceFirst(c, dir + "/" + file, pattern, text);
     }
 
     //- Run to endTime, writing at endTime only; with the flow switched

@@ -16,6 +16,8 @@ Description
 
 #include "foamTestCase.H"
 
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,32 @@ std::vector<double> internalScalars
     const int nCells,
     const std::string& fileName
 );
+
+//- Replace the first match of a regular expression in a file of a case;
+//  a pattern that does not match is an error
+inline void replaceFirst
+(
+    const foamTestCase& c,
+    const std::string& relPath,
+    const std::string& pattern,
+    const std::string& text
+)
+{
+    const std::string before(c.read(relPath));
+    const std::string after
+    (
+        std::regex_replace
+        (
+            before, std::regex(pattern), text,
+            std::regex_constants::format_first_only
+        )
+    );
+    if (after == before)
+    {
+        throw std::runtime_error("no " + pattern + " in " + relPath);
+    }
+    c.write(relPath, after);
+}
 
 //- The lines of an output holding a text, in order
 std::vector<std::string> linesWith

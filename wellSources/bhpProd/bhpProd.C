@@ -43,9 +43,18 @@ Foam::fv::bhpProd::bhpProd
     fluid_(mesh.lookupObject<phaseSystem>(phaseSystem::propertiesName)),
     Pbh_(),
     well_(wellModel::New(coeffs(), mesh, mesh)),
-    sources_(*this, fluid_, well_(), false)
+    sources_(*this, fluid_, well_(), false),
+    solvedPbh_(0),
+    stepStartPbh_(0),
+    correctedTimeIndex_(mesh.time().timeIndex()),
+    correctedTime_(mesh.time().value())
 {
     readPbh();
+
+    // The p_rgh of the start time (read, or solved at the start of a
+    // fresh run) is that of its own bottom-hole pressure
+    solvedPbh_ = Pbh_->value(mesh.time().value());
+    stepStartPbh_ = solvedPbh_;
 
     // The pressure equation takes the rates at the saturations that the
     // transport has reached
@@ -92,12 +101,9 @@ void Foam::fv::bhpProd::setPhaseRates(const bool pressureOnly)
 }
 
 
-void Foam::fv::bhpProd::correct()
+void Foam::fv::bhpProd::setDrives(const scalar P)
 {
-    sources_.requireFlow();
-
     const labelList& cells = well_->connectionCells();
-    const scalar P = Pbh_->value(mesh().time().value());
     const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");
 
     // Drive of each connection, at least 1 Pa (1 Pa when not a number)
@@ -110,12 +116,48 @@ void Foam::fv::bhpProd::correct()
     }
     sources_.pwRef() = P;
     sources_.pw() = scalarField(p, cells);
+}
 
+
+Foam::scalar Foam::fv::bhpProd::solvedPbh()
+{
+    const Time& runTime = mesh().time();
+
+    if (runTime.timeIndex() != correctedTimeIndex_)
+    {
+        // A new step: it starts from the pressure of the last one's end
+        stepStartPbh_ = solvedPbh_;
+    }
+    else if (runTime.value() != correctedTime_)
+    {
+        // A step cut and repeated: its fields are back at its start
+        solvedPbh_ = stepStartPbh_;
+    }
+
+    correctedTimeIndex_ = runTime.timeIndex();
+    correctedTime_ = runTime.value();
+
+    return solvedPbh_;
+}
+
+
+void Foam::fv::bhpProd::correct()
+{
+    sources_.requireFlow();
+
+    const scalar P = Pbh_->value(mesh().time().value());
+
+    // The transport shares by the mobilities at the end of the step the
+    // total rate that the last pressure solution gave the well
+    setDrives(solvedPbh());
     setPhaseRates(false);
-
-    // The transport shares the total rate that the pressure gives by the
-    // mobilities at the end of the step
     sources_.setVolumeRates(true);
+
+    // The pressure equation takes the rates at the bottom-hole pressure of
+    // now
+    setDrives(P);
+    setPhaseRates(false);
+    solvedPbh_ = P;
 }
 
 

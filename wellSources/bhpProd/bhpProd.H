@@ -34,6 +34,14 @@ Description
     density sources take the rates at the new saturations for the pressure
     equation.
 
+    The transport moves the phases with the fluxes of the last pressure
+    solution, and the well takes the volume that the same solution gave
+    it: its total rate is taken at the Pbh with which that pressure was
+    solved, the step's start's in the first outer iteration of a step.
+    Taken at the Pbh of the new time, a falling Pbh would take more than
+    the pressure made room for, and the well cells would fall short of
+    their pores by that difference over the step.
+
     The rates are registered (not written) as "<model name>.<phase>" in
     kg/s, negative for production.
 
@@ -111,6 +119,18 @@ class bhpProd
         //  cell's p_rgh, pwRef the bottom-hole pressure, dp the drive
         connectionSources sources_;
 
+        //- The bottom-hole pressure that the pressure equation took in
+        //  the last outer iteration, and the one that it took at the end
+        //  of the last step (that of the p_rgh at the start of this step)
+        scalar solvedPbh_;
+        scalar stepStartPbh_;
+
+        //- The time index and time of the last correction: a new time
+        //  index starts a step, a new time at the same index repeats a
+        //  step that was cut from its start
+        label correctedTimeIndex_;
+        scalar correctedTime_;
+
 
     // Private Member Functions
 
@@ -121,6 +141,13 @@ class bhpProd
         //  density sources only (for the pressure equation), or also of
         //  the rate fields
         void setPhaseRates(const bool pressureOnly);
+
+        //- Set the drives of the connections for a bottom-hole pressure
+        void setDrives(const scalar P);
+
+        //- The bottom-hole pressure with which the present p_rgh was
+        //  solved
+        scalar solvedPbh();
 
 
 public:

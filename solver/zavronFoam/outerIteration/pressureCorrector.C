@@ -263,11 +263,14 @@ Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance
 
     // The transport conserves each phase's mass; the fluxes of this
     // pressure are to give back the volume that its fractions leave over
-    // or short of the pores. After the final outer iteration of a step the
-    // next transport starts from the fractions of now, less the density
-    // change of the step that the compressibility matrices count; after
-    // the others it starts again from those of the old time
-    const bool fromNow = pimple_.finalIter();
+    // or short of the pores. After a step's only outer iteration the next
+    // transport, the next step's, starts from the fractions of now, less
+    // the density change of the step that the compressibility matrices
+    // count. After each of several it starts again from those of the old
+    // time, the last one's included: solved from now, the last one's
+    // pressure would be the next step's, and the fractions would take a
+    // step's compression more than the step's fluxes moved
+    const bool fromNow = pimple_.firstIter() && pimple_.finalIter();
 
     tmp<volScalarField> tvolume(volScalarField::New("volume", fluid_.porosity()));
     volScalarField& volume = tvolume.ref();
