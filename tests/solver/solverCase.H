@@ -16,6 +16,7 @@ Description
 
 #include "foamTestCase.H"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,13 @@ std::vector<double> internalScalars
     const int nCells,
     const std::string& fileName
 );
+
+//- The rows of numbers of a data file whose comment lines start with '#'
+std::vector<std::vector<double>> dataRows(const std::string& text);
+
+//- The column of each name of a data file's header line "#  time ..."
+//  (the time's column is 0)
+std::map<std::string, int> dataColumns(const std::string& text);
 
 //- The lines of an output holding a text, in order
 std::vector<std::string> linesWith
