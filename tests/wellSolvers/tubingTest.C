@@ -493,8 +493,8 @@ TEST_P(tubingTutorial, fillsTheCellsAndKeepsEachPhaseBetweenTheMeshes)
         }
 
         // What the reservoir gave equals what left plus what the region
-        // gained, per phase (from the first step's end: the start's
-        // pressure of the region is the solver's own)
+        // gained, per phase, from the first step on (the region's start
+        // written by the solver)
         const double dt = std::stod(t) - std::stod(times[i - 1]);
         const std::vector<double>& row = rows[i - 1];
         ASSERT_NEAR(row[0], std::stod(t), 1e-9*std::stod(t));
@@ -502,18 +502,15 @@ TEST_P(tubingTutorial, fillsTheCellsAndKeepsEachPhaseBetweenTheMeshes)
         {
             const double lost = given(t, phase)*dt;
             const double out = -row[column.at(phase)]*dt;
-            if (i > 1)
-            {
-                const double gained =
-                    wellMass(t, phase) - wellMass(times[i - 1], phase);
-                EXPECT_NEAR
-                (
-                    lost,
-                    out + gained,
-                    1e-6*(std::abs(lost) + std::abs(out)) + 1e-9
-                )
-                    << phase << " at " << t;
-            }
+            const double gained =
+                wellMass(t, phase) - wellMass(times[i - 1], phase);
+            EXPECT_NEAR
+            (
+                lost,
+                out + gained,
+                1e-6*(std::abs(lost) + std::abs(out)) + 1e-9
+            )
+                << phase << " at " << t;
         }
 
         // The rate that the cap or the tubing's limit sets, and the table's
