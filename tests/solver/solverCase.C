@@ -389,6 +389,49 @@ std::vector<double> internalScalars
 }
 
 
+std::vector<std::vector<double>> dataRows(const std::string& text)
+{
+    std::istringstream is(text);
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    while (std::getline(is, line))
+    {
+        if (line.empty() || line[0] == '#')
+        {
+            continue;
+        }
+        std::istringstream ls(line);
+        std::vector<double> row;
+        for (double v; ls >> v; )
+        {
+            row.push_back(v);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+
+std::map<std::string, int> dataColumns(const std::string& text)
+{
+    std::map<std::string, int> column;
+    std::istringstream is(text);
+    for (std::string line; std::getline(is, line); )
+    {
+        if (line.compare(0, 7, "#  time") == 0)
+        {
+            std::istringstream ls(line.substr(7));
+            int col = 1;
+            for (std::string name; ls >> name; )
+            {
+                column[name] = col++;
+            }
+        }
+    }
+    return column;
+}
+
+
 std::vector<std::string> linesWith
 (
     const std::string& output,

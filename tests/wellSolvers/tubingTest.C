@@ -3,13 +3,16 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    The tubing mode of the well solver, one coupling step in-process: a
+    The tubing mode of the well solver. One coupling step in-process: a
     tubing table of constant pressure drop D0 whose rate limit is below
     the well's free rate gives the limited rate and the target pressure
     whp + D0 less the tubing zone's rho gh, or the mean reservoir pressure
-    less 2000 Pa when that is lower; the passes of the iteration and the
-    stop, naming the well, when the 201st has not reached the target; the
-    phases' shares of the tubing rate; wrong input.
+    less 2000 Pa when that is lower, whatever the well's pressure at the
+    start; the phases' shares of the tubing rate; wrong input. The
+    tubing tutorial at the steps reservoir users run, from its start and
+    after a restart: every cell of both meshes fills its pores, the region
+    keeps each phase that the reservoir gives it, and the tubing zone holds
+    the table's pressure at the rate that flows.
 
 \*---------------------------------------------------------------------------*/
 
@@ -17,9 +20,14 @@ Description
 #include "reservoirObjects.H"
 #include "wellMassSource.H"
 #include "wellSolver.H"
+#include "foamTestCase.H"
+#include "solverCase.H"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <map>
 #include <sstream>
 
 using namespace Foam;
@@ -111,8 +119,8 @@ size_t count(const std::string& text, const std::string& what)
 }
 
 
-//- A tubing table, the gravity, the well's initial pressure, and what the
-//  step gives: a target above the reservoir's pressure, a stop
+//- A tubing table, the gravity, the well's initial pressure, and whether
+//  the target lies above the reservoir's pressure
 struct tubingCase
 {
     const char* name;
@@ -120,7 +128,6 @@ struct tubingCase
     double g;
     double pWell;
     bool aboveReservoir;
-    bool stops;
 };
 
 class tubingTarget : public ::testing::TestWithParam<tubingCase> {};
@@ -141,20 +148,8 @@ TEST_P(tubingTarget, isTheTablesPressureOrBelowTheReservoirsAtTheLimitedRate)
 
     const tubingStep step = couple(c, {"water"});
 
-    // The trial pressures do not reach the target in 201 passes: the run
-    // stops naming the well, its time and the target
     EXPECT_EQ(count(step.output, "tubingTable: No convergence."), 0u)
         << step.output;
-    if (tc.stops)
-    {
-        EXPECT_NE(step.stop.find("tubingTable: No convergence."), std::string::npos)
-            << step.stop;
-        EXPECT_NE(step.stop.find("wellSolver producer at time 1: after 201"
-            " passes"), std::string::npos) << step.stop;
-        EXPECT_NE(step.stop.find("tubing target 1000000 Pa"),
-            std::string::npos) << step.stop;
-        return;
-    }
     ASSERT_EQ(step.stop, "");
 
     // whp + D0 less rho gh of the tubing cell at z = 3 m, the region's
@@ -180,20 +175,18 @@ INSTANTIATE_TEST_SUITE_P
     cases, tubingTarget,
     ::testing::Values
     (
-        // The well starts within [0.99 S, 1.1 S]: one pass
-        tubingCase{"hydrostatic", 3e6, 9.81, 4.1e6, false, false},
+        // The well starts near the target
+        tubingCase{"hydrostatic", 3e6, 9.81, 4.1e6, false},
 
         // whp + D0 above the reservoir, or above it less 2000 Pa
-        tubingCase{"aboveTheReservoir", 1.2e7, 0, 9e6, true, false},
-        tubingCase{"withinTheDrawdownBound", 9e6 - 1000, 0, 9e6, true, false},
+        tubingCase{"aboveTheReservoir", 1.2e7, 0, 9e6, true},
+        tubingCase{"withinTheDrawdownBound", 9e6 - 1000, 0, 9e6, true},
 
-        // S = 1e6: the well at S + 5.51e6 enters [S - S/100, S + S/10]
-        // after 199 relaxations, at S + 5.62e6 after 200: the 200th pass
-        // changes nothing and ends, or the 201st; at S + 6e6 it is still
-        // outside after 201 relaxations
-        tubingCase{"twoHundredPasses", 0, 0, 1e6 + 5.51e6, false, false},
-        tubingCase{"twoHundredOnePasses", 0, 0, 1e6 + 5.62e6, false, false},
-        tubingCase{"noConvergence", 0, 0, 1e6 + 6e6, false, true}
+        // S = 1e6, the well far above it (where moving a trial pressure 2 %
+        // of the way per pass takes more than 200 passes) or below it
+        tubingCase{"farAboveTheTarget", 0, 0, 1e6 + 6e6, false},
+        tubingCase{"atTheReservoir", 0, 0, 9.9e6, false},
+        tubingCase{"belowTheTarget", 0, 0, 2e5, false}
     ),
     [](const ::testing::TestParamInfo<tubingCase>& i) { return i.param.name; }
 );
@@ -318,6 +311,277 @@ TEST(tubing, badInputStopsNamingTheCause)
         EXPECT_NE(r.output.find(s.message), std::string::npos) << r.output;
     }
 }
+
+
+// * * * * * * * * * * * * * * * The tutorial  * * * * * * * * * * * * * * //
+
+namespace
+{
+
+//- The rows of the well data files of a run (Mdots.dat, then those of its
+//  continued runs), without the line of zeros at time 0
+std::vector<std::vector<double>> wellRows(const foamTestCase& c)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream fs
+    (
+        c.run("ls postProcessing/producer/ | sort -V").output
+    );
+    for (std::string file; fs >> file; )
+    {
+        for
+        (
+            const std::vector<double>& row
+          : dataRows(c.read("postProcessing/producer/" + file))
+        )
+        {
+            if (row[0] > 0)
+            {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+
+//- The tubing tutorial as a user runs it: the edits of the case before
+//  its Allrun (its controlDict writes every step with all its digits),
+//  the edits before it is continued from its last time (none: not
+//  continued), and the whole well's rate of oil that the cap or the
+//  tubing's limit sets at every step after the first (0: not checked)
+struct tutorialCase
+{
+    const char* name;
+    std::string edits;
+    std::string continued;
+    double oilRate;
+};
+
+class tubingTutorial : public ::testing::TestWithParam<tutorialCase> {};
+
+const std::string fixedSteps(const std::string& deltaT)
+{
+    return
+        " && sed -i 's/^adjustTimeStep .*/adjustTimeStep no;/;"
+        " s/^deltaT .*/deltaT " + deltaT + ";/' system/controlDict";
+}
+
+const std::string endTime(const std::string& t)
+{
+    return " && sed -i 's/^endTime .*/endTime " + t + ";/' system/controlDict";
+}
+
+const std::string oneOuterCorrector =
+    " && sed -i 's/nOuterCorrectors    3;/nOuterCorrectors 1;/'"
+    " system/fvSolution";
+
+const std::string capped =
+    " && sed -i 's/maxMassFlowRate 20;/maxMassFlowRate 0.2;/'"
+    " constant/fvModels";
+
+} // End anonymous namespace
+
+
+//- Per step, every cell of the reservoir and of the region holds its pores
+//  full; per phase and step, what the reservoir gave the well equals what
+//  left through the tubing plus the region's change of mass; where a rate
+//  is set, the tubing cell holds the table's bottom-hole pressure at that
+//  rate
+TEST_P(tubingTutorial, fillsTheCellsAndKeepsEachPhaseBetweenTheMeshes)
+{
+    const tutorialCase& tc = GetParam();
+
+    foamTestCase c;
+    {
+        const runResult r = c.run
+        (
+            "rm -rf * && cp -r '" ZAVRON_TUTORIALS "/waterOilTubing/.' ."
+            " && sed -i 's/^writeControl .*/writeControl timeStep;/;"
+            " s/^writeInterval .*/writeInterval 1;/;"
+            " s/^writePrecision .*/writePrecision 17;/' system/controlDict"
+          + tc.edits
+          + " && ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "' ./Allrun"
+            " && tail -n 3 log.zavronFoam"
+        );
+        ASSERT_EQ(r.status, 0) << r.output << c.read("log.zavronFoam");
+        ASSERT_NE(r.output.find("End"), std::string::npos) << r.output;
+    }
+    if (!tc.continued.empty())
+    {
+        const runResult r =
+            c.run("true" + tc.continued + " && zavronFoam > log.continued 2>&1");
+        ASSERT_EQ(r.status, 0) << c.read("log.continued");
+    }
+
+    std::vector<std::string> times;
+    {
+        std::istringstream is(c.run("foamListTimes -withZero").output);
+        for (std::string t; is >> t; )
+        {
+            if (std::isdigit(static_cast<unsigned char>(t[0])))
+            {
+                times.push_back(t);
+            }
+        }
+    }
+    const std::map<std::string, int> column
+    (
+        dataColumns(c.read("postProcessing/producer/Mdots.dat"))
+    );
+    const std::vector<std::vector<double>> rows(wellRows(c));
+    ASSERT_EQ(column.size(), 2u);
+    ASSERT_GE(times.size(), 3u);
+    ASSERT_EQ(rows.size(), times.size() - 1);
+
+    // The meshes: the reservoir's 2500 cells of 20 x 20 x 5 m, the
+    // region's 4 of 0.2 x 0.2 x 5 m; the phases' densities rho0 + p/(R T)
+    // at 350 K
+    const int nReservoir = 2500, nWell = 4;
+    const double VWell = 0.2*0.2*5;
+    const auto density = [](const std::string& phase, const double p)
+    {
+        return phase == "water" ? 1000 + p/(7.4e6*350) : 800 + p/(2.4e6*350);
+    };
+    const auto field = [&](const std::string& file, const int n)
+    {
+        return internalScalars(c.read(file), n, file);
+    };
+    const auto wellMass = [&](const std::string& t, const std::string& phase)
+    {
+        const std::vector<double> alpha(field(t + "/well/alpha." + phase, nWell));
+        const std::vector<double> p(field(t + "/well/p", nWell));
+        double m = 0;
+        for (int i = 0; i < nWell; ++i)
+        {
+            m += alpha[i]*density(phase, p[i])*VWell;
+        }
+        return m;
+    };
+    const auto given = [&](const std::string& t, const std::string& phase)
+    {
+        double q = 0;
+        for (const double r : field(t + "/producer." + phase, nReservoir))
+        {
+            q -= r;
+        }
+        return q;
+    };
+
+    for (size_t i = 1; i < times.size(); ++i)
+    {
+        const std::string& t = times[i];
+
+        // The pores full, to the fill of every other cell
+        {
+            const std::vector<double> w(field(t + "/alpha.water", nReservoir));
+            const std::vector<double> o(field(t + "/alpha.oil", nReservoir));
+            const std::vector<double> r(field(t + "/alpha.rock", nReservoir));
+            double worst = 0;
+            for (int j = 0; j < nReservoir; ++j)
+            {
+                worst = std::max(worst, std::abs(w[j] + o[j] + r[j] - 1));
+            }
+            EXPECT_LT(worst, 1e-6) << "reservoir at " << t;
+
+            const std::vector<double> ww(field(t + "/well/alpha.water", nWell));
+            const std::vector<double> wo(field(t + "/well/alpha.oil", nWell));
+            for (int j = 0; j < nWell; ++j)
+            {
+                EXPECT_NEAR(ww[j] + wo[j], 1, 1e-6) << "region at " << t;
+            }
+        }
+
+        // What the reservoir gave equals what left plus what the region
+        // gained, per phase, from the first step on (the region's start
+        // written by the solver)
+        const double dt = std::stod(t) - std::stod(times[i - 1]);
+        const std::vector<double>& row = rows[i - 1];
+        ASSERT_NEAR(row[0], std::stod(t), 1e-9*std::stod(t));
+        for (const std::string phase : {"water", "oil"})
+        {
+            const double lost = given(t, phase)*dt;
+            const double out = -row[column.at(phase)]*dt;
+            const double gained =
+                wellMass(t, phase) - wellMass(times[i - 1], phase);
+            EXPECT_NEAR
+            (
+                lost,
+                out + gained,
+                1e-6*(std::abs(lost) + std::abs(out)) + 1e-9
+            )
+                << phase << " at " << t;
+        }
+
+        // The rate that the cap or the tubing's limit sets, and the table's
+        // pressure at it in the tubing cell: whp + the drop at that rate
+        // (per 800 kg/m3 at standard conditions), interpolated linearly
+        // between the table's rates 2e-4 and 5e-4 m3/s (1.585e7 and
+        // 1.595e7 Pa at the wellhead pressure 1e6 Pa)
+        if (tc.oilRate > 0 && i > 1)
+        {
+            EXPECT_NEAR(given(t, "oil"), tc.oilRate, 1e-6*tc.oilRate) << t;
+
+            const double q = tc.oilRate/800;
+            const double Pbh =
+                1e6 + 1.585e7 + (q - 2e-4)/(5e-4 - 2e-4)*(1.595e7 - 1.585e7);
+            EXPECT_NEAR(field(t + "/well/p", nWell)[3], Pbh, 1e-6*Pbh) << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    tutorial, tubingTutorial,
+    ::testing::Values
+    (
+        tutorialCase{"oneDaySteps", fixedSteps("86400"), "", 0},
+        tutorialCase
+        {
+            "tenDaySteps", fixedSteps("864000") + endTime("5184000"), "", 0
+        },
+
+        // The region's pressure far below the tubing's target, or the
+        // target above the reservoir's (held 2000 Pa below it)
+        tutorialCase
+        {
+            "tenDayStepsFromAFarRegion",
+            fixedSteps("864000") + endTime("5184000")
+          + " && sed -i 's/^internalField .*/internalField uniform 1e7;/'"
+            " 0.orig/well/p_rgh",
+            "",
+            0
+        },
+        tutorialCase
+        {
+            "oneDayStepsTargetAboveTheReservoir",
+            fixedSteps("86400")
+          + " && sed -i 's/1.58e7 1.585e7 1.595e7 1.62e7/1.88e7 1.885e7"
+            " 1.895e7 1.92e7/' constant/tubingTable",
+            "",
+            0
+        },
+
+        // Run on its own steps to day 20, then continued at 10-day steps
+        // with one outer corrector
+        tutorialCase
+        {
+            "continuedAtTenDaySteps",
+            "",
+            fixedSteps("864000") + endTime("5184000") + oneOuterCorrector,
+            0
+        },
+
+        // The cap below the tubing's limit: 0.2 kg/s of oil flows, and the
+        // tubing holds the table's pressure at 0.2 kg/s, not at its limit
+        tutorialCase{"capped", capped, "", 0.2},
+        tutorialCase{"cappedOneDaySteps", capped + fixedSteps("86400"), "", 0.2}
+    ),
+    [](const ::testing::TestParamInfo<tutorialCase>& i)
+    {
+        return std::string(i.param.name);
+    }
+);
 
 
 // ************************************************************************* //

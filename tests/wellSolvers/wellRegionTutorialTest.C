@@ -52,30 +52,6 @@ runResult runTutorial
 }
 
 
-//- The rows of a data file of numbers whose comment lines start with '#'
-std::vector<std::vector<double>> dataRows(const std::string& text)
-{
-    std::istringstream is(text);
-    std::vector<std::vector<double>> rows;
-    std::string line;
-    while (std::getline(is, line))
-    {
-        if (line.empty() || line[0] == '#')
-        {
-            continue;
-        }
-        std::istringstream ls(line);
-        std::vector<double> row;
-        for (double v; ls >> v; )
-        {
-            row.push_back(v);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-
 //- The edit of a tutorial's controlDict that writes every step with all
 //  its digits
 const std::string writeEveryStep =
@@ -145,22 +121,10 @@ TEST_P(wellRegionExchange, regionKeepsWhatTheReservoirGivesAtItsSteps)
     ASSERT_EQ(rows.size(), times.size());
 
     // The data file's columns: its header line "#  time" and the phases
-    std::map<std::string, int> column;
-    {
-        std::istringstream is(c.read("postProcessing/producer/Mdots.dat"));
-        for (std::string line; std::getline(is, line); )
-        {
-            if (line.compare(0, 7, "#  time") == 0)
-            {
-                std::istringstream ls(line.substr(7));
-                int col = 1;
-                for (std::string name; ls >> name; )
-                {
-                    column[name] = col++;
-                }
-            }
-        }
-    }
+    const std::map<std::string, int> column
+    (
+        dataColumns(c.read("postProcessing/producer/Mdots.dat"))
+    );
     ASSERT_EQ(column.size(), 2u);
 
     // The region: 4 cells of 0.2 x 0.2 x 5 m; its phases' densities

@@ -8,6 +8,8 @@
 #include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
+#include <cmath>
+
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
 namespace Foam
@@ -156,7 +158,6 @@ void Foam::fv::wellSolver::readTubing(const word& sourceType)
 void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
 {
     const scalarField& pReservoir = sources_.pw();
-    const scalarField& pWellEffective = sources_.pwRef();
 
     // The mean reservoir pressure of the connections of all processors (0
     // for a well without any, whose rates are none)
@@ -182,57 +183,128 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
             );
         tubingTimeIndex_ = timeIndex;
     }
-    const scalar hydrostatic = tubingHydrostatic_;
 
-    // A phase's mass rate over the connections of all processors at the
-    // trial pressures
-    scalarField m(pWellEffective);
-    const auto rate = [&](const scalarField& r)
+    // A region at a uniform p_rgh m gives connection i the drive pRes_i -
+    // m - h_i, h_i the region's rho gh at its well cells less the
+    // reservoir's at their height
+    scalarField h(connectionMean(region_.rho()*region_.gh()));
+    {
+        const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
+        const tmp<scalarField> tgh(connectionMean(region_.gh()));
+        const labelList& cells = well_->connectionCells();
+        forAll(cells, i)
+        {
+            h[i] -= rho[cells[i]]*tgh()[i];
+        }
+    }
+
+    // The target at a region's p_rgh m: the table's bottom-hole pressure
+    // at the rate of the first phase that flows there (capped, admitted by
+    // the table), less the tubing zone's rho gh, at least 2000 Pa below
+    // the reservoir's
+    const scalar bound = pAvg - 2000;
+    const auto target = [&](const scalar m)
     {
         scalar q = 0;
-        forAll(m, i)
+        forAll(pReservoir, i)
         {
-            q += limitingPressure(pReservoir[i] - m[i])*r[i];
+            q += limitingPressure(pReservoir[i] - m - h[i])*rates[0][i];
         }
-        return returnReduce(q, sumOp<scalar>());
+        q = min(returnReduce(q, sumOp<scalar>()), maxMassFlowRate_);
+
+        const scalar qdot = tubingTable_->limitQdot(q/rhoStd_);
+        return min
+        (
+            whp_ + tubingTable_->dpValue(qdot, gor_, 0, lfg_, whp_)
+          - tubingHydrostatic_,
+            bound
+        );
     };
 
-    scalar qdot = 0;
-    scalar S = 0;
-    for (label passes = 1; ; ++passes)
+    // The region's p_rgh that is its own target, m = target(m). The target
+    // lies at or below the bound, so m - target(m) is not negative there,
+    // and below the lowest target it is negative: a bracket of a root,
+    // then regula falsi (Illinois) kept within it, halving it where that
+    // is slow. The target is continuous in m, so a root is found whatever
+    // the region's pressure at the start, where moving trial pressures a
+    // fraction of the way towards the target overshoots or stalls
+    const scalar tolerance = 1e-12*max(mag(pAvg), scalar(1e5));
+    label evaluations = 0;
+    const auto excess = [&](const scalar m)
     {
-        qdot = tubingTable_->limitQdot(rate(rates[0])/rhoStd_);
-        S = whp_ + tubingTable_->dpValue(qdot, gor_, 0, lfg_, whp_)
-          - hydrostatic;
-
-        // At least 2000 Pa of drawdown: a target that follows the table
-        // continuously up to that bound
-        S = min(S, pAvg - 2000);
-
-        bool moved = false;
-        forAll(m, i)
-        {
-            moved = relaxTowards(m[i], S) || moved;
-        }
-
-        if (!returnReduce(moved, orOp<bool>()))
-        {
-            break;
-        }
-
-        // A target that the trial pressures have not reached would give
-        // the step a rate that no pressure of the well supports
-        if (passes == maxTubingPasses)
+        const scalar g = m - target(m);
+        if (++evaluations > maxTubingPasses || !std::isfinite(g))
         {
             FatalErrorInFunction
                 << "tubingTable: No convergence. Number of iterations"
                 << " exceeded: " << type() << ' ' << name() << " at time "
-                << mesh().time().timeName() << ": after " << passes
-                << " passes the trial well pressures are not all within"
-                << " [-1 %, +10 %] of the tubing target " << S << " Pa"
-                << " (the mean reservoir p_rgh of the connections is "
-                << pAvg << " Pa)" << exit(FatalError);
+                << mesh().time().timeName() << ": after " << evaluations
+                << " evaluations no pressure of the region is its own tubing"
+                << " target; the last target " << target(m) << " Pa at the"
+                << " region's p_rgh " << m << " Pa (the mean reservoir p_rgh"
+                << " of the connections is " << pAvg << " Pa)"
+                << exit(FatalError);
         }
+        return g;
+    };
+
+    scalar b = bound;
+    scalar gb = excess(b);
+    scalar a = b - max(gb, tolerance);
+    scalar ga = excess(a);
+    for (scalar width = b - a; ga > 0; )
+    {
+        b = a;
+        gb = ga;
+        width *= 2;
+        a = b - width;
+        ga = excess(a);
+    }
+
+    scalar m = gb == 0 ? b : a;
+    scalar gm = gb == 0 ? 0 : ga;
+    for (label side = 0; gm != 0 && b - a > tolerance; )
+    {
+        const scalar width = b - a;
+        m = (a*gb - b*ga)/(gb - ga);
+        if (!(m > a && m < b))
+        {
+            m = 0.5*(a + b);
+        }
+        gm = excess(m);
+
+        if (gm > 0)
+        {
+            b = m;
+            gb = gm;
+            ga *= side == -1 ? 0.5 : 1;
+            side = -1;
+        }
+        else
+        {
+            a = m;
+            ga = gm;
+            gb *= side == 1 ? 0.5 : 1;
+            side = 1;
+        }
+
+        // Slow: halve the bracket instead
+        if (b - a > 0.5*width && gm != 0)
+        {
+            m = 0.5*(a + b);
+            gm = excess(m);
+            (gm > 0 ? b : a) = m;
+            (gm > 0 ? gb : ga) = gm;
+            side = 0;
+        }
+    }
+
+    const scalar S = m - gm;
+
+    if (debug)
+    {
+        Info<< type() << ' ' << name() << ": tubing target " << S
+            << " Pa after " << evaluations << " evaluations" << endl;
     }
 
     // The rate of the first phase that the table admits, for the whole
@@ -246,22 +318,69 @@ void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
 }
 
 
-void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
+void Foam::fv::wellSolver::choke
+(
+    const PtrList<scalarField>& rhoC,
+    const bool transport
+)
 {
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
     const scalarField& dp = sources_.dp();
 
+    // The transport takes what the last pressure solution made room for,
+    // so that the cells fill their pores: the rates it held, connection by
+    // connection, or its semi-implicit rates at the pressure it reached,
+    // whose reference moved with the mixture density of the cell as its
+    // p_rgh did (none where the pressure fell below the well's: a producer
+    // gives nothing there)
+    if (transport && pressureRates_.size())
+    {
+        const scalarField& p = sources_.pw();
+        const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
+        const volScalarField& gh = mesh().lookupObject<volScalarField>("gh");
+        const labelList& cells = well_->connectionCells();
+        forAll(phases, phasei)
+        {
+            caps_[phasei] = pressureCaps_[phasei];
+            rates_[phasei] = pressureRates_[phasei];
+            if (!pressureHeld_[phasei])
+            {
+                forAll(cells, i)
+                {
+                    const label c = cells[i];
+                    const scalar pwRef =
+                        pressurePwRef_[i]
+                      + (pressureRhoRef_[i] - rho[c])*gh[c];
+                    rates_[phasei][i] *=
+                        max(p[i] - pwRef, scalar(0))/pressureDp_[i];
+                }
+            }
+        }
+        return;
+    }
+
     // The cap of the sector's rates, and the tubing's rate limit on the
     // first phase, which scales them all
     scalar tubingFactor = 1;
-    if (tubingSource_ && tubingLimits_)
+    if (tubingSource_)
     {
-        const scalar Q0 =
-            returnReduce(sum(dp*rhoC[0]), sumOp<scalar>());
-        tubingFactor = Q0 > tubingAdmitted_ ? tubingAdmitted_/Q0 : 1;
+        const scalar Q0 = returnReduce(sum(dp*rhoC[0]), sumOp<scalar>());
+        tubingFactor =
+            tubingLimits_ && Q0 > tubingAdmitted_ ? tubingAdmitted_/Q0 : 1;
     }
 
+    pressurePwRef_ = sources_.pwRef();
+    pressureRhoRef_ =
+        scalarField
+        (
+            mesh().lookupObject<volScalarField>("rho"),
+            well_->connectionCells()
+        );
+    pressureDp_ = dp;
+    pressureCaps_.setSize(phases.size());
+    pressureHeld_.setSize(phases.size());
+    pressureRates_.setSize(phases.size());
     forAll(phases, phasei)
     {
         caps_[phasei] =
@@ -279,15 +398,28 @@ void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
                 tubingFactor
             );
 
-        // A producer's phase at its limit holds its rates: they would
-        // follow the pressure beyond it. The others follow the pressure,
-        // so that the volume that the pressure makes room for is the one
-        // that the transport shares at the pressure it reached
-        sources_.holdRates
-        (
-            phases[phasei].name(),
-            producer() && caps_[phasei] < 1
-        );
+        // A producer's phase at a limit holds its rates: they would follow
+        // the pressure beyond it. The others follow the pressure, so that
+        // the volume that the pressure makes room for is the one that the
+        // transport shares at the pressure it reached. At a fresh start,
+        // whose fluxes are not solved, a held rate would draw the
+        // connection cells down to whatever pressure their storage alone
+        // gives it, far below the well's: there the rates follow the
+        // pressure, scaled to the limit
+        pressureHeld_[phasei] =
+            producer() && caps_[phasei] < 1 && reservoirFluid_.fluxesSolved();
+        sources_.holdRates(phases[phasei].name(), pressureHeld_[phasei]);
+
+        pressureCaps_[phasei] = caps_[phasei];
+        rates_[phasei] = -caps_[phasei]*dp*rhoC[phasei];
+        pressureRates_.set(phasei, new scalarField(rates_[phasei]));
+    }
+
+    if (debug && tubingSource_)
+    {
+        Info<< type() << ' ' << name() << ": the tubing's factor "
+            << tubingFactor << ", the caps " << caps_ << ", held "
+            << pressureHeld_ << endl;
     }
 }
 
@@ -486,8 +618,7 @@ void Foam::fv::wellSolver::couple()
         tubingIteration(rhoC);
     }
 
-    const scalarField& dp = sources_.dp();
-    choke(rhoC);
+    choke(rhoC, true);
 
     if (producer())
     {
@@ -496,7 +627,7 @@ void Foam::fv::wellSolver::couple()
         // it once shared (transported)
         forAll(phases, phasei)
         {
-            setReservoirRates(phases[phasei], -caps_[phasei]*dp*rhoC[phasei]);
+            setReservoirRates(phases[phasei], rates_[phasei]);
             sources_.phaseFactors(phasei) = caps_[phasei];
         }
         sources_.setVolumeRates(true);
@@ -596,14 +727,10 @@ void Foam::fv::wellSolver::transported()
 
         PtrList<scalarField> rhoC;
         phaseCoefficients(rhoC);
-        choke(rhoC);
+        choke(rhoC, false);
         forAll(phases, phasei)
         {
-            sources_.setPressureRates
-            (
-                phases[phasei].name(),
-                -caps_[phasei]*sources_.dp()*rhoC[phasei]
-            );
+            sources_.setPressureRates(phases[phasei].name(), rates_[phasei]);
         }
     }
     else
@@ -653,6 +780,7 @@ Foam::fv::wellSolver::wellSolver
     tubingBand_(1000),
     tubingAdmitted_(0),
     tubingLimits_(false),
+    rates_(caps_.size()),
     tubingHydrostatic_(0),
     tubingTimeIndex_(-1)
 {
@@ -699,18 +827,6 @@ Foam::scalar Foam::fv::wellSolver::capFactor
 )
 {
     return mag(total) > cap ? cap/mag(total) : 1;
-}
-
-
-bool Foam::fv::wellSolver::relaxTowards(scalar& m, const scalar S)
-{
-    if (m < S - 0.01*mag(S) || m > S + 0.1*mag(S))
-    {
-        m = 0.98*m + 0.02*S;
-        return true;
-    }
-
-    return false;
 }
 
 

@@ -23,11 +23,16 @@ Description
     - the choke: where the total of a phase over the sector exceeds
       maxMassFlowRate angTotal/360 in magnitude, or in tubing mode the
       first phase exceeds the rate the table admits, the rates are scaled
-      down to it; a producer's phase at its limit holds its rates, the
-      others follow the pressure;
-    - a producer: the reservoir takes the total volume of the rates
-      -dpLimited_i rho_p C_pi, which its transport shares among the phases
-      by their mobilities at the end of the step (wellConnections). Once
+      down to it; for the pressure equation a producer's phase at its
+      limit holds its rates (but at a fresh start, whose fluxes are not
+      solved: there they follow the pressure, scaled), the others follow
+      the pressure;
+    - a producer: the reservoir takes the total volume of what the last
+      pressure solution made room for in each connection cell (the rates
+      it held, or its rates at the pressure it reached; at the run's start
+      the rates -dpLimited_i rho_p C_pi, capped), which its transport
+      shares among the phases by their mobilities at the end of the step
+      (wellConnections). Once
       transported, the region's near-well source model takes, as fixed
       rates, angTotal/360 of what the transport gave, the region runs one
       PIMPLE step, the log line of the step gives each phase's mass from
@@ -46,16 +51,19 @@ Description
 
     Tubing mode ("tubingZone" in the entry): the region's outflow is the
     source model of the cell zone tubingZone (an entry of that name in the
-    region's fvModels). From the trial well pressures m_i, at first the
-    effective well pressures, each pass takes the first phase's mass rate Q
-    over all the connections at m_i, the admitted rate qdot =
-    limitQdot(Q/rhoStd), the bottom-hole pressure whp + dpValue(qdot, gor,
-    0, lfg, whp) and the target S: that pressure minus the volume-weighted
-    mean of rho gh over the tubing zone at the start of the time step, at
-    most the mean reservoir pressure of the connections less 2000 Pa; a
-    trial pressure outside [S - |S|/100, S + |S|/10] moves 2 % of the way to
-    S. The passes end when none moves; when the 201st still moves one, the
-    run stops, naming the well, the time and the target. The
+    region's fvModels). The target S is the region's p_rgh m that is its
+    own target: the table's bottom-hole pressure whp + dpValue(qdot, gor,
+    0, lfg, whp) at the rate qdot = limitQdot(Q/rhoStd), Q the first
+    phase's mass rate over all the connections at the drives pRes_i - m -
+    h_i (h_i the region's rho gh at the connection's well cells less the
+    reservoir's), at most maxMassFlowRate, minus the volume-weighted mean
+    of rho gh over the tubing zone at the start of the time step, and at
+    most the mean reservoir pressure of the connections less 2000 Pa.
+    m - S(m) is not negative at that bound and negative below the lowest
+    target: a bracket, then regula falsi (Illinois), halving the bracket
+    where that is slow, finds a root to 1e-12 of the pressure. A search that does not end within 201 evaluations (a non
+    finite input) stops the run, naming the well, the time and the
+    target. The
     tubing takes the volume that the region receives, at the zone's
     densities, as the mixture of its cells (each phase at its fraction and
     density, its species with it), spread over the zone by volume, and more
@@ -155,7 +163,7 @@ public:
     //- Names of the well types
     static const Enum<wellType> wellTypeNames_;
 
-    //- Passes of the tubing iteration before it gives up
+    //- Evaluations of the tubing target before the search gives up
     static const label maxTubingPasses = 201;
 
 
@@ -192,8 +200,22 @@ protected:
         //- The well data file: the row of each time step
         wellDataFile wellDataFile_;
 
-        //- Cap factor of each phase's rates in this coupling step
+        //- Cap factor of each phase's rates in this coupling step, and
+        //  its rates per connection [kg/s]
         scalarField caps_;
+        List<scalarField> rates_;
+
+        //- What the density sources took last, for the pressure solution:
+        //  the connections' reference pressures, the mixture densities
+        //  they refer to and the differences, each phase's cap factor,
+        //  whether it held its rates, and its rates per connection; empty
+        //  before any
+        scalarField pressurePwRef_;
+        scalarField pressureRhoRef_;
+        scalarField pressureDp_;
+        scalarField pressureCaps_;
+        boolList pressureHeld_;
+        PtrList<scalarField> pressureRates_;
 
         //- The tubing: the target pressure (p_rgh), the band below it
         //  over which the sink falls to none (a tenth of the connections'
@@ -246,10 +268,13 @@ protected:
         //  the factor of the rates that the table admits
         void tubingIteration(const PtrList<scalarField>& rates);
 
-        //- The cap factors of the phases at the connections' drives and
-        //  the phases' rates per drive rhoC, the tubing's rate limit
-        //  scaling them all; a well at a limit holds its rates
-        void choke(const PtrList<scalarField>& rhoC);
+        //- The cap factors and the rates of the phases (caps_, rates_) at
+        //  the connections' drives and the phases' rates per drive rhoC,
+        //  the tubing's rate limit scaling them all; a producer's phase at
+        //  a limit holds its rates, but at a fresh start. For the
+        //  transport, those that the last pressure solution took: its held
+        //  rates, or its factors at the drives
+        void choke(const PtrList<scalarField>& rhoC, const bool transport);
 
         //- The tubing source model's table from the tubing iteration and
         //  the region's inflow of each phase at the connections (kg/s,
@@ -327,12 +352,6 @@ public:
         //- The factor that brings a phase's total rate to the cap: 1 unless
         //  the total exceeds the cap in magnitude
         static scalar capFactor(const scalar total, const scalar cap);
-
-        //- One relaxation of a trial pressure m towards the tubing target
-        //  S: 2 % of the way when m lies outside [S - |S|/100, S + |S|/10];
-        //  whether it moved
-        static bool relaxTowards(scalar& m, const scalar S);
-
 
     // Member Functions
 
