@@ -165,7 +165,6 @@ std::vector<double> internalScalars
     const std::string& fileName
 );
 
-<<<<<<< HEAD
 //- Replace the first match of a regular expression in a file of a case;
 //  a pattern that does not match is an error
 inline void replaceFirst
@@ -191,14 +190,13 @@ inline void replaceFirst
     }
     c.write(relPath, after);
 }
-=======
+
 //- The rows of numbers of a data file whose comment lines start with '#'
 std::vector<std::vector<double>> dataRows(const std::string& text);
 
 //- The column of each name of a data file's header line "#  time ..."
 //  (the time's column is 0)
 std::map<std::string, int> dataColumns(const std::string& text);
->>>>>>> tubing
 
 //- The lines of an output holding a text, in order
 std::vector<std::string> linesWith
