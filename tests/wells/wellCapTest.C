@@ -3,11 +3,12 @@
   SPDX-License-Identifier: GPL-3.0-or-later
 -------------------------------------------------------------------------------
 Description
-    A producer at its rate cap while water arrives at it: the phase that
-    the cap holds takes its rate whatever the pressure, the others follow
-    the pressure, so that every cell's fluids fill its pores, the well's
-    included, at adaptive steps and at fixed 10-day steps, with one outer
-    corrector too.
+    A producer at its rate cap while water arrives at it: every cell's
+    fluids fill its pores, the well's included, at adaptive steps and at
+    fixed 10-day steps, with one outer corrector too; no phase leaves above
+    the cap, whatever its share does in the step, where the last outer
+    corrector's pressure gives a total the phases can take within it; a
+    decomposed run takes the serial rates.
 
 \*---------------------------------------------------------------------------*/
 
@@ -55,26 +56,30 @@ struct capCase
     const char* name;
     bool adaptive;
     int nOuter;
+
+    //- Whether the outer correctors iterate until the total flux holds:
+    //  then the last one's pressure gives the well a total that its
+    //  phases can take within the cap. Otherwise a step may leave a phase
+    //  above it, and the run says so
+    bool converged;
 };
 
-} // End anonymous namespace
+
+const double cap = 0.2;
+const double day = 86400;
 
 
-class wellCapWhileWaterArrives : public ::testing::TestWithParam<capCase> {};
-
-TEST_P(wellCapWhileWaterArrives, fillsThePores)
+//- A 7 x 7 box of oil with 20 % water, fed water at its sides, drawn down
+//  at its centre by a producer capped at 0.2 kg/s: oil at the cap first,
+//  water reaching it after 120 days, run for 200 days
+void setUpCapCase
+(
+    wellRegionCase& c,
+    const bool adaptive,
+    const int nOuter,
+    const bool converged = false
+)
 {
-    // A 7 x 7 box of oil with 20 % water, fed water at its sides, drawn
-    // down at its centre by a producer capped at 0.2 kg/s: oil at the cap
-    // first, water reaching it after 120 days
-    const capCase cc = GetParam();
-    const double cap = 0.2;
-    const double day = 86400;
-    const double endTime = 200*day;
-
-    const phaseSpec water(waterPhase(0.15));
-    const phaseSpec oil(oilPhase(0.6));
-    wellRegionCase c(7, 10, 2, inRock({water, oil}), 1e7, 9e6);
     c.fixOuterPressure(1e7);
 
     // Water at the sides
@@ -93,9 +98,18 @@ TEST_P(wellCapWhileWaterArrives, fillsThePores)
     }
 
     c.writeWellSolver("maxMassFlowRate " + wellRegionCase::number(cap) + ";");
-    c.writeSolution("nOuterCorrectors " + std::to_string(cc.nOuter) + ";");
+    c.writeSolution
+    (
+        "nOuterCorrectors " + std::to_string(nOuter) + ";"
+      + (
+            converged
+          ? "\n    outerCorrectorResidualControl"
+            " { phi { tolerance 1e-9; relTol 0; } }"
+          : ""
+        )
+    );
 
-    if (cc.adaptive)
+    if (adaptive)
     {
         c.writeControl(day, 200);
         c.replaceText("system/controlDict", "writeControl", ";",
@@ -106,6 +120,26 @@ TEST_P(wellCapWhileWaterArrives, fillsThePores)
     {
         c.writeControl(10*day, 20);
     }
+}
+
+
+std::vector<phaseSpec> capFluids()
+{
+    return inRock({waterPhase(0.15), oilPhase(0.6)});
+}
+
+} // End anonymous namespace
+
+
+class wellCapWhileWaterArrives : public ::testing::TestWithParam<capCase> {};
+
+TEST_P(wellCapWhileWaterArrives, fillsThePores)
+{
+    const capCase cc = GetParam();
+    const double endTime = 200*day;
+
+    wellRegionCase c(7, 10, 2, capFluids(), 1e7, 9e6);
+    setUpCapCase(c, cc.adaptive, cc.nOuter, cc.converged);
 
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
@@ -116,13 +150,26 @@ TEST_P(wellCapWhileWaterArrives, fillsThePores)
     EXPECT_NEAR(times.back().first, endTime, 1e-6*endTime);
 
     double maxWater = 0;
+    bool leaked = false;
     for (const auto& [t, tn] : times)
     {
-        double water = 0;
+        // No phase leaves above the cap, whatever its share does in the
+        // step
+        double water = 0, oil = 0;
         for (const double q : c.readScalars(tn + "/producer.water"))
         {
             water -= q;
         }
+        for (const double q : c.readScalars(tn + "/producer.oil"))
+        {
+            oil -= q;
+        }
+        if (cc.converged)
+        {
+            EXPECT_LE(water, cap*(1 + 1e-6)) << tn;
+            EXPECT_LE(oil, cap*(1 + 1e-6)) << tn;
+        }
+        leaked = leaked || std::max(water, oil) > cap*(1 + 1e-6);
         maxWater = std::max(maxWater, water);
 
         const std::vector<double> aw = c.readScalars(tn + "/alpha.water");
@@ -136,6 +183,13 @@ TEST_P(wellCapWhileWaterArrives, fillsThePores)
 
     // The water reached the well and the cap
     EXPECT_GT(maxWater, 0.99*cap);
+
+    // A step that left a phase above the cap is not passed over in silence
+    EXPECT_EQ
+    (
+        r.output.find("above maxMassFlowRate") != std::string::npos,
+        leaked
+    ) << r.output;
 }
 
 INSTANTIATE_TEST_SUITE_P
@@ -143,15 +197,54 @@ INSTANTIATE_TEST_SUITE_P
     cases, wellCapWhileWaterArrives,
     ::testing::Values
     (
-        capCase{"adaptiveSteps", true, 2},
-        capCase{"tenDaySteps", false, 3},
-        capCase{"tenDayStepsOneCorrector", false, 1}
+        capCase{"adaptiveSteps", true, 2, false},
+        capCase{"tenDaySteps", false, 3, false},
+        capCase{"tenDayStepsOneCorrector", false, 1, false},
+        capCase{"adaptiveStepsConverged", true, 20, true},
+        capCase{"tenDayStepsConverged", false, 20, true}
     ),
     [](const ::testing::TestParamInfo<capCase>& i)
     {
         return std::string(i.param.name);
     }
 );
+
+
+TEST(wellCapWhileWaterArrives, decomposedTakesTheSerialRates)
+{
+    // The well in one subdomain, the other without a connection taking
+    // part in the solutions that hold the cap
+    wellRegionCase serial(7, 10, 2, capFluids(), 1e7, 9e6);
+    setUpCapCase(serial, false, 3);
+    const runResult rs = serial.runSolver();
+    ASSERT_EQ(rs.status, 0) << rs.output;
+
+    wellRegionCase c(7, 10, 2, capFluids(), 1e7, 9e6);
+    setUpCapCase(c, false, 3);
+    const runResult rd = c.decomposeWithWell(2);
+    ASSERT_EQ(rd.status, 0) << rd.output;
+
+    const runResult r = c.run
+    (
+        "timeout 1800 mpirun --bind-to none -np 2 zavronFoam -parallel"
+        " && reconstructPar"
+    );
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    for (const auto& [t, tn] : writtenTimes(serial.dir()))
+    {
+        for (const std::string field : {"producer.water", "producer.oil"})
+        {
+            const std::vector<double> q = c.readScalars(tn + "/" + field);
+            const std::vector<double> qs = serial.readScalars(tn + "/" + field);
+            ASSERT_EQ(q.size(), qs.size());
+            for (size_t i = 0; i < q.size(); ++i)
+            {
+                EXPECT_NEAR(q[i], qs[i], 1e-8*cap) << tn << " " << field;
+            }
+        }
+    }
+}
 
 
 // ************************************************************************* //

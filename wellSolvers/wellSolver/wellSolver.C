@@ -625,10 +625,13 @@ void Foam::fv::wellSolver::couple()
         // What the reservoir gives: its rates at the region's pressure, the
         // total shared by the transport among the phases; the region takes
         // it once shared (transported)
+        // The transport starts from the factors of the choke and holds
+        // each phase at the cap at the mobilities of the end of the step
         forAll(phases, phasei)
         {
             setReservoirRates(phases[phasei], rates_[phasei]);
             sources_.phaseFactors(phasei) = caps_[phasei];
+            sources_.maxRates()[phasei] = maxMassFlowRate_;
         }
         sources_.setVolumeRates(true);
         return;
@@ -639,6 +642,41 @@ void Foam::fv::wellSolver::couple()
     // for; the region gives it once transported
     setInjectionRates(injectionVolumeRates(limited), false);
     warnMinimumDrive(limited);
+}
+
+
+void Foam::fv::wellSolver::warnCap()
+{
+    if (warnedCap_ || !reservoirFluid_.finalOuterIteration())
+    {
+        return;
+    }
+
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+    forAll(phases, phasei)
+    {
+        const scalar rate =
+            -returnReduce
+            (
+                sum(sources_.wellConnections::rates(phasei)),
+                sumOp<scalar>()
+            );
+        if (rate > maxMassFlowRate_*(1 + 1e-6))
+        {
+            WarningInFunction
+                << type() << ' ' << name() << ": " << phases[phasei].name()
+                << " left the reservoir at " << rate << " kg/s in the step to "
+                << mesh().time().timeName() << ", above maxMassFlowRate "
+                << maxMassFlowRate_ << ": the last outer corrector's pressure"
+                << " gave the well more than its other phases could take."
+                << " More outer correctors, with an entry phi { tolerance"
+                << " ...; relTol 0; } in PIMPLE.outerCorrectorResidualControl,"
+                << " hold the cap (warned once per well)" << endl;
+            warnedCap_ = true;
+            return;
+        }
+    }
 }
 
 
@@ -700,6 +738,11 @@ void Foam::fv::wellSolver::transported()
     // The region takes (producer) or gives (injector) what the reservoir's
     // transport gave, for its sector, as fixed rates
     const PtrList<scalarField> q(writeTransportedRates());
+
+    if (producer())
+    {
+        warnCap();
+    }
 
     if (tubingSource_ && producer())
     {
@@ -766,6 +809,7 @@ Foam::fv::wellSolver::wellSolver
             "Model " + name
         )
     ),
+    warnedCap_(false),
     tubingZone_(nullptr),
     tubingSource_(nullptr),
     tubingTable_(),

@@ -177,6 +177,9 @@ protected:
         //- Rate cap of every phase, for the whole well [kg/s]
         const scalar maxMassFlowRate_;
 
+        //- Whether a step's end left a phase above the cap (warned once)
+        bool warnedCap_;
+
         //- The tubing zone, named by "tubingZone"; null without tubing
         const cellZone* tubingZone_;
 
@@ -327,6 +330,11 @@ protected:
         //  reservoir's transport gave, runs its step, and the reservoir's
         //  pressure takes the rates at the region's new pressure
         virtual void transported();
+
+        //- Warn, once, when the last transport of a step took a phase
+        //  above the cap: the pressure gave the well more than its other
+        //  phases could take
+        void warnCap();
 
         //- Construct with the type of the region's source models and the
         //  steps of its outer iteration

@@ -13,6 +13,7 @@
 #include "IStringStream.H"
 #include "OStringStream.H"
 #include "dynamicMeshTools.H"
+#include "vector2D.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -36,6 +37,21 @@ static const scalar saturationTolerance = 1e-12;
 
 //- Largest saturation change of one Newton iteration
 static const scalar maxSaturationChange = 0.2;
+
+//- Relative departure from a well's rate cap to which a factor of a
+//  phase's mobility is found at given saturations, and its iterations
+static const scalar capTolerance = 1e-12;
+static const label maxCapIterations = 60;
+
+//- Relative departure from a well's rate cap at which the step's
+//  solutions stop, and the most solutions of one step at new cap factors
+static const scalar capSolutionTolerance = 1e-7;
+static const label maxCapPasses = 12;
+
+//- Least factor of a capped phase's mobility: a well whose other phases
+//  cannot take the rest at it is left above its cap for the pressure to
+//  correct
+static const scalar minCapFactor = 0.5;
 
 //- Linear solver of the Newton corrections
 static dictionary newtonSolverControls()
@@ -157,6 +173,25 @@ public:
         List<scalarField> wellSm;
         List<scalarField> dWellAlpha;
 
+        //- Per well, the factor of each phase's mobility at its
+        //  connections that holds the phase at its cap; fixed in a solution
+        //  of the Newton iterations
+        List<scalarList> capFactors;
+
+        //- What a solution at a cap factor took of the phase, and the
+        //  bracket of the factor that the solutions set
+        struct capHistory
+        {
+            scalar G = 1;
+            scalar P = 0;
+            scalar lo = 0;
+            scalar hi = 1 + SMALL;
+            label solutions = 0;
+        };
+
+        //- Per well and phase, the cap factors' history in this step
+        List<List<capHistory>> capHistories;
+
         //- Fractions and face fluxes of the phases
         List<scalarField> alpha;
         List<scalarField> F;
@@ -197,6 +232,25 @@ public:
         const List<scalarField>& Sm,
         const UPtrList<wellConnections>& wells
     );
+
+    //- The phases' mobilities at a well's connections (with the well's
+    //  factors), and their derivatives along the unknowns
+    void wellMobilities
+    (
+        const wellConnections& w,
+        List<scalarField>& L,
+        List<scalarField>& dL
+    ) const;
+
+    //- Whether a well caps the rates of its phases
+    bool capsRates() const;
+
+    //- Set the factor of each capped phase's mobility at a well's
+    //  connections (capFactors) for the next solution, from what the
+    //  solutions so far took of it, so that the well takes its cap
+    //  (wellConnections::maxRates); leak: what the current solution takes
+    //  beyond a cap, relative to it. Whether a factor changed
+    bool holdCaps(scalar& leak);
 
     //- The wells' shares of their rates at the current saturations
     void shareWellRates();
@@ -318,6 +372,8 @@ transportStep::transportStep
     div(n, scalarField(mesh.nCells(), Zero)),
     wellSm(n, scalarField(mesh.nCells(), Zero)),
     dWellAlpha(n, scalarField(mesh.nCells(), Zero)),
+    capFactors(wells.size(), scalarList(n, scalar(1))),
+    capHistories(wells.size(), List<capHistory>(n)),
     alpha(n, scalarField(mesh.nCells(), Zero)),
     F(n, scalarField(mesh.nInternalFaces(), Zero)),
     Fb(n),
@@ -611,6 +667,203 @@ void transportStep::correct(const volScalarField& ds)
 }
 
 
+void transportStep::wellMobilities
+(
+    const wellConnections& w,
+    List<scalarField>& L,
+    List<scalarField>& dL
+) const
+{
+    const labelList& cells = w.cells();
+    const List<scalarField>& WI = w.rockIndices();
+
+    L.setSize(n);
+    dL.setSize(n);
+    for (label k = 0; k < n; ++k)
+    {
+        L[k].setSize(cells.size());
+        dL[k].setSize(cells.size());
+        forAll(cells, i)
+        {
+            const label celli = cells[i];
+            scalar Lki = 0, dLki = 0;
+            for (label r = 0; r < nRocks; ++r)
+            {
+                Lki += WI[r][i]*lambda[k][r][celli];
+                dLki += WI[r][i]*dlambda[k][r][celli];
+            }
+            const scalar F = w.phaseFactors(k)[i];
+            L[k][i] = F*Lki;
+            dL[k][i] = F*dLki;
+        }
+    }
+}
+
+
+bool transportStep::capsRates() const
+{
+    for (const wellConnections& w : wells)
+    {
+        if (w.shareByMobility() && min(w.maxRates()) < VGREAT)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+
+bool transportStep::holdCaps(scalar& leak)
+{
+    bool changed = false;
+    leak = 0;
+    List<scalarField> L, dL;
+
+    forAll(wells, seti)
+    {
+        const wellConnections& w = wells[seti];
+        const List<scalar>& maxRates = w.maxRates();
+        if (!w.shareByMobility() || min(maxRates) >= VGREAT)
+        {
+            continue;
+        }
+
+        const labelList& cells = w.cells();
+        const scalarField& Q = w.volumeRates();
+        scalarList& G = capFactors[seti];
+        wellMobilities(w, L, dL);
+
+        // What the well takes of phase j with its factor at Gj and the
+        // others' at G, with the derivative in Gj; a connection where
+        // nothing moves takes the fluid as it stands, whatever the factors
+        const auto taken = [&]
+        (
+            const scalarList& G,
+            const label j,
+            const scalar Gj,
+            scalar& dP
+        )
+        {
+            vector2D P(Zero);
+            forAll(cells, i)
+            {
+                const label celli = cells[i];
+                const scalar q = -rho[j]()[celli]*Q[i];
+                const scalar a = Gj*L[j][i];
+                scalar b = 0;
+                for (label k = 0; k < n; ++k)
+                {
+                    b += k != j ? G[k]*L[k][i] : scalar(0);
+                }
+                if (a + b > 0)
+                {
+                    P.x() += q*a/(a + b);
+                    P.y() += q*L[j][i]*b/sqr(a + b);
+                }
+                else
+                {
+                    P.x() += q*(L[j][i] > 0 ? scalar(1) : s[j][celli]);
+                }
+            }
+            reduce(P, sumOp<vector2D>());
+            dP = P.y();
+            return P.x();
+        };
+
+        // The factors of the current solution
+        const scalarList G0(G);
+
+        // Each capped phase's factor: at the current saturations, the
+        // one that takes the cap; over the solutions that follow, a secant
+        // on what the solutions took at their factors, within the bracket
+        // they set
+        for (label j = 0; j < n; ++j)
+        {
+            if (maxRates[j] >= VGREAT)
+            {
+                continue;
+            }
+
+            const scalar C = maxRates[j];
+            capHistory& h = capHistories[seti][j];
+
+            scalar dP = 0;
+            const scalar P = taken(G0, j, G0[j], dP);
+            leak = max(leak, (P - C)/C);
+            if
+            (
+                mag(P - C) <= capSolutionTolerance*C
+             || (G0[j] >= 1 && P <= C)
+            )
+            {
+                continue;
+            }
+            (P > C ? h.hi : h.lo) = G0[j];
+
+            // The factor that takes the cap at the current saturations;
+            // where the phase alone moves no factor holds it, and the
+            // total that the pressure gave it stands
+            scalar Gs = G0[j];
+            scalar dP0 = 0;
+            if (taken(G, j, 0, dP0) < C)
+            {
+                scalar lo = 0, hi = 1, Gj = 1;
+                scalar Pj = taken(G, j, Gj, dP);
+                for (label iter = 0; iter < maxCapIterations; ++iter)
+                {
+                    (Pj > C ? hi : lo) = Gj;
+                    if
+                    (
+                        mag(Pj - C) <= capTolerance*C
+                     || hi - lo <= capTolerance*hi
+                    )
+                    {
+                        break;
+                    }
+                    scalar next = dP > 0 ? Gj - (Pj - C)/dP : -1;
+                    if (!(next > lo && next < hi))
+                    {
+                        next = 0.5*(lo + hi);
+                    }
+                    Gj = next;
+                    Pj = taken(G, j, Gj, dP);
+                }
+                Gs = Pj > C && lo > 0 ? lo : Gj;
+            }
+
+            if (h.solutions > 0 && P != h.P)
+            {
+                const scalar secant =
+                    G0[j] - (P - C)*(G0[j] - h.G)/(P - h.P);
+                if (secant > h.lo && secant < h.hi)
+                {
+                    Gs = secant;
+                }
+            }
+            if (!(Gs > h.lo && Gs < h.hi))
+            {
+                Gs = 0.5*(h.lo + h.hi);
+            }
+
+            // No lower than the least factor: the solutions stay near the
+            // first, whose Newton iterations converged
+            Gs = min(max(Gs, minCapFactor), scalar(1));
+
+            h.G = G0[j];
+            h.P = P;
+            ++h.solutions;
+            if (Gs != G0[j])
+            {
+                G[j] = Gs;
+                changed = true;
+            }
+        }
+    }
+
+    return returnReduce(changed, orOp<bool>());
+}
+
+
 void transportStep::shareWellRates()
 {
     const scalarField& V = mesh.V();
@@ -621,7 +874,8 @@ void transportStep::shareWellRates()
         dWellAlpha[k] = 0;
     }
 
-    scalarList L(n), dL(n), sc(n), dsc(n), f(n), df(n);
+    scalarList Lc(n), dLc(n), sc(n), dsc(n), f(n), df(n);
+    List<scalarField> L, dL;
 
     forAll(wells, seti)
     {
@@ -632,8 +886,9 @@ void transportStep::shareWellRates()
         }
 
         const labelList& cells = w.cells();
-        const List<scalarField>& WI = w.rockIndices();
         const scalarField& Q = w.volumeRates();
+        const scalarList& G = capFactors[seti];
+        wellMobilities(w, L, dL);
 
         forAll(cells, i)
         {
@@ -641,23 +896,15 @@ void transportStep::shareWellRates()
 
             for (label k = 0; k < n; ++k)
             {
-                L[k] = 0;
-                dL[k] = 0;
-                for (label r = 0; r < nRocks; ++r)
-                {
-                    L[k] += WI[r][i]*lambda[k][r][celli];
-                    dL[k] += WI[r][i]*dlambda[k][r][celli];
-                }
-                const scalar F = w.phaseFactors(k)[i];
-                L[k] *= F;
-                dL[k] *= F;
+                Lc[k] = G[k]*L[k][i];
+                dLc[k] = G[k]*dL[k][i];
                 sc[k] = s[k][celli];
                 dsc[k] = e[k][celli];
             }
 
             wellConnections::share
             (
-                n, L.cdata(), dL.cdata(), sc.cdata(), f.data(), df.data(),
+                n, Lc.cdata(), dLc.cdata(), sc.cdata(), f.data(), df.data(),
                 dsc.cdata()
             );
 
@@ -1281,6 +1528,29 @@ void Foam::porousTransport::solve
     converged_ = false;
     nIterations_ = 0;
     failure_.clear();
+    // A well's cap is held by the factors of its phases' mobilities, found
+    // over solutions from the step's start (holdCaps); the one that takes
+    // least beyond the caps is kept
+    const bool capsRates = step.capsRates();
+    label capPasses = 0;
+    label passStart = 0;
+    scalar bestLeak = VGREAT;
+    scalar lastLeak = VGREAT;
+    List<scalarField> startSolution(capsRates ? n : 0);
+    List<scalarField> bestSolution(capsRates ? n : 0);
+    List<scalarList> bestFactors;
+    forAll(startSolution, k)
+    {
+        startSolution[k] = step.s[k].primitiveField();
+    }
+    const auto restore = [&step](const List<scalarField>& solution)
+    {
+        forAll(solution, k)
+        {
+            step.s[k].primitiveFieldRef() = solution[k];
+            step.s[k].correctBoundaryConditions();
+        }
+    };
 
     // The Newton matrix of the unknown saturations, reused
     fvScalarMatrix eqn(ds, dimless);
@@ -1339,7 +1609,7 @@ void Foam::porousTransport::solve
             // Out of iterations: the fractions and fluxes are those of the
             // last saturations
             converged_ = false;
-            if (nIterations_ == maxNewtonIterations)
+            if (nIterations_ - passStart == maxNewtonIterations)
             {
                 failure_ =
                     "the phase transport did not converge in "
@@ -1365,9 +1635,72 @@ void Foam::porousTransport::solve
             step.correct(ds);
         }
 
-        if (!converged_ && failure_.empty() && nIterations_++ == maxNewtonIterations)
+        if
+        (
+            !converged_
+         && failure_.empty()
+         && nIterations_++ - passStart == maxNewtonIterations
+        )
         {
             break;
+        }
+
+        // Converged at the wells' factors: a well whose capped phase the
+        // end of the step takes beyond its cap is given new factors, and
+        // the step solved again
+        if (converged_ && capsRates)
+        {
+            scalar leak = 0;
+            const List<scalarList> factors(step.capFactors);
+            const bool changed = step.holdCaps(leak);
+            if (leak < bestLeak)
+            {
+                bestLeak = leak;
+                bestFactors = factors;
+                forAll(bestSolution, k)
+                {
+                    bestSolution[k] = step.s[k].primitiveField();
+                }
+            }
+
+            // Solutions that from the third on do not halve what the last
+            // took beyond the caps approach what cannot be taken: the best
+            // so far stands
+            const bool approaching = capPasses < 2 || leak < 0.5*lastLeak;
+            lastLeak = leak;
+
+            if
+            (
+                changed
+             && approaching
+             && leak > capSolutionTolerance
+             && capPasses < maxCapPasses
+            )
+            {
+                // Solved again from the step's start at the new factors, so
+                // that every solution follows the same path
+                ++capPasses;
+                converged_ = false;
+                passStart = nIterations_;
+                restore(startSolution);
+            }
+            else if (bestLeak < leak)
+            {
+                restore(bestSolution);
+                step.capFactors = bestFactors;
+                step.evaluate(nullptr);
+            }
+        }
+        else if (!converged_ && !failure_.empty() && capPasses > 0)
+        {
+            // At the new factors the transport failed: the solution that
+            // took least beyond the caps stands, and the next pressure
+            // solution corrects the well's rates
+            restore(bestSolution);
+            step.capFactors = bestFactors;
+            step.evaluate(nullptr);
+            failure_.clear();
+            converged_ = true;
         }
     }
 

@@ -45,7 +45,8 @@ Foam::wellConnections::wellConnections
     phaseFactors_(fluid.movingPhases().size(), scalarField(cells.size(), 1)),
     volumeRates_(cells.size(), Zero),
     densityRates_(fluid.movingPhases().size(), scalarField(cells.size(), Zero)),
-    rates_(fluid.movingPhases().size(), scalarField(cells.size(), Zero))
+    rates_(fluid.movingPhases().size(), scalarField(cells.size(), Zero)),
+    maxRates_(fluid.movingPhases().size(), VGREAT)
 {}
 
 

@@ -21,7 +21,16 @@ Description
         q_ki = rho_k Q_i L_ki/sum_k' L_k'i,
     which the transport solves together with the fractions: a phase
     whose mobility falls to zero stops leaving, and the well can overfill
-    no cell, whatever the step. Where no phase has mobility at the end of
+    no cell, whatever the step. A well may cap the mass rate of a phase
+    over all its connections (maxRates): where the end of the step would
+    take more of a phase than its cap, the transport solves the step again
+    with that phase's mobility at every connection scaled by one factor
+    G_k in (0, 1], found by a secant over the solutions, until the well
+    takes the cap, the other phases sharing the rest of the total. The total stays the one
+    that the pressure made room for; where the other phases cannot take
+    the rest (the pressure gave the well more than the caps allow), the
+    solution that takes least beyond the caps stands and the next
+    pressure solution corrects the rates. Where no phase has mobility at the end of
     the step (sum_k L_ki = 0) a rate that the pressure still gives takes
     the fluid as it stands, each phase by its saturation S_k (share gives
     its derivative for the Newton matrix from those of the saturations,
@@ -89,6 +98,11 @@ class wellConnections
         //- Mass rate of each moving phase per connection that the last
         //  transport gave [kg/s]
         List<scalarField> rates_;
+
+        //- Largest mass rate of each moving phase that the well takes
+        //  over all its connections, on every processor [kg/s, a
+        //  magnitude]; VGREAT where nothing caps it
+        List<scalar> maxRates_;
 
 
 public:
@@ -195,6 +209,19 @@ public:
             const scalarField& rates(const label movingi) const
             {
                 return rates_[movingi];
+            }
+
+            //- Largest mass rate of each moving phase over all the
+            //  connections [kg/s, a magnitude], VGREAT where not capped
+            const List<scalar>& maxRates() const
+            {
+                return maxRates_;
+            }
+
+            //- Writable largest mass rates; the same on every processor
+            List<scalar>& maxRates()
+            {
+                return maxRates_;
             }
 
 
