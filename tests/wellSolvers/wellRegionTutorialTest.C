@@ -18,6 +18,7 @@ Description
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -73,6 +74,54 @@ std::vector<std::vector<double>> stepRows(const foamTestCase& c)
         }
     }
     return rows;
+}
+
+
+//- The edit of a tutorial written for 4 subdomains that runs it on nProcs
+//  (1, 2 or 4): the reservoir's and the well region's decomposeParDict, the
+//  reservoir's split into twoRanks, a "(nx ny nz)", on 2
+std::string onRanks(const int nProcs, const std::string& twoRanks)
+{
+    if (nProcs != 2)
+    {
+        return "";
+    }
+    return
+        " && sed -i 's/numberOfSubdomains 4;/numberOfSubdomains 2;/'"
+        " system/decomposeParDict system/*/decomposeParDict"
+        " && sed -i 's/^\\( *n  *\\)(.*);/\\1" + twoRanks
+      + ";/' system/decomposeParDict";
+}
+
+//- Expect the rows of a data file (time, then the rates of the phases) to
+//  equal the serial run's to a tolerance relative to the row's total rate:
+//  a phase that has only begun to flow is known to that
+void expectSameRows
+(
+    const std::vector<std::vector<double>>& rows,
+    const std::vector<std::vector<double>>& serialRows,
+    const double tolerance,
+    const std::string& label
+)
+{
+    ASSERT_EQ(rows.size(), serialRows.size()) << label;
+
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_EQ(rows[i].size(), serialRows[i].size()) << label;
+        EXPECT_EQ(rows[i][0], serialRows[i][0]) << label;
+
+        double total = 0;
+        for (size_t j = 1; j < rows[i].size(); ++j)
+        {
+            total += std::abs(serialRows[i][j]);
+        }
+        for (size_t j = 1; j < rows[i].size(); ++j)
+        {
+            EXPECT_NEAR(rows[i][j], serialRows[i][j], tolerance*total)
+                << label << ", time " << rows[i][0] << ", column " << j;
+        }
+    }
 }
 
 
@@ -396,19 +445,12 @@ TEST_P(decomposedTutorial, givesTheSerialWellDataOnTwoAndFourRanks)
 
     const auto run = [&](const int nProcs)
     {
-        std::string edits(precision);
-        if (nProcs == 2)
-        {
-            // The reservoir's and the well region's decomposeParDict
-            edits +=
-                " && sed -i 's/numberOfSubdomains 4;/numberOfSubdomains 2;/'"
-                " system/decomposeParDict system/*/decomposeParDict"
-                " && sed -i 's/^\\( *n  *\\)(.*);/\\1" + std::string(t.twoRanks)
-              + ";/' system/decomposeParDict";
-        }
-
         foamTestCase c;
-        runTutorial(c, t.name, nProcs > 1 ? "-parallel" : "", edits);
+        runTutorial
+        (
+            c, t.name, nProcs > 1 ? "-parallel" : "",
+            precision + onRanks(nProcs, t.twoRanks)
+        );
 
         std::vector<std::vector<std::vector<double>>> data;
         for (const std::string& file : t.dataFiles)
@@ -428,35 +470,12 @@ TEST_P(decomposedTutorial, givesTheSerialWellDataOnTwoAndFourRanks)
 
         for (size_t filei = 0; filei < data.size(); ++filei)
         {
-            const auto& rows = data[filei];
-            const auto& serialRows = serial[filei];
-            ASSERT_GT(serialRows.size(), 10u);
-            ASSERT_EQ(rows.size(), serialRows.size()) << t.dataFiles[filei];
-
-            for (size_t i = 0; i < rows.size(); ++i)
-            {
-                ASSERT_EQ(rows[i].size(), serialRows[i].size());
-                EXPECT_EQ(rows[i][0], serialRows[i][0]);
-
-                // Relative to the well's total rate of the row: a phase
-                // that has only begun to flow is known to that
-                double total = 0;
-                for (size_t j = 1; j < rows[i].size(); ++j)
-                {
-                    total += std::abs(serialRows[i][j]);
-                }
-                for (size_t j = 1; j < rows[i].size(); ++j)
-                {
-                    EXPECT_NEAR
-                    (
-                        rows[i][j],
-                        serialRows[i][j],
-                        t.tolerance*total
-                    )
-                        << nProcs << " ranks, " << t.dataFiles[filei]
-                        << ", time " << rows[i][0] << ", column " << j;
-                }
-            }
+            ASSERT_GT(serial[filei].size(), 10u);
+            expectSameRows
+            (
+                data[filei], serial[filei], t.tolerance,
+                std::to_string(nProcs) + " ranks, " + t.dataFiles[filei]
+            );
         }
     }
 }
@@ -529,5 +548,91 @@ INSTANTIATE_TEST_SUITE_P
     }
 );
 
+
+//- The well-region tutorial at fixed 10-day steps with a number of outer
+//  correctors: a decomposed run gives the serial well data and fields
+class decomposedTutorialAtTenDaySteps : public ::testing::TestWithParam<int>
+{};
+
+
+TEST_P(decomposedTutorialAtTenDaySteps, givesTheSerialWellDataAndFields)
+{
+    const int nOuter = GetParam();
+    const int nSteps = 10;
+    const int deltaT = 864000;
+
+    // Every step written with all its digits. The first step's pressure
+    // starts from the hydrostatic field, its water rate is small
+    const std::string edits
+    (
+        writeEveryStep
+      + " && sed -i 's/^adjustTimeStep .*/adjustTimeStep no;/;"
+        " s/^deltaT .*/deltaT " + std::to_string(deltaT) + ";/;"
+        " s/^endTime .*/endTime " + std::to_string(nSteps*deltaT) + ";/'"
+        " system/controlDict"
+        " && sed -i 's/nOuterCorrectors .*;/nOuterCorrectors "
+      + std::to_string(nOuter) + ";/' system/fvSolution"
+    );
+
+    // The fields compared, with the cells of their mesh: the reservoir's
+    // 25 x 25 x 4, the well region's 4
+    const std::vector<std::pair<std::string, int>> fields
+    {
+        {"alpha.water", 2500}, {"alpha.oil", 2500}, {"p_rgh", 2500},
+        {"well/alpha.water", 4}, {"well/alpha.oil", 4}, {"well/p_rgh", 4}
+    };
+
+    foamTestCase serial;
+    runTutorial(serial, "waterOilWellRegion", "", edits);
+    const std::vector<std::vector<double>> serialRows(stepRows(serial));
+    ASSERT_EQ(serialRows.size(), size_t(nSteps));
+
+    for (const int nProcs : {2, 4})
+    {
+        foamTestCase c;
+        runTutorial
+        (
+            c, "waterOilWellRegion", "-parallel",
+            edits + onRanks(nProcs, "(2 1 1)")
+        );
+        const runResult r = c.run
+        (
+            "reconstructPar > log.reconstructPar 2>&1"
+            " && reconstructPar -region well > log.reconstructPar.well 2>&1"
+        );
+        ASSERT_EQ(r.status, 0) << r.output;
+
+        const std::string label(std::to_string(nProcs) + " ranks");
+        expectSameRows(stepRows(c), serialRows, 1e-8, label);
+
+        for (int step = 1; step <= nSteps; ++step)
+        {
+            const std::string t(std::to_string(step*deltaT) + "/");
+            for (const auto& [field, nCells] : fields)
+            {
+                const std::vector<double> v
+                (
+                    internalScalars(c.read(t + field), nCells, t + field)
+                );
+                const std::vector<double> vs
+                (
+                    internalScalars(serial.read(t + field), nCells, t + field)
+                );
+                for (int i = 0; i < nCells; ++i)
+                {
+                    // Fractions to 1e-8, pressures relative to 1e-8
+                    EXPECT_NEAR(v[i], vs[i], 1e-8*std::max(1.0, std::abs(vs[i])))
+                        << label << ", " << t << field << ", cell " << i;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    outerCorrectors, decomposedTutorialAtTenDaySteps,
+    ::testing::Values(1, 3)
+);
 
 // ************************************************************************* //
