@@ -32,7 +32,9 @@ Description
       it held, or its rates at the pressure it reached; at the run's start
       the rates -dpLimited_i rho_p C_pi, capped), which its transport
       shares among the phases by their mobilities at the end of the step
-      (wellConnections). Once
+      (wellConnections), holding each phase to maxMassFlowRate at the end
+      of the step where the other phases can take the rest (the run warns
+      once when a step leaves a phase above it). Once
       transported, the region's near-well source model takes, as fixed
       rates, angTotal/360 of what the transport gave, the region runs one
       PIMPLE step, the log line of the step gives each phase's mass from

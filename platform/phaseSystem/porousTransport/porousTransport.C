@@ -1690,6 +1690,11 @@ void Foam::porousTransport::solve
                 step.capFactors = bestFactors;
                 step.evaluate(nullptr);
             }
+            else
+            {
+                // The current solution stands, with its factors
+                step.capFactors = factors;
+            }
         }
         else if (!converged_ && !failure_.empty() && capPasses > 0)
         {
