@@ -25,13 +25,13 @@ Description
     over all its connections (maxRates): where the end of the step would
     take more of a phase than its cap, the transport solves the step again
     with that phase's mobility at every connection scaled by one factor
-    G_k in (0, 1], found by a secant over the solutions, until the well
-    takes the cap, the other phases sharing the rest of the total. The total stays the one
-    that the pressure made room for; where the other phases cannot take
-    the rest (the pressure gave the well more than the caps allow), the
-    solution that takes least beyond the caps stands and the next
-    pressure solution corrects the rates. Where no phase has mobility at the end of
-    the step (sum_k L_ki = 0) a rate that the pressure still gives takes
+    G_k in [0.5, 1], found by a secant over the solutions, until the well
+    takes the cap, the other phases sharing the rest of the total. The
+    total stays the one that the pressure made room for; where the other
+    phases cannot take the rest (the pressure gave the well more than the
+    caps allow), the solution that takes least beyond the caps stands and
+    the next pressure solution corrects the rates. Where no phase has
+    mobility at the end of the step (sum_k L_ki = 0) a rate that the pressure still gives takes
     the fluid as it stands, each phase by its saturation S_k (share gives
     its derivative for the Newton matrix from those of the saturations,
     when the caller passes them): no phase
