@@ -860,8 +860,8 @@ struct gasDrive
 } // End anonymous namespace
 
 
-// With one outer corrector the gas moves with the previous step's flux and
-// the run says so; with the total flux under the outer loop's residual
+// With one outer corrector the gas moves with a flux of the mobilities at
+// the step's start, which does not hold, and the run says so; with the total flux under the outer loop's residual
 // control the step iterates pressure and transport until the flux holds,
 // and gives the answer of fully converged outer correctors
 TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
@@ -899,8 +899,8 @@ TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
     const double reference = converged.gasInPlace();
     ASSERT_GT(reference, 0.01);
     EXPECT_NEAR(controlled.gasInPlace(), reference, 1e-4*reference);
-    // One corrector is far off
-    EXPECT_GT(std::abs(one.gasInPlace() - reference), 0.05*reference);
+    // One corrector is off by per cents
+    EXPECT_GT(std::abs(one.gasInPlace() - reference), 0.01*reference);
 }
 
 
@@ -1323,9 +1323,10 @@ INSTANTIATE_TEST_SUITE_P
     cases, finalOuterIteration,
     ::testing::Values
     (
-        // The first correction, of the start-up pressure solution, is not
-        // the step's final one
-        finalIterationCase{"oneOuterCorrector", 1, true, {0, 1, 1}},
+        // A step of one outer corrector corrects its models for its
+        // pressure, which it solves first, then (the final correction) for
+        // its transport
+        finalIterationCase{"oneOuterCorrector", 1, true, {0, 1, 0, 1}},
         finalIterationCase
         {
             "threeOuterCorrectors", 3, true, {0, 0, 0, 1, 0, 0, 1}
@@ -1671,16 +1672,21 @@ namespace
 {
 
 //- The waterflood of the core whose injection starts (or stops) at 1000 s
-//  (half the rate at 1000 s): the step to 1000 s moves the phases with the
-//  fluxes of a pressure that knew no injection (or the full one), and
-//  would overfill (or empty) the inlet cell by 5% of its pores
+//  (half the rate at 1000 s). With an outlet surge, the oil is compressible
+//  and the outlet's pressure drops to -1e9 Pa at 1000 s alone: the oil's
+//  transport cannot follow the step to 1000 s, which does not stand
 struct delayedWaterflood
 :
     public waterflood
 {
     const bool stops;
 
-    delayedWaterflood(bool adjustTimeStep, bool stops = false)
+    delayedWaterflood
+    (
+        bool adjustTimeStep,
+        bool stops = false,
+        bool outletSurge = false
+    )
     :
         waterflood(20),
         stops(stops)
@@ -1700,6 +1706,36 @@ struct delayedWaterflood
                 "xmin { " + U.str() + " }"
             )
         );
+        if (outletSurge)
+        {
+            write
+            (
+                "constant/thermophysicalProperties.oil",
+                std::regex_replace
+                (
+                    std::regex_replace
+                    (
+                        read("constant/thermophysicalProperties.oil"),
+                        std::regex("rhoConst"),
+                        "perfectFluid"
+                    ),
+                    std::regex("rho 800;"),
+                    "R 3000; rho0 800;"
+                )
+            );
+            write
+            (
+                "0/p_rgh",
+                std::regex_replace
+                (
+                    read("0/p_rgh"),
+                    std::regex("xmax \\{[^}]*\\}"),
+                    "xmax { type uniformFixedValue; uniformValue table"
+                    " ((0 1e5) (999 1e5) (1000 -1e9) (1001 1e5));"
+                    " value uniform 1e5; }"
+                )
+            );
+        }
         writeControl
         (
             std::string("endTime 2000;\ndeltaT 100;\nwriteControl timeStep;\n")
@@ -1708,7 +1744,7 @@ struct delayedWaterflood
         );
     }
 
-    //- Share of the full injection rate at a time
+//- Share of the full injection rate at a time
     double rate(double t) const
     {
         const double f = std::min(std::max((t - 999)/2, 0.0), 1.0);
@@ -1733,25 +1769,29 @@ std::vector<std::string> writtenTimes(const foamTestCase& c)
     return times;
 }
 
-std::string injection(const ::testing::TestParamInfo<bool>& i)
-{
-    return i.param ? "injectionStops" : "injectionStarts";
-}
-
 } // End anonymous namespace
 
 
-// A step that overfills a cell or leaves it short of its pores is repeated
-// from its start with a shorter step (one outer corrector): no written
-// field misses the pores, and the water in place is what was injected
-class missedPores : public ::testing::TestWithParam<bool> {};
-
-TEST_P(missedPores, aStepThatMissesThePoresIsCutAndRepeated)
+// One outer corrector: the step to 1000 s, in which the injection starts
+// (or stops), moves the phases with the fluxes of its own pressure, which
+// knows the new rate. With adjustable and fixed steps no step is cut, every
+// written field fills the pores to 1e-8, and the water in place is what
+// was injected
+struct rateJumpCase
 {
-    delayedWaterflood c(true, GetParam());
+    bool stops;
+    bool adjustTimeStep;
+};
+
+class rateJump : public ::testing::TestWithParam<rateJumpCase> {};
+
+TEST_P(rateJump, theStepOfTheJumpFillsThePores)
+{
+    const rateJumpCase p = GetParam();
+    delayedWaterflood c(p.adjustTimeStep, p.stops);
     const runResult r = c.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_FALSE(linesWith(r.output, "Step cut: ").empty()) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "Step cut: ").empty()) << r.output;
 
     const rockSpec& rock = c.flowCase::rock();
     const double V = rock.Lx*rock.Ly*rock.Lz/rock.nx;
@@ -1764,56 +1804,62 @@ TEST_P(missedPores, aStepThatMissesThePoresIsCutAndRepeated)
         const std::vector<double> oil(c.scalars(time, "alpha.oil"));
         for (size_t i = 0; i < water.size(); ++i)
         {
-            EXPECT_NEAR(water[i] + oil[i], porosity, 1e-3*porosity)
+            EXPECT_NEAR(water[i] + oil[i], porosity, 1e-8*porosity)
                 << "cell " << i << " at " << time;
         }
     }
-    // The steps that stood (a repeated step replaces the one it cut), each
-    // injecting the rate of its end
+
+    // Every step injects the rate of its end
     std::vector<double> steps{0};
     for (const double t : printedTimes(r.output))
     {
-        while (steps.back() >= t)
-        {
-            steps.pop_back();
-        }
         steps.push_back(t);
     }
+    ASSERT_NEAR(steps.back(), 2000, 1e-9);
     double injected = 0;
     for (size_t n = 1; n < steps.size(); ++n)
     {
         injected += c.rate(steps[n])*rate*(steps[n] - steps[n - 1]);
     }
-    ASSERT_NEAR(steps.back(), 2000, 1e-9);
-
     const std::vector<double> water(c.scalars("2000", "alpha.water"));
     EXPECT_NEAR(V*sum(water), injected, 1e-12*injected);
 }
 
+INSTANTIATE_TEST_SUITE_P
+(
+    injection, rateJump,
+    ::testing::Values
+    (
+        rateJumpCase{false, true},
+        rateJumpCase{true, true},
+        rateJumpCase{false, false},
+        rateJumpCase{true, false}
+    ),
+    [](const ::testing::TestParamInfo<rateJumpCase>& i)
+    {
+        return
+            std::string(i.param.stops ? "injectionStops" : "injectionStarts")
+          + (i.param.adjustTimeStep ? "Adjusted" : "Fixed");
+    }
+);
 
-// With a fixed time step the run stops instead, naming where and when and
-// how full the cell is, and writes nothing of that step
-TEST_P(missedPores, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
+
+// With a fixed time step a step that does not stand stops the run, naming
+// where and when, and writes nothing of that step
+TEST(outletSurge, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
 {
-    delayedWaterflood c(false, GetParam());
+    delayedWaterflood c(false, false, true);
     const runResult r = c.runSolver();
     EXPECT_NE(r.status, 0) << r.output;
-    // The inlet cell, in the step to 1000 s that brings half the rate in
-    EXPECT_NE(r.output.find("cell at (0.025"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("at time 1000,"), std::string::npos) << r.output;
-    EXPECT_NE
+    EXPECT_FALSE
     (
-        r.output.find(GetParam() ? "less than 1 - 0.001" : "more than 1 + 0.001"),
-        std::string::npos
+        linesWith(r.output, "The step cannot stand: the phase transport").empty()
     ) << r.output;
+    EXPECT_NE(r.output.find("cell at ("), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("at time 1000"), std::string::npos) << r.output;
     EXPECT_TRUE(c.exists("900/alpha.water"));
     EXPECT_FALSE(c.exists("1000"));
 }
-
-INSTANTIATE_TEST_SUITE_P
-(
-    injection, missedPores, ::testing::Bool(), injection
-);
 
 
 // The repeated step starts from the fields of the step's start, not from
@@ -1822,7 +1868,7 @@ INSTANTIATE_TEST_SUITE_P
 // at 900 s gives with a 50 s step
 TEST(cutStep, startsFromTheFieldsOfTheStepStart)
 {
-    delayedWaterflood cut(true);
+    delayedWaterflood cut(true, false, true);
     const runResult r = cut.runSolver();
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_NE
@@ -1831,7 +1877,7 @@ TEST(cutStep, startsFromTheFieldsOfTheStepStart)
         std::string::npos
     ) << r.output;
 
-    delayedWaterflood fixed(false);
+    delayedWaterflood fixed(false, false, true);
     fixed.writeControl
     (
         "endTime 900;\ndeltaT 100;\nwriteControl timeStep;\nwriteInterval 1;"
@@ -1876,7 +1922,7 @@ TEST(cutStep, startsFromTheFieldsOfTheStepStart)
 // write times by rounding their number would hold them at 50 s)
 TEST(cutStep, stepRegrowsToMaxDeltaTWhateverTheWriteInterval)
 {
-    delayedWaterflood c(true);
+    delayedWaterflood c(true, false, true);
     c.writeControl
     (
         "endTime 2000;\ndeltaT 100;\nwriteControl adjustableRunTime;\n"

@@ -275,7 +275,14 @@ INSTANTIATE_TEST_SUITE_P
         // The gas expands as the aquifer drains the section: with several
         // outer correctors the last one's pressure is the step's own, whose
         // compression the fractions take in the same step
-        fillCase{"gasCapThreeCorrectors", "", true, 3}
+        fillCase{"gasCapThreeCorrectors", "", true, 3},
+        // The producer under the gas cap with one outer corrector: the
+        // step's fluxes must carry the step's own compression of the gas
+        fillCase
+        {
+            "gasCapProducerOneCorrector",
+            "((0 1.9e7) (864000 1.7e7) (1728000 1.7e7))", true, 1
+        }
     ),
     [](const ::testing::TestParamInfo<fillCase>& i)
     {

@@ -914,6 +914,20 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
 }
 
 
+Foam::tmp<Foam::scalarField> Foam::phaseSystem::poreFill() const
+{
+    tmp<scalarField> tfill(new scalarField(mesh_.nCells(), Zero));
+    scalarField& fill = tfill.ref();
+    for (const phaseModel& phase : movingPhaseModels_)
+    {
+        fill += phase.primitiveField();
+    }
+    fill /= porosity().primitiveField();
+
+    return tfill;
+}
+
+
 Foam::tmp<Foam::scalarField> Foam::phaseSystem::massSource
 (
     const phaseModel& phase

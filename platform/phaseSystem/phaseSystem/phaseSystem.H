@@ -537,6 +537,10 @@ public:
             //  fractions, without updating the field
             tmp<scalarField> porosity(const labelUList& cells) const;
 
+            //- The share of each cell's pores that the moving phases'
+            //  fractions fill
+            tmp<scalarField> poreFill() const;
+
             //- Rotating zones
             const IOMRFZoneList& MRF() const
             {

@@ -165,13 +165,7 @@ bool Foam::timeStepControl::stepStands
     // pressure at the step's end has risen to compress the fluid for the
     // motion, whose pores the next step fills
     const fvMesh& mesh = fluid_.mesh();
-    const volScalarField& porosity = fluid_.porosity();
-    scalarField fluid(mesh.nCells(), Zero);
-    for (const phaseModel& phase : fluid_.movingPhases())
-    {
-        fluid += phase.primitiveField();
-    }
-    const scalarField fill(fluid/porosity.primitiveField());
+    const scalarField fill(fluid_.poreFill());
 
     // Without a pressure solution nothing gives the volume back: a shorter
     // step would fall short as well

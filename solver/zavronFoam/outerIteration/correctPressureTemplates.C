@@ -159,6 +159,28 @@ void Foam::outerIteration::correctPressure
                 fluid_.phi() = phiHbyA + pEqnIncomp.flux();
             }
 
+            // The volume rate per pore volume that the linear solver left
+            // unbalanced in each cell: the flux's outflow, the
+            // compressibility and sources and the volume balance
+            if (transportFollows_)
+            {
+                volScalarField imbalance(fvc::div(fluid_.phi()));
+                forAll(pEqnComps, phasei)
+                {
+                    if (pEqnComps.set(phasei))
+                    {
+                        imbalance += pEqnComps[phasei] & p_rgh;
+                    }
+                }
+                if (tvolumeBalance.valid())
+                {
+                    imbalance += tvolumeBalance();
+                }
+                solveImbalance_ =
+                    mag(imbalance.primitiveField())
+                   /fluid_.porosity().primitiveField();
+            }
+
             const surfaceScalarField pFlux("pFlux", fluid_.phi() - phiHbyA);
 
             const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
@@ -191,7 +213,7 @@ void Foam::outerIteration::correctPressure
         phaseModel& phase = fluid_.phases()[phasei];
         volScalarField& rho = phase.thermoRef().rho();
 
-        if (!fluid_.keepsMass(phase))
+        if (!fluid_.keepsMass(phase) || transportFollows_)
         {
             rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
             continue;

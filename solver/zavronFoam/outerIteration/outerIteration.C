@@ -7,6 +7,14 @@
 #include "dynamicFvMesh.H"
 #include "dynamicMeshTools.H"
 #include "inputRange.H"
+#include "byDt.H"
+
+// * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
+
+const Foam::scalar Foam::outerIteration::refillTolerance = 1e-6;
+
+const Foam::label Foam::outerIteration::maxRefills = 10;
+
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -35,6 +43,7 @@ Foam::outerIteration::outerIteration
     LTS_(LTS),
     wellRegion_(false),
     steps_{true, true},
+    transportFollows_(false),
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
     checkMeshCourantNo_(false),
@@ -73,6 +82,7 @@ Foam::outerIteration::outerIteration
     LTS_(LTS),
     wellRegion_(true),
     steps_(steps),
+    transportFollows_(false),
     nEnergyCorrectors_(1),
     correctPhi_(false),
     checkMeshCourantNo_(false),
@@ -114,59 +124,88 @@ void Foam::outerIteration::solveOuterIteration()
             moveMesh();
         }
 
-        // A fresh start: the pressure and the fluxes of the start fields
-        // first, with the models corrected to them (a correction that is
-        // not the final one of the step), so that the first transport moves
-        // the phases with the fluxes and sources of a pressure solution. A
-        // well region does so at the start of every step: its well solver
-        // has given it new rates, which many times its volume may pass in
-        // a step, and its first transport is to move them with the fluxes
-        // that take them
-        if
-        (
-            (
-                !fluid_.fluxesSolved()
-             || (wellRegion_ && pimple_.firstIter())
-            )
-         && steps_.phaseFractions
-        )
+        const bool first = pressureFirst();
+
+        for (label refill = 0; ; ++refill)
         {
+            // A fresh start, or a step that solves its pressure first: the
+            // pressure and the fluxes of the fields as they are, with the
+            // models corrected to them (a correction that is not the final
+            // one of the step), so that the transport moves the phases with
+            // the fluxes and sources of a pressure solution. A well region
+            // does so at the start of every step: its well solver has given
+            // it new rates, which many times its volume may pass in a step,
+            // and its first transport is to move them with the fluxes that
+            // take them
+            if
+            (
+                (
+                    !fluid_.fluxesSolved()
+                 || first
+                 || (wellRegion_ && pimple_.firstIter())
+                )
+             && steps_.phaseFractions
+            )
+            {
+                if (correctModels())
+                {
+                    const bool final = fluid_.finalOuterIteration();
+                    fluid_.finalOuterIteration() = false;
+                    fvModels_.correct();
+                    fluid_.finalOuterIteration() = final;
+                }
+
+                // The transport starts from the masses of the step's start:
+                // the fractions stay through this pressure as they are, and
+                // with them the saturations at which the wells take their
+                // share of the volume that it makes room for. The energy of
+                // a step that solves its pressure first follows its
+                // transport, with the phase fluxes that moved the phases
+                transportFollows_ = !wellRegion_;
+                solveFlow(!first);
+                transportFollows_ = false;
+            }
+
             if (correctModels())
             {
-                const bool final = fluid_.finalOuterIteration();
-                fluid_.finalOuterIteration() = false;
                 fvModels_.correct();
-                fluid_.finalOuterIteration() = final;
             }
 
-            solveFlow();
-        }
-
-        if (correctModels())
-        {
-            fvModels_.correct();
-        }
-
-        if (steps_.phaseFractions)
-        {
-            fluid_.solve();
-
-            // A transport that failed leaves the step to be cut: nothing
-            // more is solved on its fractions
-            if (!fluid_.transportConverged())
+            if (steps_.phaseFractions)
             {
-                return;
+                fluid_.solve();
+
+                // A transport that failed leaves the step to be cut: nothing
+                // more is solved on its fractions
+                if (!fluid_.transportConverged())
+                {
+                    return;
+                }
+            }
+            fluid_.correct();
+            fluid_.correctContinuityError();
+
+            if (pimple_.thermophysics() && steps_.species)
+            {
+                solveSpecies();
+            }
+
+            if (!first)
+            {
+                solveFlow(true);
+                break;
+            }
+
+            if (pimple_.thermophysics())
+            {
+                solveEnergy();
+            }
+
+            if (!restartToFill(refill))
+            {
+                break;
             }
         }
-        fluid_.correct();
-        fluid_.correctContinuityError();
-
-        if (pimple_.thermophysics() && steps_.species)
-        {
-            solveSpecies();
-        }
-
-        solveFlow();
 
         if (!wellRegion_ && pimple_.turbCorr())
         {
@@ -209,11 +248,73 @@ void Foam::outerIteration::solveOuterIteration()
 }
 
 
-void Foam::outerIteration::solveFlow()
+bool Foam::outerIteration::pressureFirst() const
+{
+    return
+        !wellRegion_
+     && !fluid_.stationaryPhases().empty()
+     && pimple_.firstIter()
+     && pimple_.finalIter();
+}
+
+
+bool Foam::outerIteration::restartToFill(const label refill)
+{
+    if
+    (
+        refill == maxRefills
+     || fluid_.movingPhases().size() < 2
+     || mesh_.moving()
+    )
+    {
+        return false;
+    }
+
+    // The miss beyond the pressure's own imbalance over the step
+    scalarField miss(mag(fluid_.poreFill() - 1));
+    if (solveImbalance_.size() == miss.size())
+    {
+        const tmp<volScalarField> tperDt
+        (
+            byDt
+            (
+                volScalarField::New
+                (
+                    "one",
+                    mesh_,
+                    dimensionedScalar("one", dimless, 1)
+                )
+            )
+        );
+        miss -= solveImbalance_/tperDt().primitiveField();
+    }
+
+    const scalar maxMiss = gMax(miss);
+
+    if (maxMiss <= refillTolerance)
+    {
+        return false;
+    }
+
+    Info<< "Step solved again from its start: its fractions miss their"
+        << " pores by up to " << maxMiss << endl;
+
+    for (phaseModel& phase : fluid_.movingPhases())
+    {
+        volScalarField& alpha = phase;
+        alpha.primitiveFieldRef() = alpha.oldTime().primitiveField();
+        alpha.correctBoundaryConditions();
+    }
+
+    return true;
+}
+
+
+void Foam::outerIteration::solveFlow(const bool energy)
 {
     PtrList<fvVectorMatrix> UEqns(assembleMomentum());
 
-    if (pimple_.thermophysics() && fluid_.fluxesSolved())
+    if (energy && pimple_.thermophysics() && fluid_.fluxesSolved())
     {
         solveEnergy();
     }

@@ -15,6 +15,19 @@ Description
     on the reservoir mesh of the solver and, in its face form, on any other
     mesh with its own phase system, controls and fields.
 
+    A step of one outer iteration in rock solves its pressure before its
+    transport, so that the phases move with the fluxes of the step's own
+    pressure and take its compression in the same step. Where the fluxes
+    that the transport shares among the phases expand or compress them
+    otherwise than the pressure took from the last phase fluxes (a gas
+    whose share at a well changes), the fractions miss their pores; the
+    step is then solved again from the fractions of its start, the
+    pressure taking the phase fluxes and densities of the last pass, until
+    every cell is filled to refillTolerance (beyond what the tolerance of
+    the pressure's linear solver leaves) or maxRefills passes are spent.
+    Several outer iterations each solve the transport first and the
+    pressure after it.
+
     On a mesh that moves, the rock moves with it: the phase fluxes and
     velocities are those relative to the rock, so to the mesh, and the
     pressure equation takes the change of the pores' volume.
@@ -135,6 +148,15 @@ private:
         //- Steps of the well-region mode; both on for the reservoir
         const wellRegionSteps steps_;
 
+        //- Whether the pressure being solved precedes a transport of the
+        //  same outer iteration
+        bool transportFollows_;
+
+        //- Of the last such pressure: the volume rate per pore volume that
+        //  its linear solver left unbalanced in each cell, which the
+        //  fractions miss their pores by whatever the transport does
+        scalarField solveImbalance_;
+
 
         // Options re-read every time step
 
@@ -174,6 +196,17 @@ private:
             return wellRegion_ || pimple_.models();
         }
 
+        //- Whether this outer iteration solves its pressure before its
+        //  transport: the only one of a step, in rock, of the reservoir
+        bool pressureFirst() const;
+
+        //- After the transport of a step that solved its pressure first:
+        //  whether to solve the step again (pass refill + 1) because its
+        //  fractions miss a cell's pores by more than refillTolerance
+        //  beyond what the pressure's linear solver left; if so, the
+        //  fractions are set back to the step's start
+        bool restartToFill(const label refill);
+
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
 
@@ -181,9 +214,9 @@ private:
         //  flux is solved
         void recordMeshMotion();
 
-        //- Momentum, energy (once the fluxes are known) and pressure, and
-        //  the kinematics after them
-        void solveFlow();
+        //- Momentum, energy (when asked, once the fluxes are known) and
+        //  pressure, and the kinematics after them
+        void solveFlow(const bool energy);
 
         //- Face interpolates of the phase fractions, one per phase
         PtrList<surfaceScalarField> faceFractions() const;
@@ -255,6 +288,15 @@ private:
         //  all are oriented
         void completePhaseFluxes(PtrList<surfaceScalarField>& phiHbyAs);
 
+        //- On the patches that fix a moving phase's velocity, its predicted
+        //  flux is that of the velocity (times the face fraction when
+        //  given)
+        void constrainBoundaryFluxes
+        (
+            PtrList<surfaceScalarField>& phiHbyAs,
+            const PtrList<surfaceScalarField>* alphafs
+        ) const;
+
         //- The registered total predicted flux "phiHbyA": the sum of the
         //  phase fluxes, weighted by the face fractions when given, made
         //  relative to the rotating zones (the phase fluxes are relative
@@ -313,6 +355,16 @@ private:
 
 
 public:
+
+    // Static Data Members
+
+        //- The largest share of a cell's pores by which a step that solves
+        //  its pressure first may miss them without being solved again
+        static const scalar refillTolerance;
+
+        //- The most passes of such a step after its first
+        static const label maxRefills;
+
 
     // Constructors
 

@@ -98,6 +98,36 @@ void Foam::outerIteration::completePhaseFluxes
 }
 
 
+void Foam::outerIteration::constrainBoundaryFluxes
+(
+    PtrList<surfaceScalarField>& phiHbyAs,
+    const PtrList<surfaceScalarField>* alphafs
+) const
+{
+    // Where a phase's velocity is fixed (a wall), its predicted flux is that
+    // of the velocity, whatever the pressure's boundary condition: the
+    // pressure then adds none there
+    for (const phaseModel& phase : fluid_.movingPhases())
+    {
+        const label i = phase.index();
+        const volVectorField::Boundary& Ubf = phase.U()().boundaryField();
+        surfaceScalarField::Boundary& phibf = phiHbyAs[i].boundaryFieldRef();
+
+        forAll(Ubf, patchi)
+        {
+            if (Ubf[patchi].fixesValue() && !Ubf[patchi].coupled())
+            {
+                phibf[patchi] = Ubf[patchi] & mesh_.Sf().boundaryField()[patchi];
+                if (alphafs)
+                {
+                    phibf[patchi] *= (*alphafs)[i].boundaryField()[patchi];
+                }
+            }
+        }
+    }
+}
+
+
 Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
 (
     const PtrList<surfaceScalarField>& phiHbyAs,
@@ -149,6 +179,19 @@ void Foam::outerIteration::setPhaseFluxes
     const surfaceScalarField& alphaf
 ) const
 {
+    // Where the phase's velocity is fixed (a wall), its flux is that of the
+    // velocity: the pressure's flux there, which the next pressure takes as
+    // its boundary flux, would let the phase through a closed boundary
+    const volVectorField::Boundary& Ubf = phase.U()().boundaryField();
+    surfaceScalarField::Boundary& phibf = phase.phiRef().boundaryFieldRef();
+    forAll(Ubf, patchi)
+    {
+        if (Ubf[patchi].fixesValue() && !Ubf[patchi].coupled())
+        {
+            phibf[patchi] = Ubf[patchi] & mesh_.Sf().boundaryField()[patchi];
+        }
+    }
+
     phase.alphaPhiRef() = alphaf*phase.phi();
     phase.alphaRhoPhiRef() = fvc::interpolate(phase.rho())*phase.alphaPhi();
 }
@@ -263,14 +306,14 @@ Foam::tmp<Foam::volScalarField> Foam::outerIteration::volumeBalance
 
     // The transport conserves each phase's mass; the fluxes of this
     // pressure are to give back the volume that its fractions leave over
-    // or short of the pores. After a step's only outer iteration the next
-    // transport, the next step's, starts from the fractions of now, less
-    // the density change of the step that the compressibility matrices
-    // count. After each of several it starts again from those of the old
-    // time, the last one's included: solved from now, the last one's
-    // pressure would be the next step's, and the fractions would take a
-    // step's compression more than the step's fluxes moved
-    const bool fromNow = pimple_.firstIter() && pimple_.finalIter();
+    // or short of the pores. The transport that follows starts again from
+    // the fractions of the old time: so does the step's own pressure. Only
+    // after the transport of a step's only outer iteration that solved its
+    // pressure last (a well region, a pipe) is the next transport the next
+    // step's, from the fractions of now, less the density change of the
+    // step that the compressibility matrices count
+    const bool fromNow =
+        pimple_.firstIter() && pimple_.finalIter() && !pressureFirst();
 
     tmp<volScalarField> tvolume(volScalarField::New("volume", fluid_.porosity()));
     volScalarField& volume = tvolume.ref();

@@ -94,6 +94,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
             }
         }
         completePhaseFluxes(phiHbyAs);
+        constrainBoundaryFluxes(phiHbyAs, &alphafs);
 
         // The phase fluxes of this form carry the phase fraction
         const tmp<surfaceScalarField> tphiHbyA

@@ -123,6 +123,8 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             }
         }
 
+        constrainBoundaryFluxes(phiHbyAs, nullptr);
+
         // The phase fluxes of this form are weighted by the face fractions
         const tmp<surfaceScalarField> tphiHbyA
         (
