@@ -647,7 +647,14 @@ void Foam::fv::wellSolver::couple()
 
 void Foam::fv::wellSolver::warnCap()
 {
-    if (warnedCap_ || !reservoirFluid_.finalOuterIteration())
+    // Once the step stands: a step that holds a phase above its cap is
+    // solved again while it may be
+    if
+    (
+        warnedCap_
+     || !reservoirFluid_.finalOuterIteration()
+     || !reservoirFluid_.finalTransport()
+    )
     {
         return;
     }

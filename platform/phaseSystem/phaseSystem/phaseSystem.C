@@ -1060,6 +1060,7 @@ Foam::phaseSystem::phaseSystem(const fvMesh& mesh)
     ),
     MRF_(mesh),
     finalOuterIteration_(false),
+    finalTransport_(true),
     fluxesSolved_(false),
     transportTimeIndex_(-1),
     transportTime_(-GREAT),

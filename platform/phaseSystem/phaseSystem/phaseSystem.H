@@ -223,6 +223,10 @@ private:
         //- Whether the current outer iteration is the final one
         bool finalOuterIteration_;
 
+        //- Whether the transport being solved is the last of its outer
+        //  iteration: none may follow that solves the step again
+        bool finalTransport_;
+
         //- Whether the total flux is that of a pressure solution, or was
         //  read with the fields of a continued run
         bool fluxesSolved_;
@@ -563,6 +567,19 @@ public:
             bool& finalOuterIteration()
             {
                 return finalOuterIteration_;
+            }
+
+            //- Whether the transport being solved is the last of its outer
+            //  iteration
+            bool finalTransport() const
+            {
+                return finalTransport_;
+            }
+
+            //- Writable flag of the last transport of an outer iteration
+            bool& finalTransport()
+            {
+                return finalTransport_;
             }
 
             //- Porous mobility models

@@ -101,6 +101,24 @@ void Foam::wellConnections::transported()
 {}
 
 
+Foam::scalar Foam::wellConnections::capExcess() const
+{
+    scalar excess = 0;
+    forAll(maxRates_, k)
+    {
+        if (maxRates_[k] >= VGREAT)
+        {
+            continue;
+        }
+
+        // A producer's rates are negative
+        const scalar taken = -returnReduce(sum(rates_[k]), sumOp<scalar>());
+        excess = max(excess, (taken - maxRates_[k])/maxRates_[k]);
+    }
+    return excess;
+}
+
+
 bool Foam::wellConnections::writeData(Ostream& os) const
 {
     return os.good();

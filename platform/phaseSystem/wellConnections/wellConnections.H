@@ -250,6 +250,12 @@ public:
             //- Called once a transport has set the rates; does nothing
             virtual void transported();
 
+            //- How far the rates that the transport set take a capped
+            //  phase above its cap over all the connections, relative to
+            //  the cap (0 when none is above it; the same on every
+            //  processor)
+            scalar capExcess() const;
+
 
         // IO
 

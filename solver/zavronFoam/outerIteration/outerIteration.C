@@ -173,7 +173,9 @@ void Foam::outerIteration::solveOuterIteration()
 
             if (steps_.phaseFractions)
             {
+                fluid_.finalTransport() = !first || refill == maxRefills;
                 fluid_.solve();
+                fluid_.finalTransport() = true;
 
                 // A transport that failed leaves the step to be cut: nothing
                 // more is solved on its fractions
@@ -291,13 +293,22 @@ bool Foam::outerIteration::restartToFill(const label refill)
 
     const scalar maxMiss = gMax(miss);
 
-    if (maxMiss <= refillTolerance)
+    // The wells' caps: a phase above its cap takes more than the pressure
+    // of the last pass gave room for at the shares the transport reached
+    scalar capExcess = 0;
+    for (const wellConnections& w : fluid_.wellConnectionSets())
+    {
+        capExcess = max(capExcess, w.capExcess());
+    }
+
+    if (maxMiss <= refillTolerance && capExcess <= refillTolerance)
     {
         return false;
     }
 
     Info<< "Step solved again from its start: its fractions miss their"
-        << " pores by up to " << maxMiss << endl;
+        << " pores by up to " << maxMiss << ", a well's capped phase is "
+        << capExcess << " of its cap above it" << endl;
 
     for (phaseModel& phase : fluid_.movingPhases())
     {

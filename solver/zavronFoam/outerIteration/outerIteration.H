@@ -25,6 +25,9 @@ Description
     pressure taking the phase fluxes and densities of the last pass, until
     every cell is filled to refillTolerance (beyond what the tolerance of
     the pressure's linear solver leaves) or maxRefills passes are spent.
+    So is a step in which a well takes a phase above its cap: the wells
+    give the next pass's pressure their rates at the shares that the
+    transport reached.
     Several outer iterations each solve the transport first and the
     pressure after it.
 
@@ -203,8 +206,9 @@ private:
         //- After the transport of a step that solved its pressure first:
         //  whether to solve the step again (pass refill + 1) because its
         //  fractions miss a cell's pores by more than refillTolerance
-        //  beyond what the pressure's linear solver left; if so, the
-        //  fractions are set back to the step's start
+        //  beyond what the pressure's linear solver left, or a well takes
+        //  a capped phase above its cap by more than refillTolerance of
+        //  it; if so, the fractions are set back to the step's start
         bool restartToFill(const label refill);
 
         //- Mesh update of the first (or every) outer iteration
