@@ -860,13 +860,17 @@ struct gasDrive
 } // End anonymous namespace
 
 
-// With one outer corrector the gas moves with a flux of the mobilities at
-// the step's start, which does not hold, and the run says so; with the total flux under the outer loop's residual
-// control the step iterates pressure and transport until the flux holds,
-// and gives the answer of fully converged outer correctors
+// With one outer corrector the gas moves with the flux of the step's own
+// pressure, at the mobilities of the step's start: no later pressure moves
+// it, so the run does not warn, and the answer lags; with two the second
+// pressure moves it, and the run says so. With the total flux under the
+// outer loop's residual control the step iterates pressure and transport
+// until the flux holds, and gives the answer of fully converged outer
+// correctors
 TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
 {
     gasDrive one("nOuterCorrectors 1;", true);
+    gasDrive two("nOuterCorrectors 2;", true);
     gasDrive controlled
     (
         "nOuterCorrectors 30; outerCorrectorResidualControl"
@@ -880,13 +884,18 @@ TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
 
     const runResult r1 = one.runSolver();
     ASSERT_EQ(r1.status, 0) << r1.output;
+    const runResult r2 = two.runSolver();
+    ASSERT_EQ(r2.status, 0) << r2.output;
     const runResult rc = controlled.runSolver();
     ASSERT_EQ(rc.status, 0) << rc.output;
     const runResult rr = converged.runSolver();
     ASSERT_EQ(rr.status, 0) << rr.output;
 
-    // Warned once, naming the flux that did not hold
-    EXPECT_EQ(linesWith(r1.output, "did not hold").size(), 1u) << r1.output;
+    EXPECT_TRUE(linesWith(r1.output, "did not hold").empty()) << r1.output;
+
+    // Two correctors: the second's pressure moves the flux that the phases
+    // moved with; warned once, naming the flux that did not hold
+    EXPECT_EQ(linesWith(r2.output, "did not hold").size(), 1u) << r2.output;
     EXPECT_TRUE(linesWith(rc.output, "did not hold").empty()) << rc.output;
 
     // Every step of the controlled runs converged within its correctors

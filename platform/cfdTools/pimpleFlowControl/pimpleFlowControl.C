@@ -452,6 +452,15 @@ const Foam::dictionary Foam::pimpleFlowControl::dict() const
 }
 
 
+void Foam::pimpleFlowControl::phasesMoveWithFlux()
+{
+    if (phiStart_.valid() && mesh_.foundObject<surfaceScalarField>("phi"))
+    {
+        phiStart_() = mesh_.lookupObject<surfaceScalarField>("phi");
+    }
+}
+
+
 bool Foam::pimpleFlowControl::loop()
 {
     read();

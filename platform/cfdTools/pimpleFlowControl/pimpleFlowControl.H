@@ -233,6 +233,10 @@ public:
             return converged_ || corr_ >= nCorrPIMPLE_;
         }
 
+        //- The phases of the current corrector move with the total flux
+        //  as it is now: its change over the corrector counts from here
+        void phasesMoveWithFlux();
+
         //- Outer corrector loop: whether another corrector follows
         virtual bool loop();
 

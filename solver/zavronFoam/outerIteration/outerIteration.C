@@ -164,6 +164,12 @@ void Foam::outerIteration::solveOuterIteration()
                 transportFollows_ = !wellRegion_;
                 solveFlow(!first);
                 transportFollows_ = false;
+
+                // The step's own flux, which no later pressure changes
+                if (first)
+                {
+                    pimple_.phasesMoveWithFlux();
+                }
             }
 
             if (correctModels())
