@@ -268,12 +268,7 @@ bool Foam::outerIteration::pressureFirst() const
 
 bool Foam::outerIteration::restartToFill(const label refill)
 {
-    if
-    (
-        refill == maxRefills
-     || fluid_.movingPhases().size() < 2
-     || mesh_.moving()
-    )
+    if (fluid_.movingPhases().size() < 2 || mesh_.moving())
     {
         return false;
     }
@@ -309,6 +304,15 @@ bool Foam::outerIteration::restartToFill(const label refill)
 
     if (maxMiss <= refillTolerance && capExcess <= refillTolerance)
     {
+        return false;
+    }
+
+    if (refill == maxRefills)
+    {
+        Info<< "Step left after " << maxRefills << " passes again: its"
+            << " fractions miss their pores by up to " << maxMiss
+            << ", a well's capped phase is " << capExcess << " of its cap"
+            << " above it" << endl;
         return false;
     }
 
