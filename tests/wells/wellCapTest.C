@@ -6,10 +6,11 @@ Description
     A producer at its rate cap while water arrives at it: every cell's
     fluids fill its pores, the well's included, at adaptive steps and at
     fixed 10-day steps, with one outer corrector too; no phase leaves above
-    the cap, whatever its share does in the step, with one outer corrector
-    (the step solved again from its start with the shares the transport
-    reached) or outer correctors iterated until the flux holds; a
-    decomposed run takes the serial rates.
+    the cap, whatever its share does in the step, with any number of outer
+    correctors (a step whose last transport takes a phase above the cap is
+    solved again from its start with the shares the transport reached) or
+    with outer correctors iterated until the flux holds; a decomposed run
+    takes the serial rates.
 
 \*---------------------------------------------------------------------------*/
 
@@ -60,13 +61,6 @@ struct capCase
 
     //- Whether the outer correctors iterate until the total flux holds
     bool converged;
-
-    //- Whether the cap holds: with one outer corrector, or with
-    //  correctors iterated until the flux holds, the last pressure gives
-    //  the well a total that its phases can take within the cap. With a
-    //  few correctors a step may leave a phase above it, and the run says
-    //  so
-    bool holdsCap;
 };
 
 
@@ -169,11 +163,8 @@ TEST_P(wellCapWhileWaterArrives, fillsThePores)
         {
             oil -= q;
         }
-        if (cc.holdsCap)
-        {
-            EXPECT_LE(water, cap*(1 + 1e-6)) << tn;
-            EXPECT_LE(oil, cap*(1 + 1e-6)) << tn;
-        }
+        EXPECT_LE(water, cap*(1 + 1e-6)) << tn;
+        EXPECT_LE(oil, cap*(1 + 1e-6)) << tn;
         leaked = leaked || std::max(water, oil) > cap*(1 + 1e-6);
         maxWater = std::max(maxWater, water);
 
@@ -202,12 +193,12 @@ INSTANTIATE_TEST_SUITE_P
     cases, wellCapWhileWaterArrives,
     ::testing::Values
     (
-        capCase{"adaptiveSteps", true, 2, false, false},
-        capCase{"tenDaySteps", false, 3, false, false},
-        capCase{"adaptiveStepsOneCorrector", true, 1, false, true},
-        capCase{"tenDayStepsOneCorrector", false, 1, false, true},
-        capCase{"adaptiveStepsConverged", true, 20, true, true},
-        capCase{"tenDayStepsConverged", false, 20, true, true}
+        capCase{"adaptiveSteps", true, 2, false},
+        capCase{"tenDaySteps", false, 3, false},
+        capCase{"adaptiveStepsOneCorrector", true, 1, false},
+        capCase{"tenDayStepsOneCorrector", false, 1, false},
+        capCase{"adaptiveStepsConverged", true, 20, true},
+        capCase{"tenDayStepsConverged", false, 20, true}
     ),
     [](const ::testing::TestParamInfo<capCase>& i)
     {

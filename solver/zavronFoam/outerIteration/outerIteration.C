@@ -126,9 +126,15 @@ void Foam::outerIteration::solveOuterIteration()
 
         const bool first = pressureFirst();
 
+        // The last of several outer iterations goes on as a step of one
+        // where its transport takes a well's capped phase above its cap
+        const bool mayRefill = first || (refillable() && pimple_.finalIter());
+
         for (label refill = 0; ; ++refill)
         {
-            // A fresh start, or a step that solves its pressure first: the
+            const bool pressureBefore = first || refill > 0;
+
+            // A fresh start, or a pass that solves its pressure first: the
             // pressure and the fluxes of the fields as they are, with the
             // models corrected to them (a correction that is not the final
             // one of the step), so that the transport moves the phases with
@@ -141,7 +147,7 @@ void Foam::outerIteration::solveOuterIteration()
             (
                 (
                     !fluid_.fluxesSolved()
-                 || first
+                 || pressureBefore
                  || (wellRegion_ && pimple_.firstIter())
                 )
              && steps_.phaseFractions
@@ -159,14 +165,14 @@ void Foam::outerIteration::solveOuterIteration()
                 // the fractions stay through this pressure as they are, and
                 // with them the saturations at which the wells take their
                 // share of the volume that it makes room for. The energy of
-                // a step that solves its pressure first follows its
+                // a pass that solves its pressure first follows its
                 // transport, with the phase fluxes that moved the phases
                 transportFollows_ = !wellRegion_;
-                solveFlow(!first);
+                solveFlow(!pressureBefore);
                 transportFollows_ = false;
 
                 // The step's own flux, which no later pressure changes
-                if (first)
+                if (pressureBefore)
                 {
                     pimple_.phasesMoveWithFlux();
                 }
@@ -179,7 +185,7 @@ void Foam::outerIteration::solveOuterIteration()
 
             if (steps_.phaseFractions)
             {
-                fluid_.finalTransport() = !first || refill == maxRefills;
+                fluid_.finalTransport() = !mayRefill || refill == maxRefills;
                 fluid_.solve();
                 fluid_.finalTransport() = true;
 
@@ -198,15 +204,17 @@ void Foam::outerIteration::solveOuterIteration()
                 solveSpecies();
             }
 
-            if (!first)
+            if (pressureBefore)
+            {
+                if (pimple_.thermophysics())
+                {
+                    solveEnergy();
+                }
+            }
+            else if (!mayRefill || capExcess() <= refillTolerance)
             {
                 solveFlow(true);
                 break;
-            }
-
-            if (pimple_.thermophysics())
-            {
-                solveEnergy();
             }
 
             if (!restartToFill(refill))
@@ -256,13 +264,26 @@ void Foam::outerIteration::solveOuterIteration()
 }
 
 
+bool Foam::outerIteration::refillable() const
+{
+    return !wellRegion_ && !fluid_.stationaryPhases().empty();
+}
+
+
 bool Foam::outerIteration::pressureFirst() const
 {
-    return
-        !wellRegion_
-     && !fluid_.stationaryPhases().empty()
-     && pimple_.firstIter()
-     && pimple_.finalIter();
+    return refillable() && pimple_.firstIter() && pimple_.finalIter();
+}
+
+
+Foam::scalar Foam::outerIteration::capExcess() const
+{
+    scalar excess = 0;
+    for (const wellConnections& w : fluid_.wellConnectionSets())
+    {
+        excess = max(excess, w.capExcess());
+    }
+    return excess;
 }
 
 
@@ -296,13 +317,9 @@ bool Foam::outerIteration::restartToFill(const label refill)
 
     // The wells' caps: a phase above its cap takes more than the pressure
     // of the last pass gave room for at the shares the transport reached
-    scalar capExcess = 0;
-    for (const wellConnections& w : fluid_.wellConnectionSets())
-    {
-        capExcess = max(capExcess, w.capExcess());
-    }
+    const scalar maxExcess = capExcess();
 
-    if (maxMiss <= refillTolerance && capExcess <= refillTolerance)
+    if (maxMiss <= refillTolerance && maxExcess <= refillTolerance)
     {
         return false;
     }
@@ -311,14 +328,14 @@ bool Foam::outerIteration::restartToFill(const label refill)
     {
         Info<< "Step left after " << maxRefills << " passes again: its"
             << " fractions miss their pores by up to " << maxMiss
-            << ", a well's capped phase is " << capExcess << " of its cap"
+            << ", a well's capped phase is " << maxExcess << " of its cap"
             << " above it" << endl;
         return false;
     }
 
     Info<< "Step solved again from its start: its fractions miss their"
         << " pores by up to " << maxMiss << ", a well's capped phase is "
-        << capExcess << " of its cap above it" << endl;
+        << maxExcess << " of its cap above it" << endl;
 
     for (phaseModel& phase : fluid_.movingPhases())
     {

@@ -27,7 +27,9 @@ Description
     the pressure's linear solver leaves) or maxRefills passes are spent.
     So is a step in which a well takes a phase above its cap: the wells
     give the next pass's pressure their rates at the shares that the
-    transport reached.
+    transport reached. The last of several outer iterations whose
+    transport takes a capped phase above its cap goes on in the same way,
+    solving the pressure before the transport, instead of after it.
     Several outer iterations each solve the transport first and the
     pressure after it.
 
@@ -199,9 +201,17 @@ private:
             return wellRegion_ || pimple_.models();
         }
 
+        //- Whether a step may be solved again from its start: in rock, in
+        //  the reservoir
+        bool refillable() const;
+
         //- Whether this outer iteration solves its pressure before its
-        //  transport: the only one of a step, in rock, of the reservoir
+        //  transport: the only one of a step that may be solved again
         bool pressureFirst() const;
+
+        //- How far the last transport took a well's capped phase above its
+        //  cap, relative to the cap (largest over the wells)
+        scalar capExcess() const;
 
         //- After the transport of a step that solved its pressure first:
         //  whether to solve the step again (pass refill + 1) because its
