@@ -128,7 +128,11 @@ void Foam::outerIteration::solveOuterIteration()
 
         // The last of several outer iterations goes on as a step of one
         // where its transport takes a well's capped phase above its cap
-        const bool mayRefill = first || (refillable() && pimple_.finalIter());
+        const bool mayRefill =
+            (first || pimple_.finalIter())
+         && refillable()
+         && fluid_.movingPhases().size() > 1
+         && !mesh_.moving();
 
         for (label refill = 0; ; ++refill)
         {
@@ -217,7 +221,7 @@ void Foam::outerIteration::solveOuterIteration()
                 break;
             }
 
-            if (!restartToFill(refill))
+            if (!mayRefill || !restartToFill(refill))
             {
                 break;
             }
@@ -289,11 +293,6 @@ Foam::scalar Foam::outerIteration::capExcess() const
 
 bool Foam::outerIteration::restartToFill(const label refill)
 {
-    if (fluid_.movingPhases().size() < 2 || mesh_.moving())
-    {
-        return false;
-    }
-
     // The miss beyond the pressure's own imbalance over the step
     scalarField miss(mag(fluid_.poreFill() - 1));
     if (solveImbalance_.size() == miss.size())

@@ -213,8 +213,9 @@ private:
         //  cap, relative to the cap (largest over the wells)
         scalar capExcess() const;
 
-        //- After the transport of a step that solved its pressure first:
-        //  whether to solve the step again (pass refill + 1) because its
+        //- After the transport of a step that solved its pressure first
+        //  (several moving phases, a mesh that stands still): whether to
+        //  solve the step again (pass refill + 1) because its
         //  fractions miss a cell's pores by more than refillTolerance
         //  beyond what the pressure's linear solver left, or a well takes
         //  a capped phase above its cap by more than refillTolerance of
