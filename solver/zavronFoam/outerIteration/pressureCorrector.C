@@ -179,19 +179,6 @@ void Foam::outerIteration::setPhaseFluxes
     const surfaceScalarField& alphaf
 ) const
 {
-    // Where the phase's velocity is fixed (a wall), its flux is that of the
-    // velocity: the pressure's flux there, which the next pressure takes as
-    // its boundary flux, would let the phase through a closed boundary
-    const volVectorField::Boundary& Ubf = phase.U()().boundaryField();
-    surfaceScalarField::Boundary& phibf = phase.phiRef().boundaryFieldRef();
-    forAll(Ubf, patchi)
-    {
-        if (Ubf[patchi].fixesValue() && !Ubf[patchi].coupled())
-        {
-            phibf[patchi] = Ubf[patchi] & mesh_.Sf().boundaryField()[patchi];
-        }
-    }
-
     phase.alphaPhiRef() = alphaf*phase.phi();
     phase.alphaRhoPhiRef() = fvc::interpolate(phase.rho())*phase.alphaPhi();
 }
