@@ -1853,6 +1853,38 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+// A pressure solved to a loose relative tolerance leaves each cell a volume
+// imbalance that the pressure's own solution accounts for: a step of one
+// outer corrector is not solved again for it (that would only repeat the
+// tolerance's share), and its cells stay within the step's fill check
+TEST(looseTolerance, aStepIsNotSolvedAgainForWhatThePressureSolverLeft)
+{
+    waterflood c(100);
+    c.writeControl
+    (
+        "endTime 4000;\ndeltaT 100;\nwriteControl timeStep;\n"
+        "writeInterval 40;"
+    );
+    c.writeSolution
+    (
+        "fluidStaticInitialisation no;",
+        false,
+        "solver PCG; preconditioner none; tolerance 1e-14; relTol 1e-3;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "Step solved again").empty()) << r.output;
+    EXPECT_TRUE(linesWith(r.output, "Step cut").empty()) << r.output;
+
+    const std::vector<double> water(c.scalars("4000", "alpha.water"));
+    const std::vector<double> oil(c.scalars("4000", "alpha.oil"));
+    for (size_t i = 0; i < water.size(); ++i)
+    {
+        EXPECT_NEAR(water[i] + oil[i], porosity, 1e-3*porosity) << i;
+    }
+}
+
+
 // With a fixed time step a step that does not stand stops the run, naming
 // where and when, and writes nothing of that step
 TEST(outletSurge, withAFixedStepTheRunStopsNamingTheCellAndTheTime)
