@@ -1,9 +1,10 @@
 // Grow the time step by the factor of the time-step control, by at most
 // 1 + 0.1 f and 1.2, and keep it below maxDeltaT. The growth starts from
-// the step the rule gave last (deltaTGrown), not from a step shortened to
-// land on a write time or the end time, so that landing never holds the
-// step back; after a cut it starts from the step that stood. The factor,
-// measured over the step taken, is scaled to that step.
+// the step the rule gave last (the control's deltaTGrown, which a continued
+// run reads back), not from a step shortened to land on a write time or
+// the end time, so that landing never holds the step back; after a cut it
+// starts from the step that stood. The factor, measured over the step
+// taken, is scaled to that step.
 //
 // Steps land exactly on the end time and, with an adjustable run-time
 // write control, on each write time: a step that would pass one is cut to
@@ -11,6 +12,7 @@
 // rest with the next, so that no step is cut to a sliver
 {
     const scalar deltaT0 = runTime.deltaTValue();
+    scalar deltaTGrown = timeStepControl->deltaTGrown();
     const scalar f =
         timeStepControl->timeStepGrowthFactor()*(deltaT0/deltaTGrown);
 
@@ -20,6 +22,7 @@
             min(min(f, 1 + 0.1*f), 1.2)*deltaTGrown,
             maxDeltaT
         );
+    timeStepControl->setDeltaTGrown(deltaTGrown);
 
     scalar deltaT = deltaTGrown;
 

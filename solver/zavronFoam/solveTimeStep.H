@@ -42,7 +42,7 @@
             // The next step grows from the one that stood
             if (cut)
             {
-                deltaTGrown = runTime.deltaTValue();
+                timeStepControl->setDeltaTGrown(runTime.deltaTValue());
             }
             break;
         }

@@ -65,8 +65,12 @@ int main(int argc, char *argv[])
     }
 
     // The step the growth rule gave last, before it was shortened to land
-    // on a write time or the end time: the next step grows from it
-    scalar deltaTGrown = runTime.deltaTValue();
+    // on a write time or the end time: the next step grows from it. A run
+    // continued from a time that this program wrote reads it back
+    if (!(timeStepControl->deltaTGrown() > 0))
+    {
+        timeStepControl->setDeltaTGrown(runTime.deltaTValue());
+    }
 
     #include "createRDeltaTf.H"
     #include "createOuterIteration.H"

@@ -7,7 +7,8 @@ Description
     reservoir, then the well region with decomposeWellRegion); the
     decomposed runs write the serial well data. The well region keeps each
     phase's mass that the reservoir gives it at the reservoir's steps, and
-    a restart continues it. The producer in tubing mode produces the oil at
+    a restart continues it: a run continued from a time it wrote takes
+    the steps, fields and data rows of the uninterrupted run. The producer in tubing mode produces the oil at
     the tubing table's rate limit; the injector of its region's water
     injects no oil.
 
@@ -411,6 +412,192 @@ TEST(wellRegionTutorial, restartContinuesTheRegionAsTheRunWithoutStop)
         }
     }
 }
+
+
+//- A tutorial continued from a time whose step was shortened to land on
+//  it, with its data file of rows per step: the uninterrupted run's and
+//  the continued run's
+struct continuedTutorial
+{
+    const char* name;
+    const char* dataFile;
+    const char* continuedDataFile;
+    //- Fields compared, besides the reservoir's fractions and pressure
+    std::vector<std::string> regionFields;
+};
+
+class continuedRun : public ::testing::TestWithParam<continuedTutorial> {};
+
+
+// Each tutorial run to 10 days, writing at 5, and again from its fields of
+// day 5: the step that landed on day 5 was shorter than the one that the
+// growth rule gave, and the continued run grows from the latter, as the
+// uninterrupted run does
+TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
+{
+    const continuedTutorial& t = GetParam();
+    const double written = 432000, end = 864000;
+
+    foamTestCase c;
+    runTutorial
+    (
+        c, t.name, "",
+        "sed -i 's/^endTime .*/endTime 864000;/;"
+        " s/^writePrecision .*/writePrecision 17;/' system/controlDict"
+    );
+
+    // The times of the steps of a log
+    const auto times = [&c](const std::string& log)
+    {
+        std::vector<double> ts;
+        std::istringstream is(c.read(log));
+        for (std::string line; std::getline(is, line); )
+        {
+            if (line.rfind("Time = ", 0) == 0)
+            {
+                ts.push_back(std::stod(line.substr(7)));
+            }
+        }
+        return ts;
+    };
+
+    const std::vector<double> whole(times("log.zavronFoam"));
+    const auto at = std::find(whole.begin(), whole.end(), written);
+    ASSERT_NE(at, whole.end());
+    ASSERT_GT(at - whole.begin(), 1);
+    ASSERT_NE(at + 1, whole.end());
+
+    // The step that landed was cut short of the one after it
+    EXPECT_LT(*at - *(at - 1), *(at + 1) - *at);
+
+    const std::vector<std::string> fields
+    {
+        "alpha.water", "alpha.oil", "p_rgh"
+    };
+    std::vector<std::string> compared(fields);
+    compared.insert(compared.end(), t.regionFields.begin(), t.regionFields.end());
+
+    std::vector<std::vector<double>> expected;
+    for (const std::string& f : compared)
+    {
+        expected.push_back(internalScalars(c.read("864000/" + f), 0, f));
+    }
+    const std::vector<std::vector<double>> wholeRows
+    (
+        dataRows(c.read(t.dataFile))
+    );
+
+    const runResult r = c.run
+    (
+        "rm -r 864000 && zavronFoam > log.continued 2>&1"
+    );
+    ASSERT_EQ(r.status, 0) << c.read("log.continued");
+
+    // The same steps
+    const std::vector<double> continued(times("log.continued"));
+    const std::vector<double> rest(at + 1, whole.end());
+    ASSERT_EQ(continued.size(), rest.size());
+    for (size_t i = 0; i < rest.size(); ++i)
+    {
+        EXPECT_EQ(continued[i], rest[i]) << i;
+    }
+    EXPECT_EQ(rest.back(), end);
+
+    // The same fields
+    for (size_t fieldi = 0; fieldi < compared.size(); ++fieldi)
+    {
+        SCOPED_TRACE(compared[fieldi]);
+        const std::vector<double> values
+        (
+            internalScalars
+            (
+                c.read("864000/" + compared[fieldi]), 0, compared[fieldi]
+            )
+        );
+        const std::vector<double>& e = expected[fieldi];
+        ASSERT_EQ(values.size(), e.size());
+        double scale = 0;
+        for (const double v : e)
+        {
+            scale = std::max(scale, std::abs(v));
+        }
+        for (size_t i = 0; i < e.size(); ++i)
+        {
+            EXPECT_NEAR(values[i], e[i], 1e-10*scale) << i;
+        }
+    }
+
+    // The same rows after the continued time, at the same times
+    std::vector<std::vector<double>> after;
+    for (const auto& row : wholeRows)
+    {
+        if (row[0] > written)
+        {
+            after.push_back(row);
+        }
+    }
+    std::vector<std::vector<double>> rows;
+    for (const auto& row : dataRows(c.read(t.continuedDataFile)))
+    {
+        if (row[0] > written)
+        {
+            rows.push_back(row);
+        }
+    }
+    ASSERT_EQ(rows.size(), after.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        ASSERT_EQ(rows[i].size(), after[i].size());
+        EXPECT_EQ(rows[i][0], after[i][0]);
+        for (size_t col = 1; col < rows[i].size(); ++col)
+        {
+            EXPECT_NEAR
+            (
+                rows[i][col], after[i][col], 1e-8*std::abs(after[i][col])
+            )   << after[i][0] << " " << col;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    tutorials, continuedRun,
+    ::testing::Values
+    (
+        continuedTutorial
+        {
+            "waterOilBox",
+            "postProcessing/pressureRange/0/fieldMinMax.dat",
+            "postProcessing/pressureRange/432000/fieldMinMax.dat",
+            {}
+        },
+        continuedTutorial
+        {
+            "waterOilBhpProd",
+            "postProcessing/wellRates/0/volFieldValue.dat",
+            "postProcessing/wellRates/432000/volFieldValue.dat",
+            {}
+        },
+        continuedTutorial
+        {
+            "waterOilWellRegion",
+            "postProcessing/producer/Mdots.dat",
+            "postProcessing/producer/Mdots_432000.dat",
+            {"well/alpha.water", "well/p_rgh"}
+        },
+        continuedTutorial
+        {
+            "waterOilTubing",
+            "postProcessing/producer/Mdots.dat",
+            "postProcessing/producer/Mdots_432000.dat",
+            {"well/alpha.water", "well/p_rgh"}
+        }
+    ),
+    [](const ::testing::TestParamInfo<continuedTutorial>& i)
+    {
+        return std::string(i.param.name);
+    }
+);
 
 
 //- A tutorial with its data files, the decomposition of the reservoir

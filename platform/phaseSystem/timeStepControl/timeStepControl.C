@@ -7,6 +7,7 @@
 #include "phaseSystem.H"
 #include "fvcSurfaceIntegrate.H"
 #include "OStringStream.H"
+#include "IOdictionary.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -20,7 +21,7 @@ const Foam::scalar Foam::timeStepControl::fillTolerance = 1e-3;
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
-void Foam::timeStepControl::read()
+void Foam::timeStepControl::readLimits()
 {
     const dictionary& dict =
         fluid_.optionalSubDict("timeStepControl");
@@ -38,6 +39,40 @@ void Foam::timeStepControl::read()
 }
 
 
+void Foam::timeStepControl::readState()
+{
+    // A file of the same name read apart from this object, which is the
+    // one registered under it
+    IOobject io
+    (
+        name(),
+        runTime_.timeName(),
+        "uniform",
+        fluid_.mesh(),
+        IOobject::MUST_READ,
+        IOobject::NO_WRITE,
+        false
+    );
+
+    if (!io.typeHeaderOk<IOdictionary>(true))
+    {
+        return;
+    }
+
+    const IOdictionary state(io);
+    deltaTGrown_ = state.get<scalar>("deltaTGrown");
+    restartSaturationChange_ = state.get<scalar>("saturationChange");
+
+    if (!(deltaTGrown_ > 0) || !(restartSaturationChange_ >= 0))
+    {
+        FatalIOErrorInFunction(state)
+            << "deltaTGrown = " << deltaTGrown_ << " must be positive and"
+            << " saturationChange = " << restartSaturationChange_
+            << " not negative" << exit(FatalIOError);
+    }
+}
+
+
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
 Foam::timeStepControl::timeStepControl
@@ -46,12 +81,27 @@ Foam::timeStepControl::timeStepControl
     const phaseSystem& fluid
 )
 :
+    regIOobject
+    (
+        IOobject
+        (
+            "timeStepControl",
+            runTime.timeName(),
+            "uniform",
+            fluid.mesh(),
+            IOobject::NO_READ,
+            IOobject::AUTO_WRITE
+        )
+    ),
     runTime_(runTime),
     fluid_(fluid),
+    deltaTGrown_(0),
+    restartSaturationChange_(-1),
     maxDeltaAlpha_(0.05),
     maxCo_(1)
 {
-    read();
+    readLimits();
+    readState();
 }
 
 
@@ -122,11 +172,18 @@ Foam::scalar Foam::timeStepControl::CourantNumber() const
 Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
 {
     // The limits may be edited during the run
-    read();
+    readLimits();
 
     scalar factor = GREAT;
 
-    const scalar dS = maxSaturationChange();
+    // The first step of a continued run: its fractions have no old time
+    scalar dS = restartSaturationChange_;
+    if (dS < 0)
+    {
+        dS = maxSaturationChange();
+    }
+    restartSaturationChange_ = -1;
+
     if (dS > SMALL)
     {
         factor = min(factor, maxDeltaAlpha_/dS);
@@ -210,6 +267,20 @@ bool Foam::timeStepControl::stepStands
     }
     why = os.str();
     return false;
+}
+
+
+bool Foam::timeStepControl::writeData(Ostream& os) const
+{
+    // Every digit: the continued run grows its steps from these
+    const std::streamsize precision = os.precision(17);
+
+    os.writeEntry("deltaTGrown", deltaTGrown_);
+    os.writeEntry("saturationChange", maxSaturationChange());
+
+    os.precision(precision);
+
+    return os.good();
 }
 
 

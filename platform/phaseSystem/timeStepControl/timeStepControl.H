@@ -30,6 +30,14 @@ Description
     gives back the volume of a cell that falls short, so only a cell that
     holds too much fails the step.
 
+    The control carries over a restart what the growth of the next step
+    takes from the steps before it: the step that the growth rule gave last
+    (before it was shortened to land on a write time or the end time) and
+    the largest saturation change of the last step. Both are written with
+    the fields, to <time>/uniform/timeStepControl, and read back by a run
+    continued from that time, so that it takes the steps of the
+    uninterrupted run (the fractions it reads carry no old time).
+
 Usage
     Optional sub-dictionary of constant/phaseProperties:
     \verbatim
@@ -49,6 +57,7 @@ SourceFiles
 #define timeStepControl_H
 
 #include "Time.H"
+#include "regIOobject.H"
 #include "autoPtr.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
@@ -63,6 +72,8 @@ class phaseSystem;
 \*---------------------------------------------------------------------------*/
 
 class timeStepControl
+:
+    public regIOobject
 {
     // Private Data
 
@@ -71,6 +82,14 @@ class timeStepControl
 
         //- The phase system
         const phaseSystem& fluid_;
+
+        //- The step that the growth rule gave last, from which the next
+        //  step grows (not yet set: 0)
+        scalar deltaTGrown_;
+
+        //- Largest saturation change of the step before a continued run's
+        //  first, as written by the run it continues (none: negative)
+        scalar restartSaturationChange_;
 
         //- Largest allowed saturation change per step
         scalar maxDeltaAlpha_;
@@ -82,7 +101,11 @@ class timeStepControl
     // Private Member Functions
 
         //- Read the limits
-        void read();
+        void readLimits();
+
+        //- Read the state written with the fields of the start time, if
+        //  any
+        void readState();
 
 
 public:
@@ -138,6 +161,19 @@ public:
         //- Largest saturation change of a moving phase in the last step
         scalar maxSaturationChange() const;
 
+        //- The step that the growth rule gave last, before it was shortened
+        //  to land on a write time or the end time; 0 before the first
+        scalar deltaTGrown() const
+        {
+            return deltaTGrown_;
+        }
+
+        //- Set the step from which the next step grows
+        void setDeltaTGrown(const scalar deltaT)
+        {
+            deltaTGrown_ = deltaT;
+        }
+
         //- Largest porous Courant number at the current time step
         scalar CourantNumber() const;
 
@@ -150,6 +186,20 @@ public:
         //  switched off), which would give back the volume that the step
         //  leaves short of the pores, only an overfilled cell fails it
         bool stepStands(string& why, const bool pressureSolved = true) const;
+
+
+        // Write
+
+            //- The state is written as a dictionary
+            virtual const word& type() const
+            {
+                return dictionary::typeName;
+            }
+
+            //- The state a continued run reads: the grown step and the
+            //  largest saturation change of the last step, at full
+            //  precision
+            virtual bool writeData(Ostream& os) const;
 };
 
 
