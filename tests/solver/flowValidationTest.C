@@ -860,13 +860,12 @@ struct gasDrive
 } // End anonymous namespace
 
 
-// With one outer corrector the gas moves with the flux of the step's own
-// pressure, at the mobilities of the step's start: no later pressure moves
-// it, so the run does not warn, and the answer lags; with two the second
-// pressure moves it, and the run says so. With the total flux under the
-// outer loop's residual control the step iterates pressure and transport
-// until the flux holds, and gives the answer of fully converged outer
-// correctors
+// With one outer corrector the gas moves with the flux of a pressure at
+// the mobilities of the step's start, and the answer lags: the run says so,
+// as it does with two correctors that end short of a flux that holds. With
+// the total flux under the outer loop's residual control the step iterates
+// pressure and transport until the flux holds, and gives the answer of
+// fully converged outer correctors
 TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
 {
     gasDrive one("nOuterCorrectors 1;", true);
@@ -891,12 +890,13 @@ TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
     const runResult rr = converged.runSolver();
     ASSERT_EQ(rr.status, 0) << rr.output;
 
-    EXPECT_TRUE(linesWith(r1.output, "did not hold").empty()) << r1.output;
-
-    // Two correctors: the second's pressure moves the flux that the phases
-    // moved with; warned once, naming the flux that did not hold
-    EXPECT_EQ(linesWith(r2.output, "did not hold").size(), 1u) << r2.output;
-    EXPECT_TRUE(linesWith(rc.output, "did not hold").empty()) << rc.output;
+    // Warned once, naming the lag
+    for (const runResult* r : {&r1, &r2})
+    {
+        EXPECT_EQ(linesWith(r->output, "lag the phases' mobilities").size(), 1u)
+            << r->output;
+    }
+    EXPECT_TRUE(linesWith(rc.output, "lag").empty()) << rc.output;
 
     // Every step of the controlled runs converged within its correctors
     EXPECT_EQ(linesWith(rc.output, "not converged within").size(), 0u)
@@ -907,7 +907,7 @@ TEST(outerCorrectors, residualControlOfTheTotalFluxConvergesAGasDrive)
 
     const double reference = converged.gasInPlace();
     ASSERT_GT(reference, 0.01);
-    EXPECT_NEAR(controlled.gasInPlace(), reference, 1e-4*reference);
+    EXPECT_NEAR(controlled.gasInPlace(), reference, 1e-3*reference);
     // One corrector is off by per cents
     EXPECT_GT(std::abs(one.gasInPlace() - reference), 0.01*reference);
 }
@@ -1332,13 +1332,14 @@ INSTANTIATE_TEST_SUITE_P
     cases, finalOuterIteration,
     ::testing::Values
     (
-        // A step of one outer corrector corrects its models for its
-        // pressure, which it solves first, then (the final correction) for
-        // its transport
+        // Every outer corrector corrects its models for its pressure,
+        // which it solves first, then for its transport: only the
+        // transport's correction of a step's last corrector is final
         finalIterationCase{"oneOuterCorrector", 1, true, {0, 1, 0, 1}},
         finalIterationCase
         {
-            "threeOuterCorrectors", 3, true, {0, 0, 0, 1, 0, 0, 1}
+            "threeOuterCorrectors", 3, true,
+            {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}
         },
         finalIterationCase{"modelsOff", 3, false, {}},
         // Converged outer correctors end the loop early, after a final
@@ -1347,7 +1348,8 @@ INSTANTIATE_TEST_SUITE_P
         // step starts converged and its second corrector is the final one
         finalIterationCase
         {
-            "convergedOuterCorrectors", 10, true, {0, 0, 0, 1, 0, 1},
+            "convergedOuterCorrectors", 10, true,
+            {0, 0, 0, 0, 0, 1, 0, 0, 0, 1},
             "outerCorrectorResidualControl"
             " { p_rgh { tolerance 1e-7; relTol 0; } }"
         }

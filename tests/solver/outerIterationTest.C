@@ -212,14 +212,11 @@ TEST_P(outerIterationSwitches, correctModelsAndSolveAsSwitched)
     }
     ASSERT_EQ(nOuter, 3*nSteps);
 
-    // With the flow solved, the first outer iteration of the fresh start
-    // also corrects the models and solves the pressure of the start fields
-    // before the transport
-    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*(nOuter + s.flow));
+    EXPECT_EQ(fv::countingModel::nCorrect, s.corrections*nOuter);
     EXPECT_EQ
     (
         fv::countingModel::nMomentumSources,
-        s.momentumSources*(nOuter + s.flow)
+        s.momentumSources*nOuter
     );
 
     // With the flow solved, Darcy's flux k A dp/(mu L) through the core
@@ -243,8 +240,11 @@ INSTANTIATE_TEST_SUITE_P
     cases, outerIterationSwitches,
     ::testing::Values
     (
-        switches{"flowAndModels", true, true, false, 1, 1},
-        switches{"flowAndModelsFaceForm", true, true, true, 1, 1},
+        // With the flow solved in rock every outer iteration corrects the
+        // models for its pressure, which it solves first, and again for its
+        // transport
+        switches{"flowAndModels", true, true, false, 2, 1},
+        switches{"flowAndModelsFaceForm", true, true, true, 2, 1},
         switches{"modelsOff", true, false, false, 0, 1},
         switches{"flowOff", false, true, false, 1, 0},
         switches{"flowAndModelsOff", false, false, false, 0, 0}

@@ -217,6 +217,7 @@ void Foam::pimpleFlowControl::checkPhiChange()
     if
     (
         warnedPhiChange_
+     || !checkHeldFlux_
      || phiChange_ < 0
      || time.timeIndex() <= time.startTimeIndex() + 1
      || (!fd && mesh_.name() != polyMesh::defaultRegion)
@@ -225,7 +226,7 @@ void Foam::pimpleFlowControl::checkPhiChange()
         return;
     }
 
-    const scalar tolerance = fd ? fd->absTol : defaultFluxTolerance;
+    const scalar tolerance = fluxTolerance();
 
     if (phiChange_ > tolerance)
     {
@@ -404,7 +405,8 @@ Foam::pimpleFlowControl::pimpleFlowControl
     moveMeshOuterCorrectors_(false),
     firstPhiChange_(-1),
     phiChange_(-1),
-    warnedPhiChange_(false)
+    warnedPhiChange_(false),
+    checkHeldFlux_(true)
 {
     read();
 
@@ -452,12 +454,10 @@ const Foam::dictionary Foam::pimpleFlowControl::dict() const
 }
 
 
-void Foam::pimpleFlowControl::phasesMoveWithFlux()
+Foam::scalar Foam::pimpleFlowControl::fluxTolerance() const
 {
-    if (phiStart_.valid() && mesh_.foundObject<surfaceScalarField>("phi"))
-    {
-        phiStart_() = mesh_.lookupObject<surfaceScalarField>("phi");
-    }
+    const fieldData* fd = findControl(corrResidualControl_, "phi");
+    return fd ? fd->absTol : defaultFluxTolerance;
 }
 
 

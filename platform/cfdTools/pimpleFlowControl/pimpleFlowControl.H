@@ -33,7 +33,9 @@ Description
       outer loop did not converge and whose last corrector moved it by more
       than the "phi" tolerance (without a "phi" entry, by more than
       defaultFluxTolerance) is warned of, once per run, on the reservoir
-      mesh (a well region warns only with an entry of its own).
+      mesh (a well region warns only with an entry of its own), unless the
+      outer iteration checks the lag of its phases itself
+      (checkHeldFlux(false)).
 
     - "residualControl": one tolerance per field name or regular
       expression. The run ends, writing the fields, at the first time step
@@ -114,6 +116,11 @@ class pimpleFlowControl
 
         //- Whether the run has warned of a flux that did not hold
         bool warnedPhiChange_;
+
+        //- Whether to warn of a flux that did not hold (not where the
+        //  outer iteration solves its pressure before its transport, and
+        //  checks the lag of its mobilities itself)
+        bool checkHeldFlux_;
 
 
     // Private Member Functions
@@ -233,9 +240,21 @@ public:
             return converged_ || corr_ >= nCorrPIMPLE_;
         }
 
-        //- The phases of the current corrector move with the total flux
-        //  as it is now: its change over the corrector counts from here
-        void phasesMoveWithFlux();
+        //- Whether the outer correctors of the time step have converged
+        bool converged() const
+        {
+            return converged_;
+        }
+
+        //- The tolerance of the total flux: that of the "phi" entry of
+        //  "outerCorrectorResidualControl", else defaultFluxTolerance
+        scalar fluxTolerance() const;
+
+        //- Whether to warn of a flux that did not hold
+        void checkHeldFlux(const bool check)
+        {
+            checkHeldFlux_ = check;
+        }
 
         //- Outer corrector loop: whether another corrector follows
         virtual bool loop();

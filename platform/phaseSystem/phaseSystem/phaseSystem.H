@@ -122,6 +122,7 @@ Usage
 
 SourceFiles
     phaseSystem.C
+    phaseSystemMobility.C
     phaseSystemTemplates.C
 
 \*---------------------------------------------------------------------------*/
@@ -632,6 +633,22 @@ public:
             //- The connections of the wells to the phases, in the mesh's
             //  registry, in the order of their names
             UPtrList<wellConnections> wellConnectionSets() const;
+
+            //- The Darcy conductance of the pore fluid on the faces: the
+            //  moving phases' mobilities times the face permeability,
+            //  summed over the phases and the rock phases, each phase's
+            //  mobility upstream of its flux as the pressure equation takes
+            //  it, at the fractions as they are (needs rock)
+            tmp<surfaceScalarField> totalConductance() const;
+
+            //- The mobility of the pore fluid at each connection of a well:
+            //  sum over the moving phases of the connection's factor times
+            //  sum over the rock phases of the well index times kr/mu, at
+            //  the fractions as they are [m3/(Pa s)]
+            tmp<scalarField> connectionMobility
+            (
+                const wellConnections& connections
+            ) const;
 
 
         // Mixture properties

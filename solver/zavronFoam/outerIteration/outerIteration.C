@@ -8,6 +8,7 @@
 #include "dynamicMeshTools.H"
 #include "inputRange.H"
 #include "byDt.H"
+#include "OStringStream.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -44,12 +45,17 @@ Foam::outerIteration::outerIteration
     wellRegion_(false),
     steps_{true, true},
     transportFollows_(false),
+    warnedLag_(false),
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
     checkMeshCourantNo_(false),
     solvedSweptVolumes_()
 {
     read();
+
+    // Its outer iterations solve the pressure first: the lag of the
+    // mobilities is checked here, not by the change of the flux
+    pimple_.checkHeldFlux(!pressureFirst());
 
     // A continued run of a moving mesh: its total flux was solved with the
     // mesh flux read with it
@@ -83,6 +89,7 @@ Foam::outerIteration::outerIteration
     wellRegion_(true),
     steps_(steps),
     transportFollows_(false),
+    warnedLag_(false),
     nEnergyCorrectors_(1),
     correctPhi_(false),
     checkMeshCourantNo_(false),
@@ -124,20 +131,34 @@ void Foam::outerIteration::solveOuterIteration()
             moveMesh();
         }
 
+        // In rock every outer iteration solves its pressure before its
+        // transport (sequential implicit): the pressure at the mobilities,
+        // densities and well shares of the latest iterate, with the
+        // volume balance of the step start's masses, then the transport
+        // from the step's start with that pressure's fluxes. The last one
+        // goes on while its fractions miss their pores or a well takes a
+        // capped phase above its cap
         const bool first = pressureFirst();
-
-        // The last of several outer iterations goes on as a step of one
-        // where its transport takes a well's capped phase above its cap
         const bool mayRefill =
-            (first || pimple_.finalIter())
-         && refillable()
+            first
+         && pimple_.finalIter()
          && fluid_.movingPhases().size() > 1
          && !mesh_.moving();
 
+        // The fractions whose mobilities and well shares this outer
+        // iteration's pressure takes: those of the last one's transport
+        if (mayRefill)
+        {
+            iterateFractions_.setSize(fluid_.movingPhases().size());
+            forAll(fluid_.movingPhases(), movingi)
+            {
+                iterateFractions_[movingi] =
+                    fluid_.movingPhases()[movingi].primitiveField();
+            }
+        }
+
         for (label refill = 0; ; ++refill)
         {
-            const bool pressureBefore = first || refill > 0;
-
             // A fresh start, or a pass that solves its pressure first: the
             // pressure and the fluxes of the fields as they are, with the
             // models corrected to them (a correction that is not the final
@@ -151,7 +172,7 @@ void Foam::outerIteration::solveOuterIteration()
             (
                 (
                     !fluid_.fluxesSolved()
-                 || pressureBefore
+                 || first
                  || (wellRegion_ && pimple_.firstIter())
                 )
              && steps_.phaseFractions
@@ -172,14 +193,8 @@ void Foam::outerIteration::solveOuterIteration()
                 // a pass that solves its pressure first follows its
                 // transport, with the phase fluxes that moved the phases
                 transportFollows_ = !wellRegion_;
-                solveFlow(!pressureBefore);
+                solveFlow(!first);
                 transportFollows_ = false;
-
-                // The step's own flux, which no later pressure changes
-                if (pressureBefore)
-                {
-                    pimple_.phasesMoveWithFlux();
-                }
             }
 
             if (correctModels())
@@ -189,7 +204,9 @@ void Foam::outerIteration::solveOuterIteration()
 
             if (steps_.phaseFractions)
             {
-                fluid_.finalTransport() = !mayRefill || refill == maxRefills;
+                fluid_.finalTransport() =
+                    pimple_.finalIter()
+                 && (!mayRefill || refill == maxRefills);
                 fluid_.solve();
                 fluid_.finalTransport() = true;
 
@@ -208,14 +225,14 @@ void Foam::outerIteration::solveOuterIteration()
                 solveSpecies();
             }
 
-            if (pressureBefore)
+            if (first)
             {
                 if (pimple_.thermophysics())
                 {
                     solveEnergy();
                 }
             }
-            else if (!mayRefill || capExcess() <= refillTolerance)
+            else
             {
                 solveFlow(true);
                 break;
@@ -225,6 +242,11 @@ void Foam::outerIteration::solveOuterIteration()
             {
                 break;
             }
+        }
+
+        if (mayRefill)
+        {
+            warnOfLag();
         }
 
         if (!wellRegion_ && pimple_.turbCorr())
@@ -268,15 +290,9 @@ void Foam::outerIteration::solveOuterIteration()
 }
 
 
-bool Foam::outerIteration::refillable() const
-{
-    return !wellRegion_ && !fluid_.stationaryPhases().empty();
-}
-
-
 bool Foam::outerIteration::pressureFirst() const
 {
-    return refillable() && pimple_.firstIter() && pimple_.finalIter();
+    return !wellRegion_ && !fluid_.stationaryPhases().empty();
 }
 
 
@@ -336,14 +352,107 @@ bool Foam::outerIteration::restartToFill(const label refill)
         << " pores by up to " << maxMiss << ", a well's capped phase is "
         << maxExcess << " of its cap above it" << endl;
 
-    for (phaseModel& phase : fluid_.movingPhases())
+    forAll(fluid_.movingPhases(), movingi)
     {
-        volScalarField& alpha = phase;
-        alpha.primitiveFieldRef() = alpha.oldTime().primitiveField();
+        volScalarField& alpha = fluid_.movingPhases()[movingi];
+        alpha.primitiveFieldRef() = iterateFractions_[movingi];
         alpha.correctBoundaryConditions();
     }
 
     return true;
+}
+
+
+void Foam::outerIteration::warnOfLag()
+{
+    if (warnedLag_ || pimple_.converged())
+    {
+        return;
+    }
+
+    // The conductances and the wells' mobilities of the end of the step,
+    // and of the fractions the last pressure took, with the same upwind
+    // directions
+    const UPtrList<wellConnections> wells(fluid_.wellConnectionSets());
+
+    const tmp<surfaceScalarField> tLambda(fluid_.totalConductance());
+    List<scalarField> L(wells.size());
+    forAll(wells, welli)
+    {
+        L[welli] = fluid_.connectionMobility(wells[welli]);
+    }
+
+    List<scalarField> end(fluid_.movingPhases().size());
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        volScalarField& alpha = fluid_.movingPhases()[movingi];
+        end[movingi] = alpha.primitiveField();
+        alpha.primitiveFieldRef() = iterateFractions_[movingi];
+        alpha.correctBoundaryConditions();
+    }
+
+    const tmp<surfaceScalarField> tLambda0(fluid_.totalConductance());
+    List<scalarField> L0(wells.size());
+    forAll(wells, welli)
+    {
+        L0[welli] = fluid_.connectionMobility(wells[welli]);
+    }
+
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        volScalarField& alpha = fluid_.movingPhases()[movingi];
+        alpha.primitiveFieldRef() = end[movingi];
+        alpha.correctBoundaryConditions();
+    }
+
+    // The total flux at the new conductances, the pressure held
+    const surfaceScalarField& phi = fluid_.phi();
+    const scalar fluxLag =
+        gMax(mag(phi*(tLambda() - tLambda0())/tLambda0())())
+       /max(gMax(mag(phi)()), VSMALL);
+
+    // Each well's rate, the drives held
+    scalar wellLag = 0;
+    word wellName;
+    forAll(wells, welli)
+    {
+        const scalarField& Q = wells[welli].volumeRates();
+        const scalar change = returnReduce
+        (
+            sum(mag(Q*(L[welli] - L0[welli]))/max(L0[welli], VSMALL)),
+            sumOp<scalar>()
+        );
+        const scalar rate = returnReduce(sum(mag(Q)), sumOp<scalar>());
+        if (rate > 0 && change/rate > wellLag)
+        {
+            wellLag = change/rate;
+            wellName = wells[welli].group();
+        }
+    }
+
+    const scalar tolerance = pimple_.fluxTolerance();
+    if (fluxLag <= tolerance && wellLag <= tolerance)
+    {
+        return;
+    }
+
+    warnedLag_ = true;
+
+    OStringStream os;
+    os  << "The mobilities at the end of the time step to "
+        << mesh_.time().timeName() << " would move the total flux by "
+        << fluxLag << " of its largest value";
+    if (wellName.size())
+    {
+        os  << " and the rate of the well " << wellName << " by " << wellLag;
+    }
+    WarningInFunction
+        << os.str().c_str() << ", more than " << tolerance
+        << ": the step's outer iterations lag the phases' mobilities. Outer"
+        << " correctors iterated until the flux holds (nOuterCorrectors with"
+        << " an entry phi { tolerance ...; relTol 0; } in"
+        << " PIMPLE.outerCorrectorResidualControl) follow them (warned once"
+        << " per run)" << endl;
 }
 
 

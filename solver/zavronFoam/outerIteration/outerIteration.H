@@ -15,23 +15,27 @@ Description
     on the reservoir mesh of the solver and, in its face form, on any other
     mesh with its own phase system, controls and fields.
 
-    A step of one outer iteration in rock solves its pressure before its
-    transport, so that the phases move with the fluxes of the step's own
-    pressure and take its compression in the same step. Where the fluxes
-    that the transport shares among the phases expand or compress them
-    otherwise than the pressure took from the last phase fluxes (a gas
-    whose share at a well changes), the fractions miss their pores; the
-    step is then solved again from the fractions of its start, the
-    pressure taking the phase fluxes and densities of the last pass, until
-    every cell is filled to refillTolerance (beyond what the tolerance of
-    the pressure's linear solver leaves) or maxRefills passes are spent.
-    So is a step in which a well takes a phase above its cap: the wells
-    give the next pass's pressure their rates at the shares that the
-    transport reached. The last of several outer iterations whose
-    transport takes a capped phase above its cap goes on in the same way,
-    solving the pressure before the transport, instead of after it.
-    Several outer iterations each solve the transport first and the
-    pressure after it.
+    In rock every outer iteration solves its pressure before its transport
+    (sequential implicit): the pressure at the mobilities, densities and
+    well shares of the fractions that the last outer iteration left (the
+    step start's in the first), with the volume balance of the masses of
+    the step's start, then the transport from the step's start with that
+    pressure's fluxes. Outer iterations repeated until the total flux holds
+    (the "phi" entry of outerCorrectorResidualControl) converge the
+    mobilities. The last outer iteration of a step goes on while its
+    fractions miss their pores by more than refillTolerance (beyond what
+    the tolerance of the pressure's linear solver leaves) or a well takes
+    a capped phase above its cap: it is solved again from the step's start
+    at the same mobilities, the pressure taking the phase fluxes and
+    densities of the last pass (the expansion of a gas whose share at a
+    well changes) and the wells their rates at the shares that the
+    transport reached, at most maxRefills times. A step whose outer loop
+    ends short of convergence warns, once per run, where the mobilities of
+    its end would move the total flux, or a well's rate, by more than the
+    flux tolerance.
+
+    Without rock (a pipe, a well region) an outer iteration solves the
+    transport first and the pressure after it.
 
     On a mesh that moves, the rock moves with it: the phase fluxes and
     velocities are those relative to the rock, so to the mesh, and the
@@ -175,6 +179,15 @@ private:
             bool checkMeshCourantNo_;
 
 
+        //- The fractions of the moving phases as the last outer iteration
+        //  of a step began, whose mobilities and well shares its pressure
+        //  takes in every pass
+        List<scalarField> iterateFractions_;
+
+        //- Whether the run has warned that its outer iterations lag the
+        //  mobilities
+        bool warnedLag_;
+
         //- Volume per time that the mesh motion swept out of each cell
         //  when the total flux was last solved (empty: the mesh stood
         //  still), the pores' share of which the flux carries
@@ -201,26 +214,29 @@ private:
             return wellRegion_ || pimple_.models();
         }
 
-        //- Whether a step may be solved again from its start: in rock, in
-        //  the reservoir
-        bool refillable() const;
-
-        //- Whether this outer iteration solves its pressure before its
-        //  transport: the only one of a step that may be solved again
+        //- Whether the outer iterations solve their pressure before their
+        //  transport: in rock, in the reservoir
         bool pressureFirst() const;
 
         //- How far the last transport took a well's capped phase above its
         //  cap, relative to the cap (largest over the wells)
         scalar capExcess() const;
 
-        //- After the transport of a step that solved its pressure first
-        //  (several moving phases, a mesh that stands still): whether to
-        //  solve the step again (pass refill + 1) because its
-        //  fractions miss a cell's pores by more than refillTolerance
-        //  beyond what the pressure's linear solver left, or a well takes
-        //  a capped phase above its cap by more than refillTolerance of
-        //  it; if so, the fractions are set back to the step's start
+        //- After the transport of a step's last outer iteration (several
+        //  moving phases, a mesh that stands still): whether to solve it
+        //  again (pass refill + 1) because its fractions miss a cell's
+        //  pores by more than refillTolerance beyond what the pressure's
+        //  linear solver left, or a well takes a capped phase above its cap
+        //  by more than refillTolerance of it; if so, the fractions are set
+        //  back to those the outer iteration began with, whose mobilities
+        //  the pressure takes again
         bool restartToFill(const label refill);
+
+        //- After the last transport of a step whose outer loop has not
+        //  converged: warn, once per run, when the mobilities of the end of
+        //  the step would move the total flux, or a well's rate, by more
+        //  than the flux tolerance from what the last pressure took
+        void warnOfLag();
 
         //- Mesh update of the first (or every) outer iteration
         void moveMesh();
