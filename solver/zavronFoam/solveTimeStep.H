@@ -1,6 +1,8 @@
 // Advance the time and run the outer iterations of the step. A step that
 // does not stand (its transport did not converge, or it overfills a cell's
-// pores) is repeated from its start with half the time step, at most
+// pores) is repeated from its start with half the time step, one that
+// changed a saturation by far more than the time-step control's target
+// with the target over the change, at most
 // maxStepCuts times, every field of every mesh set back to its value at
 // the start of the step; with a fixed time step, or local time stepping,
 // the run stops instead, naming the cell and the time
@@ -36,8 +38,19 @@
             }
         }
 
+        // A step that changed a saturation by far more than the control's
+        // target is repeated shorter, by the target over the change
         string why;
-        if (timeStepControl->stepStands(why, pimple.flow()))
+        scalar cutFactor = 0.5;
+        if
+        (
+            timeStepControl->stepStands(why, pimple.flow())
+         && (
+                !adjustTimeStep
+             || LTS
+             || timeStepControl->changeStands(why, cutFactor)
+            )
+        )
         {
             // The next step grows from the one that stood
             if (cut)
@@ -78,9 +91,9 @@
 
         // The fields first, while the time is that of the failed attempt
         // (their old times stay those of the step's start); the step is
-        // halved as it is, without fitting it to the write times
+        // shortened as it is, without fitting it to the write times
         startFields.restore();
-        const scalar deltaT = 0.5*runTime.deltaTValue();
+        const scalar deltaT = cutFactor*runTime.deltaTValue();
         static_cast<TimeState&>(runTime) = stepStart;
         runTime.setDeltaT(deltaT, false);
 

@@ -18,6 +18,10 @@ namespace Foam
 
 const Foam::scalar Foam::timeStepControl::fillTolerance = 1e-3;
 
+const Foam::scalar Foam::timeStepControl::maxChangeRatio = 2;
+
+const Foam::scalar Foam::timeStepControl::defaultMaxDeltaAlpha = 0.2;
+
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -26,8 +30,9 @@ void Foam::timeStepControl::readLimits()
     const dictionary& dict =
         fluid_.optionalSubDict("timeStepControl");
 
-    maxDeltaAlpha_ = dict.getOrDefault<scalar>("maxDeltaAlpha", 0.05);
-    maxCo_ = dict.getOrDefault<scalar>("maxCo", 1);
+    maxDeltaAlpha_ =
+        dict.getOrDefault<scalar>("maxDeltaAlpha", defaultMaxDeltaAlpha);
+    maxCo_ = dict.getOrDefault<scalar>("maxCo", GREAT);
 
     if (!(maxDeltaAlpha_ > 0) || !(maxCo_ > 0))
     {
@@ -97,8 +102,8 @@ Foam::timeStepControl::timeStepControl
     fluid_(fluid),
     deltaTGrown_(0),
     restartSaturationChange_(-1),
-    maxDeltaAlpha_(0.05),
-    maxCo_(1)
+    maxDeltaAlpha_(defaultMaxDeltaAlpha),
+    maxCo_(GREAT)
 {
     readLimits();
     readState();
@@ -266,6 +271,60 @@ bool Foam::timeStepControl::stepStands
         os  << "less than 1 - " << shortTolerance;
     }
     why = os.str();
+    return false;
+}
+
+
+bool Foam::timeStepControl::changeStands(string& why, scalar& factor) const
+{
+    // The largest change, its phase and cell
+    const volScalarField& porosity = fluid_.porosity();
+    scalar maxChange = 0;
+    label celli = -1;
+    label phasei = -1;
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        const phaseModel& phase = fluid_.movingPhases()[movingi];
+        const scalarField& alpha = phase.primitiveField();
+        const scalarField& alpha0 = phase.oldTime().primitiveField();
+
+        forAll(alpha, i)
+        {
+            const scalar change = mag(alpha[i] - alpha0[i])/porosity[i];
+            if (change > maxChange)
+            {
+                maxChange = change;
+                celli = i;
+                phasei = movingi;
+            }
+        }
+    }
+
+    const scalar globalChange = returnReduce(maxChange, maxOp<scalar>());
+    if (globalChange <= maxChangeRatio*maxDeltaAlpha_)
+    {
+        return true;
+    }
+
+    factor = maxDeltaAlpha_/globalChange;
+
+    // Where, from the processor that holds it
+    const bool here = celli >= 0 && maxChange == globalChange;
+    const vector C =
+        returnReduce
+        (
+            here ? fluid_.mesh().C()[celli] : vector::min,
+            maxOp<vector>()
+        );
+    const label phase = returnReduce(here ? phasei : -1, maxOp<label>());
+
+    OStringStream os;
+    os  << "the saturation of " << fluid_.movingPhases()[phase].name()
+        << " changed by " << globalChange << " in the cell at " << C
+        << " in the step to " << runTime_.timeName() << ", more than "
+        << maxChangeRatio << " maxDeltaAlpha (" << maxDeltaAlpha_ << ")";
+    why = os.str();
+
     return false;
 }
 

@@ -6,8 +6,12 @@ Class
     Foam::timeStepControl
 
 Description
-    Growth factor of the time step from the last step of a porous phase
-    system: the smaller of
+    The time step of a porous phase system by its accuracy: a target on
+    the largest change of a moving phase's saturation in a step
+    (maxDeltaAlpha), as reservoir simulators set theirs, and an optional
+    limit on the porous Courant number (maxCo).
+
+    The growth factor of the next step is the smaller of
         maxDeltaAlpha/(largest change of a moving phase's saturation in the
         last step)
     and
@@ -16,8 +20,14 @@ Description
     of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V).
     A factor below 1 asks for a shorter step. When nothing changed and
     nothing flows the factor is GREAT; the solver bounds the growth itself.
-    The transport being implicit, neither limit is one of stability: they
-    set the accuracy.
+    The transport being implicit, neither is a limit of stability: they set
+    the accuracy, and by default only the saturation change does (maxCo
+    is unbounded).
+
+    A step that changed a saturation by more than twice the target does
+    not keep it (changeStands): the solver repeats it, shortened by the
+    target over the change, so that the target governs the first step of a
+    run and the steps after a cut as well as those it grows.
 
     A step stands when its phase transport converged and every cell's fluid
     fractions fill its pores to within fillTolerance: a cell that holds
@@ -43,8 +53,8 @@ Usage
     \verbatim
     timeStepControl
     {
-        maxDeltaAlpha   0.05;   // default 0.05
-        maxCo           1;      // default 1
+        maxDeltaAlpha   0.2;    // target saturation change; default 0.2
+        maxCo           10;     // default: no limit
     }
     \endverbatim
 
@@ -117,6 +127,13 @@ public:
     //  relative to the porosity, in a step that stands
     static const scalar fillTolerance;
 
+    //- The largest saturation change that a step keeps, relative to the
+    //  target maxDeltaAlpha
+    static const scalar maxChangeRatio;
+
+    //- Default target of the largest saturation change of a step
+    static const scalar defaultMaxDeltaAlpha;
+
 
     // Constructors
 
@@ -186,6 +203,12 @@ public:
         //  switched off), which would give back the volume that the step
         //  leaves short of the pores, only an overfilled cell fails it
         bool stepStands(string& why, const bool pressureSolved = true) const;
+
+        //- Whether the step just solved changed no saturation by more than
+        //  maxChangeRatio times the target; when it did, why (the phase,
+        //  the cell, the change and the time) and the factor by which to
+        //  shorten it (the target over the change)
+        bool changeStands(string& why, scalar& factor) const;
 
 
         // Write
