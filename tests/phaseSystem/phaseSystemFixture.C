@@ -70,6 +70,14 @@ void waterOilRockCase::reset()
     unload();
 }
 
+boxSpec row(const int n)
+{
+    boxSpec b;
+    b.nx = n;
+    b.Lx = n;
+    return b;
+}
+
 volScalarField fixedPressureEnds
 (
     const fvMesh& mesh,

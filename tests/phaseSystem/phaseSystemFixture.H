@@ -51,6 +51,9 @@ public:
     void reset();
 };
 
+//- A row of n cells of 1 m3 along x
+boxSpec row(const int n);
+
 //- The message of the fatal error that f() raises, empty when none
 template<class Function>
 std::string errorOf(const Function& f)

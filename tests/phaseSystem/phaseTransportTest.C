@@ -7,7 +7,8 @@ Description
     mass conserved to round-off with the fluxes it returns, fractions kept
     non-negative under fluxes far beyond a cell's content, the fvModels
     mass sources of a phase's density field taken in; the boundary flux
-    and the flux correction after a mesh change.
+    and the flux correction after a mesh change. The transport of a pipe
+    (no rock): mass balanced cell by cell, and the steps it refuses.
 
 \*---------------------------------------------------------------------------*/
 
@@ -21,8 +22,12 @@ Description
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 using namespace Foam;
-using Foam::test::boxSpec;
+using Foam::test::row;
 using Foam::test::waterOilRockCase;
 
 namespace Foam
@@ -85,14 +90,6 @@ addToRunTimeSelectionTable(fvModel, testMassSource, dictionary);
 namespace
 {
 
-boxSpec row()
-{
-    boxSpec b;
-    b.nx = 4;
-    b.Lx = 4;
-    return b;
-}
-
 //- Mass of a phase
 double mass(const phaseModel& phase)
 {
@@ -101,6 +98,31 @@ double mass(const phaseModel& phase)
         phase.primitiveField()*phase.rho()().primitiveField()
        *phase.mesh().V().field()
     );
+}
+
+//- The fractions of the moving phases, in their order
+List<scalarField> movingFractions(const phaseSystem& fluid)
+{
+    List<scalarField> alphas(fluid.movingPhases().size());
+    forAll(alphas, k)
+    {
+        alphas[k] = fluid.movingPhases()[k].primitiveField();
+    }
+    return alphas;
+}
+
+//- Every moving phase's fraction is, to the bit, the one it had
+void expectUnchanged(const phaseSystem& fluid, const List<scalarField>& alpha0)
+{
+    forAll(alpha0, k)
+    {
+        const phaseModel& phase = fluid.movingPhases()[k];
+        forAll(phase, celli)
+        {
+            EXPECT_EQ(phase[celli], alpha0[k][celli])
+                << phase.name() << " in cell " << celli;
+        }
+    }
 }
 
 void advance(waterOilRockCase& c, phaseSystem& fluid)
@@ -199,7 +221,7 @@ TEST_P(phaseTransportStep, conservesMassCellByCellAndStaysBounded)
 {
     const bool LTS = GetParam();
 
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     openRow(c);
     // Local time steps of 2, 1, 4 and 0.5 s
     std::unique_ptr<volScalarField> rDeltaT;
@@ -274,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P
 // however large the flux that passes it
 TEST(phaseTransport, aPhaseThatCannotMoveStaysWhereItIs)
 {
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     openRow(c);
     c.edit("0/alpha.water", "(0.02 0.1 0.18 0.04)", "(0.16 0.16 0.16 0.16)");
     c.edit("0/alpha.oil", "(0.18 0.1 0.02 0.16)", "(0.04 0.04 0.04 0.04)");
@@ -300,7 +322,7 @@ TEST(phaseTransport, aPhaseThatCannotMoveStaysWhereItIs)
 // on the water that enters it
 TEST(phaseTransport, aFluxWithoutMobilityUpstreamIsCarriedByTheOtherSide)
 {
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     openRow(c);
     c.edit("constant/phaseProperties", "Smin    0.2;    // connate",
         "Smin    0.6;    // connate");
@@ -330,7 +352,7 @@ TEST(phaseTransport, aFluxWithoutMobilityUpstreamIsCarriedByTheOtherSide)
 
 TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
 {
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     c.edit("constant/phaseProperties", "capillaryPressure", "noCapillary");
     c.write
     (
@@ -370,7 +392,7 @@ TEST(phaseTransport, takesInTheMassSourcesOfTheDensityField)
 
 TEST(phaseTransport, boundaryFluxAndFluxCorrection)
 {
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     c.edit("0/U.water", "internalField   uniform (0 0 0)",
         "internalField   uniform (1e-3 0 0)");
     phaseSystem& fluid = c.fluid();
@@ -426,7 +448,7 @@ TEST(phaseTransport, singleMovingPhaseFillsThePoreSpace)
     // Water alone in rock of porosity 0.2, started short of filling the
     // pores and moved by fluxes that do not balance: its fraction is the
     // porosity whatever the fluxes
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     writePhaseProperties
     (
         c,
@@ -466,7 +488,7 @@ TEST_P(pipeTransportStep, conservesMassCellByCellAndSinksStayWithinTheCell)
 {
     const bool LTS = GetParam();
 
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     writePhaseProperties
     (
         c,
@@ -548,6 +570,156 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+// A pipe of water and oil at rest (no rock, no flux) whose step starts
+// from a spoiled value of the oil. A step the transport cannot take fails,
+// naming the phase, the cell and the value, and changes no fraction: a
+// density that is not a number or is infinite, in a cell or on a boundary
+// face (the fraction, the mass over it, would be not a number or none),
+// and a fraction at the start below zero beyond the round-off of the mass
+// that the cell's balance moves (set to zero it would create that mass).
+// Within that round-off the fraction is set to zero and the step stands
+struct spoiledPipe
+{
+    std::string name;
+
+    //- What is spoiled: the oil's density in cell 1, on the face of xmin
+    //  (next to cell 0), or its fraction at the start in cell 2
+    enum { density, faceDensity, startFraction } what;
+    scalar value;
+
+    //- The parts of the failure, none when the step stands
+    std::vector<std::string> expected;
+};
+
+class pipeTransportFailure : public ::testing::TestWithParam<spoiledPipe> {};
+
+TEST_P(pipeTransportFailure, isReportedNamingTheCellAndChangesNothing)
+{
+    const spoiledPipe& sp = GetParam();
+
+    waterOilRockCase c(row(4));
+    writePhaseProperties
+    (
+        c,
+        "phases (water oil);\n"
+        "water { type moving; residualAlpha 1e-6; }\n"
+        "oil { type moving; residualAlpha 1e-6; }\n"
+    );
+    c.edit("0/alpha.water", "uniform 0.06;", "uniform 0.5;");
+    c.edit("0/alpha.oil", "uniform 0.14;", "uniform 0.5;");
+    phaseSystem& fluid = c.fluid();
+
+    // The densities of the start are kept as the step's old ones, so that
+    // a spoiled density is the new one only
+    for (phaseModel& phase : fluid.movingPhases())
+    {
+        phase.thermoRef().rho().oldTime();
+    }
+    advance(c, fluid);
+
+    phaseModel& water = fluid.phases()["water"];
+    phaseModel& oil = fluid.phases()["oil"];
+    switch (sp.what)
+    {
+        case spoiledPipe::density:
+            oil.thermoRef().rho().primitiveFieldRef()[1] = sp.value;
+            break;
+        case spoiledPipe::faceDensity:
+            oil.thermoRef().rho().boundaryFieldRef()[0][0] = sp.value;
+            break;
+        case spoiledPipe::startFraction:
+            oil.oldTime().primitiveFieldRef()[2] = sp.value;
+            break;
+    }
+
+    const List<scalarField> alpha0(movingFractions(fluid));
+
+    fluid.solve();
+
+    if (sp.expected.empty())
+    {
+        ASSERT_TRUE(fluid.transportConverged()) << fluid.transportFailure();
+        EXPECT_EQ(oil[2], 0);
+        forAll(water, celli)
+        {
+            EXPECT_NEAR(water[celli], 0.5, 1e-15) << celli;
+        }
+        return;
+    }
+
+    EXPECT_FALSE(fluid.transportConverged());
+    const std::string failure(fluid.transportFailure());
+    for (const std::string& part : sp.expected)
+    {
+        EXPECT_NE(failure.find(part), std::string::npos) << failure;
+    }
+    expectUnchanged(fluid, alpha0);
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases, pipeTransportFailure,
+    ::testing::Values
+    (
+        spoiledPipe
+        {
+            "densityNotANumber",
+            spoiledPipe::density,
+            std::numeric_limits<scalar>::quiet_NaN(),
+            {
+                "phase oil has the density nan kg/m3, which is not positive"
+                " and finite, at the cell at (1.5 0.5 0.5)"
+            }
+        },
+        spoiledPipe
+        {
+            "densityInfinite",
+            spoiledPipe::density,
+            std::numeric_limits<scalar>::infinity(),
+            {
+                "phase oil has the density inf kg/m3, which is not positive"
+                " and finite, at the cell at (1.5 0.5 0.5)"
+            }
+        },
+        spoiledPipe
+        {
+            "boundaryDensityNotANumber",
+            spoiledPipe::faceDensity,
+            std::numeric_limits<scalar>::quiet_NaN(),
+            {
+                "phase oil has the density nan kg/m3, which is not positive"
+                " and finite, at the cell at (0.5 0.5 0.5)"
+            }
+        },
+        // The cell's balance moves 500 kg/m3 of water and 850 |alpha| of
+        // oil: a mass of -8.5e-7 kg/m3 is 1.7e-9 of it, beyond the
+        // round-off 1e-10; -8.5e-9 kg/m3 is within it
+        spoiledPipe
+        {
+            "negativeMass",
+            spoiledPipe::startFraction,
+            -1e-9,
+            {
+                "the pipe transport would leave phase oil the negative mass"
+                " -8.5",
+                "e-07 kg/m3 at the cell at (2.5 0.5 0.5)"
+            }
+        },
+        spoiledPipe
+        {
+            "negativeMassWithinRoundOff",
+            spoiledPipe::startFraction,
+            -1e-11,
+            {}
+        }
+    ),
+    [](const ::testing::TestParamInfo<spoiledPipe>& i)
+    {
+        return i.param.name;
+    }
+);
+
+
 // A step the transport cannot take is reported, naming the cell, and
 // leaves the fractions as they were: a flux that takes out of a cell more
 // than it holds and brings nothing in (the cell would be emptied), and a
@@ -568,7 +740,7 @@ TEST_P(phaseTransportFailure, isReportedNamingTheCellAndChangesNothing)
 {
     const failedStep& f = GetParam();
 
-    waterOilRockCase c(row());
+    waterOilRockCase c(row(4));
     openRow(c);
     c.edit("0/alpha.water", "(0.02 0.1 0.18 0.04)", f.alphaWater);
     c.edit("0/alpha.oil", "(0.18 0.1 0.02 0.16)", f.alphaOil);
@@ -582,22 +754,14 @@ TEST_P(phaseTransportFailure, isReportedNamingTheCellAndChangesNothing)
     phi.boundaryFieldRef()[0] == 0;
     phi.boundaryFieldRef()[1] == f.Q;
 
-    phaseModel& water = fluid.phases()["water"];
-    phaseModel& oil = fluid.phases()["oil"];
-    const scalarField alphaW0(water.primitiveField());
-    const scalarField alphaO0(oil.primitiveField());
+    const List<scalarField> alpha0(movingFractions(fluid));
 
     fluid.solve();
 
     EXPECT_FALSE(fluid.transportConverged());
     const std::string failure(fluid.transportFailure());
     EXPECT_NE(failure.find(f.expected), std::string::npos) << failure;
-
-    forAll(water, celli)
-    {
-        EXPECT_EQ(water[celli], alphaW0[celli]) << celli;
-        EXPECT_EQ(oil[celli], alphaO0[celli]) << celli;
-    }
+    expectUnchanged(fluid, alpha0);
 }
 
 INSTANTIATE_TEST_SUITE_P

@@ -4,7 +4,10 @@
 -------------------------------------------------------------------------------
 Description
     The growth factor of timeStepControl: the saturation-change and porous
-    Courant limits of the case, whichever is tighter.
+    Courant limits of the case, whichever is tighter. Whether a step
+    stands: a cell's fluids that overfill its pores beyond the fill
+    tolerance fail it, and so do fluids that fall short of them with the
+    pressure solved, naming the cell and the time.
 
 \*---------------------------------------------------------------------------*/
 
@@ -14,7 +17,6 @@ Description
 #include <gtest/gtest.h>
 
 using namespace Foam;
-using Foam::test::boxSpec;
 using Foam::test::waterOilRockCase;
 using Foam::test::errorOf;
 
@@ -30,6 +32,34 @@ struct stepCase
     double expected;
 };
 
+
+//- A fill of the pores of cell 2 after a step, whether the pressure was
+//  solved, and whether the step stands
+struct fillCase
+{
+    const char* name;
+    double fill;
+    bool pressureSolved;
+    bool stands;
+};
+
+
+//- The sample case on a row of four cells of 1 m3 along x (porosity 0.2,
+//  filled by water and oil), its phase system and its time-step control
+struct controlledRow
+{
+    waterOilRockCase c;
+    phaseSystem& fluid;
+    autoPtr<timeStepControl> control;
+
+    controlledRow()
+    :
+        c(Foam::test::row(4)),
+        fluid(c.fluid()),
+        control(timeStepControl::New(c.time(), fluid))
+    {}
+};
+
 } // End anonymous namespace
 
 
@@ -43,19 +73,15 @@ TEST_P(timeStepGrowth, isTheTighterLimit)
 {
     const stepCase& sc = GetParam();
 
-    boxSpec b;
-    b.nx = 4;
-    b.Lx = 4;
-    waterOilRockCase c(b);
-    phaseSystem& fluid = c.fluid();
-    autoPtr<timeStepControl> control(timeStepControl::New(c.time(), fluid));
-    EXPECT_EQ(control->maxDeltaAlpha(), 0.05);
-    EXPECT_EQ(control->maxCo(), 1);
+    controlledRow r;
+    phaseSystem& fluid = r.fluid;
+    EXPECT_EQ(r.control->maxDeltaAlpha(), 0.05);
+    EXPECT_EQ(r.control->maxCo(), 1);
 
     phaseModel& water = fluid.phases()["water"];
     water.oldTime();
-    c.time().setDeltaT(2);
-    ++c.time();
+    r.c.time().setDeltaT(2);
+    ++r.c.time();
 
     water.primitiveFieldRef()[2] += sc.dAlpha;
     // The total flux, or counter-current phase fluxes of that size
@@ -74,7 +100,7 @@ TEST_P(timeStepGrowth, isTheTighterLimit)
         }
     }
 
-    EXPECT_NEAR(control->timeStepGrowthFactor(), sc.expected, 1e-9*sc.expected);
+    EXPECT_NEAR(r.control->timeStepGrowthFactor(), sc.expected, 1e-9*sc.expected);
 }
 
 // Porosity 0.2, cells of 1 m3, steps of 2 s: a saturation change is
@@ -111,3 +137,53 @@ TEST(timeStepControl, readsItsLimitsAndRejectsBadOnes)
     );
     EXPECT_NE(msg.find("maxDeltaAlpha = 0"), std::string::npos) << msg;
 }
+
+
+class stepStands : public ::testing::TestWithParam<fillCase> {};
+
+
+TEST_P(stepStands, onlyWithinTheFillToleranceOfThePores)
+{
+    const fillCase& fc = GetParam();
+
+    // The water of cell 2 makes up the fill asked for
+    controlledRow r;
+    const scalar oil = r.fluid.phases()["oil"][2];
+    r.fluid.phases()["water"].primitiveFieldRef()[2] = fc.fill*0.2 - oil;
+
+    string why;
+    EXPECT_EQ(r.control->stepStands(why, fc.pressureSolved), fc.stands)
+        << why;
+    if (fc.stands)
+    {
+        EXPECT_EQ(why, "");
+    }
+    else
+    {
+        EXPECT_NE(why.find("the cell at (2.5 0.5 0.5)"), std::string::npos)
+            << why;
+        EXPECT_NE(why.find("at time 0"), std::string::npos) << why;
+    }
+}
+
+// The tolerance is 1e-3 of the pores either way; without a pressure
+// solution, which would give back the volume a step leaves short, only an
+// overfilled cell fails the step
+INSTANTIATE_TEST_SUITE_P
+(
+    cases,
+    stepStands,
+    ::testing::Values
+    (
+        fillCase{"overfilled", 1.002, true, false},
+        fillCase{"short", 0.998, true, false},
+        fillCase{"overfilledWithoutPressure", 1.002, false, false},
+        fillCase{"shortWithoutPressure", 0.998, false, true},
+        fillCase{"withinAbove", 1.0005, true, true},
+        fillCase{"withinBelow", 0.9995, true, true}
+    ),
+    [](const ::testing::TestParamInfo<fillCase>& info)
+    {
+        return std::string(info.param.name);
+    }
+);

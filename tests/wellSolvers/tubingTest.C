@@ -8,7 +8,8 @@ Description
     the well's free rate gives the limited rate and the target pressure
     whp + D0 less the tubing zone's rho gh, or the mean reservoir pressure
     less 2000 Pa when that is lower, whatever the well's pressure at the
-    start; the phases' shares of the tubing rate; wrong input. The
+    start; a reservoir pressure that is not a number stops the search for
+    the target; the phases' shares of the tubing rate; wrong input. The
     tubing tutorial at the steps reservoir users run, from its start and
     after a restart: every cell of both meshes fills its pores, the region
     keeps each phase that the reservoir gives it, and the tubing zone holds
@@ -27,6 +28,8 @@ Description
 
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -51,8 +54,8 @@ void writeTubing
 
 
 //- One coupling step, with the reservoir's transport that the region's
-//  step follows, its output, the tubing's target and the tubing source
-//  model's table
+//  step follows (after an edit of the reservoir's objects, if given), its
+//  output, the tubing's target and the tubing source model's table
 struct tubingStep
 {
     std::string output;
@@ -63,11 +66,20 @@ struct tubingStep
     std::vector<scalarField> rates;
 };
 
-tubingStep couple(wellRegionCase& c, const std::vector<word>& phases)
+tubingStep couple
+(
+    wellRegionCase& c,
+    const std::vector<word>& phases,
+    const std::function<void(reservoirObjects&)>& edit = nullptr
+)
 {
     reservoirObjects reservoir(c);
     fvModels& models = reservoir.models();
     c.time()++;
+    if (edit)
+    {
+        edit(reservoir);
+    }
 
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
@@ -190,6 +202,44 @@ INSTANTIATE_TEST_SUITE_P
     ),
     [](const ::testing::TestParamInfo<tubingCase>& i) { return i.param.name; }
 );
+
+
+TEST(tubing, aTargetThatIsNotANumberStopsNamingTheWellTheTimeAndTheTarget)
+{
+    // The reservoir's pressure at the connection not a number (a pressure
+    // solution gone astray): no pressure of the region is its own target,
+    // and the search stops the run, naming the well, the time and the
+    // target, rather than hand the region a target that is no pressure
+    const std::vector<phaseSpec> phases(waterInRock(7.4e3));
+    wellRegionCase c(5, 10, 2, phases, 1e7, 9e6);
+    c.fixOuterPressure(1e7);
+    writeTubing(c, 3e6, 1e-4);
+
+    const tubingStep step = couple
+    (
+        c,
+        {"water"},
+        [&c](reservoirObjects& reservoir)
+        {
+            reservoir.p_rgh()[c.wellCell()] =
+                std::numeric_limits<scalar>::quiet_NaN();
+        }
+    );
+
+    for
+    (
+        const std::string& part
+      : {
+            std::string("tubingTable: No convergence."),
+            "wellSolver producer at time " + c.time().timeName() + ":",
+            std::string("the last target nan Pa")
+        }
+    )
+    {
+        EXPECT_NE(step.stop.find(part), std::string::npos)
+            << part << '\n' << step.stop << step.output;
+    }
+}
 
 
 TEST(tubing, takesTheVolumeTheRegionReceivesAsTheMixtureOfItsCells)
