@@ -42,14 +42,15 @@ def nonuniform(values, cls="scalar"):
 
 
 def solverSettings(nOuter, maxDeltaAlpha, maxCo):
-    """The PIMPLE dictionary with every switch it reads written out, and
-    the phases' time-step control, so that a change of a default leaves
-    the benchmark's settings as they are"""
+    """The PIMPLE dictionary with every switch that zavronFoam acts on
+    written out, and the phases' time-step control, so that a change of a
+    default leaves the benchmark's settings as they are"""
     pimple = """PIMPLE
 {
     nOuterCorrectors %d; nCorrectors 1; nNonOrthogonalCorrectors 0;
-    fluidStaticInitialisation no; flow yes; models yes; thermophysics yes;
-    moveMeshOuterCorrectors no; faceMomentum no;
+    nEnergyCorrectors 1; fluidStaticInitialisation no; flow yes;
+    models yes; thermophysics yes; moveMeshOuterCorrectors no;
+    faceMomentum no;
 }
 """ % nOuter
     control = "timeStepControl { maxDeltaAlpha %.10g; maxCo %.10g; }\n" \
