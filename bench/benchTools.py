@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # What the benchmarks read from their runs: the wall time and peak memory
-# of /usr/bin/time -v, flow's summary tables, and the water-cut series'
-# breakthrough, values and largest change in a step.
+# of /usr/bin/time -v, flow's summary tables, the water-cut series'
+# breakthrough, values and largest change in a step, and the gas
+# breakthrough of a producer's rates.
 
 import re
 
@@ -73,6 +74,18 @@ def breakthrough(series, level=0.1):
         if t0 > 1 and w0 < level <= w1:
             return t0 + (level - w0)*(t1 - t0)/(w1 - w0)
     return float("nan")
+
+
+# The gas breakthrough: the gas first makes this share of the producer's
+# volume rate at surface conditions
+gasShare = 0.01
+
+
+def gasBreakthrough(rates):
+    """Time at which the gas first makes gasShare of a producer's rates
+    [(t, water, oil, gas)] (surface volumes)"""
+    return breakthrough([(t, g/(w + o + g) if w + o + g > 0 else 0)
+                         for t, w, o, g in rates], gasShare)
 
 
 def jump(series):
