@@ -41,18 +41,23 @@ def nonuniform(values, cls="scalar"):
         " ".join(v if isinstance(v, str) else "%.10g" % v for v in values))
 
 
-def solverSettings(nOuter, maxDeltaAlpha, maxCo):
+def solverSettings(nOuter, maxDeltaAlpha, maxCo, phiTolerance=0):
     """The PIMPLE dictionary with every switch that zavronFoam acts on
     written out, and the phases' time-step control, so that a change of a
-    default leaves the benchmark's settings as they are"""
+    default leaves the benchmark's settings as they are; a positive
+    phiTolerance ends the outer correctors once the total flux holds"""
+    control = "outerCorrectorResidualControl" \
+        " { phi { tolerance %.10g; relTol 0; } }" % phiTolerance \
+        if phiTolerance > 0 else ""
     pimple = """PIMPLE
 {
     nOuterCorrectors %d; nCorrectors 1; nNonOrthogonalCorrectors 0;
     nEnergyCorrectors 1; fluidStaticInitialisation no; flow yes;
     models yes; thermophysics yes; moveMeshOuterCorrectors no;
     faceMomentum no;
+    %s
 }
-""" % nOuter
+""" % (nOuter, control)
     control = "timeStepControl { maxDeltaAlpha %.10g; maxCo %.10g; }\n" \
         % (maxDeltaAlpha, maxCo)
     return pimple, control

@@ -7,7 +7,10 @@ Description
     Courant limits of the case, whichever is tighter. Whether a step
     stands: a cell's fluids that overfill its pores beyond the fill
     tolerance fail it, and so do fluids that fall short of them with the
-    pressure solved, naming the cell and the time.
+    pressure solved, naming the cell and the time. Without an entry the
+    control targets a saturation change of 0.2 and sets no Courant limit;
+    a step that changed a saturation by more than twice the target does
+    not keep it, and is shortened by the target over the change.
 
 \*---------------------------------------------------------------------------*/
 
@@ -122,6 +125,87 @@ INSTANTIATE_TEST_SUITE_P
     {
         return std::string(info.param.name);
     }
+);
+
+
+TEST(timeStepControl, defaultsTargetTheSaturationChangeOnly)
+{
+    waterOilRockCase c(Foam::test::row(4));
+    c.edit
+    (
+        "constant/phaseProperties",
+        "timeStepControl",
+        "unusedTimeStepControl"
+    );
+    autoPtr<timeStepControl> control(timeStepControl::New(c.time(), c.fluid()));
+    EXPECT_EQ(control->maxDeltaAlpha(), 0.2);
+
+    // The water of cell 2 changed by 0.1 of the pores over a step in which
+    // the flux crosses every cell many times over: only the change limits
+    phaseSystem& fluid = c.fluid();
+    phaseModel& water = fluid.phases()["water"];
+    water.oldTime();
+    c.time().setDeltaT(1e6);
+    ++c.time();
+    water.primitiveFieldRef()[2] += 0.02;
+    fluid.phi() = dimensionedScalar("phi", fluid.phi().dimensions(), 1);
+
+    EXPECT_NEAR(control->timeStepGrowthFactor(), 2, 1e-12);
+}
+
+
+class changeStands
+:
+    public ::testing::TestWithParam<std::pair<double, bool>>
+{};
+
+
+TEST_P(changeStands, withinTwiceTheTarget)
+{
+    // The target 0.05 of the sample case; water's saturation in cell 2
+    // changed by the given amount
+    controlledRow r;
+    phaseModel& water = r.fluid.phases()["water"];
+    water.oldTime();
+    r.c.time().setDeltaT(2);
+    ++r.c.time();
+    const double change = GetParam().first;
+    water.primitiveFieldRef()[2] += 0.2*change;
+    r.fluid.phases()["oil"].primitiveFieldRef()[2] -= 0.2*change;
+
+    string why;
+    scalar factor = 1;
+    EXPECT_EQ(r.control->changeStands(why, factor), GetParam().second);
+    if (GetParam().second)
+    {
+        EXPECT_EQ(factor, 1);
+        EXPECT_EQ(why, "");
+    }
+    else
+    {
+        EXPECT_NEAR(factor, 0.05/std::abs(change), 1e-9);
+        for
+        (
+            const std::string part
+          : {"the saturation of", "the cell at (2.5 0.5 0.5)", "to 2"}
+        )
+        {
+            EXPECT_NE(why.find(part), std::string::npos) << why;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    cases,
+    changeStands,
+    ::testing::Values
+    (
+        std::make_pair(0.05, true),
+        std::make_pair(-0.0999, true),
+        std::make_pair(0.1001, false),
+        std::make_pair(-0.5, false)
+    )
 );
 
 

@@ -1960,6 +1960,84 @@ TEST(cutStep, startsFromTheFieldsOfTheStepStart)
 }
 
 
+// A step that changes a saturation by more than twice the time-step
+// control's target (0.2 by default) does not stand with adjustTimeStep on:
+// the run's first step, water flooding the whole core, is repeated shorter
+// by the target over the change until it stays within twice the target,
+// and so is every step after it. With a fixed step the run takes the step
+// as asked
+TEST(cutStep, aStepFarBeyondTheTargetChangeIsRepeatedShorter)
+{
+    waterflood c(20);
+    c.writeControl
+    (
+        "endTime 20000;\ndeltaT 20000;\nwriteControl timeStep;\n"
+        "writeInterval 1;\nadjustTimeStep yes;\nmaxDeltaT 20000;"
+    );
+    const runResult r = c.runSolver();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // The first cut: the change it names and the step it repeats
+    const std::vector<std::string> cuts
+    (
+        linesWith(r.output, "Step cut: the saturation of water changed by ")
+    );
+    ASSERT_FALSE(cuts.empty()) << r.output;
+    const std::string& cut = cuts.front();
+    const double change =
+        std::stod(cut.substr(cut.find("changed by ") + 11));
+    const double step =
+        std::stod(cut.substr(cut.find("in the step to ") + 15));
+    const double repeated =
+        std::stod(cut.substr(cut.find("with deltaT = ") + 14));
+    EXPECT_GT(change, 0.4);
+    EXPECT_NEAR(repeated, step*0.2/change, 1e-6*repeated) << cut;
+
+    // Every step that stood (the time names as printed) changed no
+    // saturation by more than 0.4
+    std::vector<double> before(c.scalars("0", "alpha.water"));
+    std::vector<std::string> stood;
+    for (const std::string& line : linesWith(r.output, "Time = "))
+    {
+        if (line.rfind("Time = ", 0) != 0)
+        {
+            continue;
+        }
+        const std::string t(line.substr(7));
+        while (!stood.empty() && std::stod(stood.back()) >= std::stod(t))
+        {
+            stood.pop_back();
+        }
+        stood.push_back(t);
+    }
+    ASSERT_GT(stood.size(), 2u);
+    ASSERT_NEAR(std::stod(stood.back()), 20000, 1e-6);
+    for (const std::string& t : stood)
+    {
+        const std::vector<double> after(c.scalars(t, "alpha.water"));
+        double largest = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+        {
+            largest =
+                std::max(largest, std::abs(after[i] - before[i])/porosity);
+        }
+        EXPECT_LE(largest, 0.4 + 1e-12) << "step to " << t;
+        before = after;
+    }
+
+    // A fixed step is taken as it is
+    waterflood fixed(20);
+    fixed.writeControl
+    (
+        "endTime 20000;\ndeltaT 20000;\nwriteControl timeStep;\n"
+        "writeInterval 1;"
+    );
+    const runResult f = fixed.runSolver();
+    ASSERT_EQ(f.status, 0) << f.output;
+    EXPECT_TRUE(linesWith(f.output, "Step cut").empty()) << f.output;
+}
+
+
 // After the cut steps at 1000 s the step grows back to maxDeltaT, the
 // write interval, and lands on the write times (fitting the steps to the
 // write times by rounding their number would hold them at 50 s)

@@ -13,7 +13,11 @@ Description
     them (a rising one) by the change of the drive over the step. With a
     gas cap and three outer correctors: the last corrector's pressure
     must be the step's own; solved as the next step's, it compressed the
-    fractions by a step more than the fluxes moved.
+    fractions by a step more than the fluxes moved. With the producer under
+    the gas cap at fixed steps of a day and of ten days from the start,
+    with one, two, three and up to thirty outer correctors: every cell
+    fills its pores at every step, and the gas and the oil in place change
+    by what the producer takes.
 
 \*---------------------------------------------------------------------------*/
 
@@ -39,6 +43,14 @@ struct fillCase
     std::string pbhTable;
     bool gasCap;
     int nOuterCorrectors;
+
+    //- Fixed steps of this many days from the start, to endDays; 0: the
+    //  tutorial's steps, which grow from 600 s, to 20 days
+    double fixedDays = 0;
+    double endDays = 20;
+
+    //- Outer correctors until the total flux holds to 1e-4
+    bool phiControl = false;
 };
 
 
@@ -155,7 +167,43 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
         c, "system/fvSolution",
         "nOuterCorrectors +3;",
         "nOuterCorrectors " + std::to_string(fc.nOuterCorrectors) + ";"
+      + (
+            fc.phiControl
+          ? " outerCorrectorResidualControl"
+            " { phi { tolerance 1e-4; relTol 0; } }"
+          : ""
+        )
     );
+    if (fc.fixedDays > 0)
+    {
+        // The pressure to round-off: the fill is then the transport's
+        // (the tutorial's GAMG stalls on the first solve from its start)
+        replaceFirst
+        (
+            c, "system/fvSolution", "solver +GAMG;[^}]*\\}",
+            "solver PCG; preconditioner DIC; tolerance 1e-12; relTol 0; }"
+        );
+
+        const auto seconds = [](const double days)
+        {
+            return std::to_string(int(days*86400));
+        };
+        replaceFirst
+        (
+            c, "system/controlDict", "deltaT +[0-9]+;",
+            "deltaT " + seconds(fc.fixedDays) + ";"
+        );
+        replaceFirst
+        (
+            c, "system/controlDict", "adjustTimeStep +yes;",
+            "adjustTimeStep no;"
+        );
+        replaceFirst
+        (
+            c, "system/controlDict", "endTime +[0-9]+;",
+            "endTime " + seconds(fc.endDays) + ";"
+        );
+    }
     if (fc.pbhTable.empty())
     {
         c.write
@@ -169,7 +217,9 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
         replaceFirst
         (
             c, "constant/fvModels",
-            "Pbh +table[^;]*;", "Pbh table " + fc.pbhTable + ";"
+            "Pbh +table[^;]*;",
+            "Pbh " + std::string(fc.pbhTable[0] == '(' ? "table " : "")
+          + fc.pbhTable + ";"
         );
     }
 
@@ -179,10 +229,18 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
     (
         c, "system/controlDict", "writePrecision +8;", "writePrecision 15;"
     );
+    replaceFirst
+    (
+        c, "system/controlDict", "timePrecision +8;", "timePrecision 15;"
+    );
     std::string fractions("alpha.rock");
     for (const std::string& phase : phases)
     {
         fractions += " alpha." + phase;
+        if (fc.gasCap)
+        {
+            fractions += " thermo:rho." + phase + " producer." + phase;
+        }
     }
     replaceFirst
     (
@@ -208,8 +266,8 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
     // 25 x 25 x 4 cells
     const int nCells = 2500;
     const std::vector<std::string> times(writtenTimes(c));
-    ASSERT_GT(times.size(), 20u);
-    EXPECT_EQ(std::stod(times.back()), 1728000);
+    ASSERT_GE(times.size(), fc.fixedDays > 0 ? 5u : 20u);
+    EXPECT_EQ(std::stod(times.back()), fc.endDays*86400);
 
     for (const std::string& t : times)
     {
@@ -244,6 +302,60 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
         EXPECT_LE(std::abs(worst), 1e-6)
             << "time " << t << ", cell " << worstCell << " fills "
             << 1 + worst << " of its pores";
+    }
+
+    // Under the gas cap: the gas and the oil in place change by what the
+    // producer takes (neither crosses the aquifer, whose cells hold the
+    // oil at its residual saturation), in every step after the first
+    // (the densities are written from the first step on)
+    if (!fc.gasCap || fc.pbhTable.empty())
+    {
+        return;
+    }
+    const double V = 20*20*5;
+    const auto inPlace = [&](const std::string& t, const std::string& phase)
+    {
+        const std::vector<double> alpha
+        (
+            internalScalars(c.read(t + "/alpha." + phase), nCells, phase)
+        );
+        const std::vector<double> rho
+        (
+            internalScalars(c.read(t + "/thermo:rho." + phase), nCells, phase)
+        );
+        double m = 0;
+        for (int i = 0; i < nCells; ++i)
+        {
+            m += alpha[i]*rho[i]*V;
+        }
+        return m;
+    };
+    for (const std::string phase : {"gas", "oil"})
+    {
+        double before = inPlace(times[0], phase);
+        const double m0 = before;
+        double tBefore = std::stod(times[0]);
+        for (size_t n = 1; n < times.size(); ++n)
+        {
+            const std::string& t = times[n];
+            const std::vector<double> rate
+            (
+                internalScalars
+                (
+                    c.read(t + "/producer." + phase), nCells, phase
+                )
+            );
+            double produced = 0;
+            for (const double r : rate)
+            {
+                produced -= r*(std::stod(t) - tBefore);
+            }
+            const double after = inPlace(t, phase);
+            EXPECT_NEAR(before - after, produced, 1e-9*m0)
+                << phase << " in the step to " << t;
+            before = after;
+            tBefore = std::stod(t);
+        }
     }
 }
 
@@ -282,7 +394,18 @@ INSTANTIATE_TEST_SUITE_P
         {
             "gasCapProducerOneCorrector",
             "((0 1.9e7) (864000 1.7e7) (1728000 1.7e7))", true, 1
-        }
+        },
+        // Fixed steps of a day and of ten days from the start, with 1, 2,
+        // 3 and, until the flux holds, up to 30 outer correctors: a case
+        // that runs with one never stops with more
+        fillCase{"gasCapDay1", "constant 1.8e7", true, 1, 1, 10},
+        fillCase{"gasCapDay2", "constant 1.8e7", true, 2, 1, 10},
+        fillCase{"gasCapDay3", "constant 1.8e7", true, 3, 1, 10},
+        fillCase{"gasCapDay30", "constant 1.8e7", true, 30, 1, 10, true},
+        fillCase{"gasCapTenDays1", "constant 1.8e7", true, 1, 10, 50},
+        fillCase{"gasCapTenDays2", "constant 1.8e7", true, 2, 10, 50},
+        fillCase{"gasCapTenDays3", "constant 1.8e7", true, 3, 10, 50},
+        fillCase{"gasCapTenDays30", "constant 1.8e7", true, 30, 10, 50, true}
     ),
     [](const ::testing::TestParamInfo<fillCase>& i)
     {
