@@ -204,6 +204,13 @@ void Foam::outerIteration::solveOuterIteration()
 
             if (steps_.phaseFractions)
             {
+                // A pass again starts its Newton iterations from the last
+                // pass's answer, which it moves little
+                if (refill > 0)
+                {
+                    setFractions(lastTransportFractions_);
+                }
+
                 fluid_.finalTransport() =
                     pimple_.finalIter()
                  && (!mayRefill || refill == maxRefills);
@@ -352,14 +359,28 @@ bool Foam::outerIteration::restartToFill(const label refill)
         << " pores by up to " << maxMiss << ", a well's capped phase is "
         << maxExcess << " of its cap above it" << endl;
 
+    // The pressure takes the mobilities of the fractions the outer
+    // iteration began with; the transport starts from those it reached
+    lastTransportFractions_.setSize(fluid_.movingPhases().size());
+    forAll(fluid_.movingPhases(), movingi)
+    {
+        lastTransportFractions_[movingi] =
+            fluid_.movingPhases()[movingi].primitiveField();
+    }
+    setFractions(iterateFractions_);
+
+    return true;
+}
+
+
+void Foam::outerIteration::setFractions(const List<scalarField>& fractions)
+{
     forAll(fluid_.movingPhases(), movingi)
     {
         volScalarField& alpha = fluid_.movingPhases()[movingi];
-        alpha.primitiveFieldRef() = iterateFractions_[movingi];
+        alpha.primitiveFieldRef() = fractions[movingi];
         alpha.correctBoundaryConditions();
     }
-
-    return true;
 }
 
 
@@ -385,11 +406,9 @@ void Foam::outerIteration::warnOfLag()
     List<scalarField> end(fluid_.movingPhases().size());
     forAll(fluid_.movingPhases(), movingi)
     {
-        volScalarField& alpha = fluid_.movingPhases()[movingi];
-        end[movingi] = alpha.primitiveField();
-        alpha.primitiveFieldRef() = iterateFractions_[movingi];
-        alpha.correctBoundaryConditions();
+        end[movingi] = fluid_.movingPhases()[movingi].primitiveField();
     }
+    setFractions(iterateFractions_);
 
     const tmp<surfaceScalarField> tLambda0(fluid_.totalConductance());
     List<scalarField> L0(wells.size());
@@ -398,12 +417,7 @@ void Foam::outerIteration::warnOfLag()
         L0[welli] = fluid_.connectionMobility(wells[welli]);
     }
 
-    forAll(fluid_.movingPhases(), movingi)
-    {
-        volScalarField& alpha = fluid_.movingPhases()[movingi];
-        alpha.primitiveFieldRef() = end[movingi];
-        alpha.correctBoundaryConditions();
-    }
+    setFractions(end);
 
     // The total flux at the new conductances, the pressure held
     const surfaceScalarField& phi = fluid_.phi();

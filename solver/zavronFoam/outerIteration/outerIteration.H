@@ -184,6 +184,10 @@ private:
         //  takes in every pass
         List<scalarField> iterateFractions_;
 
+        //- The fractions that the last pass's transport reached, from which
+        //  a pass again starts its Newton iterations
+        List<scalarField> lastTransportFractions_;
+
         //- Whether the run has warned that its outer iterations lag the
         //  mobilities
         bool warnedLag_;
@@ -231,6 +235,9 @@ private:
         //  back to those the outer iteration began with, whose mobilities
         //  the pressure takes again
         bool restartToFill(const label refill);
+
+        //- Set the moving phases' fractions, one field per moving phase
+        void setFractions(const List<scalarField>& fractions);
 
         //- After the last transport of a step whose outer loop has not
         //  converged: warn, once per run, when the mobilities of the end of
