@@ -5,12 +5,14 @@
 Description
     The example case without its rock and its capillary pressure: water
     and oil in a closed box of 20 x 20 x 10 cells, moving together as one
-    mixture. Water under oil
-    stays at rest, with the global and the local time step; water over oil
-    sinks; in a column one cell wide, where nothing can overturn, the steps
-    grow past the tutorial's first hour. Each phase's mass stays to
-    round-off, the fractions within [0, 1] and the pressure, with it the
-    densities, positive. The decomposed run takes the serial steps.
+    mixture. Water under oil stays at rest, with the global and the local
+    time step; water over oil sinks; in a column one cell wide, where
+    nothing can overturn, the steps grow past the tutorial's first hour.
+    Each phase's mass stays to round-off, the fractions within [0, 1] and
+    the pressure, with it the densities, positive. The decomposed run
+    takes the serial steps. With the tutorial's capillary pressure, which
+    has no pores to act in without rock, the run stops at start-up naming
+    the pair; a pair of type none runs.
 
 \*---------------------------------------------------------------------------*/
 
@@ -373,6 +375,44 @@ TEST(rockFreeBoxDecomposed, takesTheSerialSteps)
     }
 }
 
+
+// The tutorial's capillary pressure stops the run before its first step,
+// naming the pair and what it lacks; a pair without capillary pressure
+// runs
+TEST(rockFreeBoxCapillaryPressure, stopsAtStartUpUnlessItIsNone)
+{
+    {
+        foamTestCase c;
+        copyWithoutRock(c);
+
+        const runResult r = runCase(c);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_EQ(r.output.find("Starting time loop"), std::string::npos)
+            << r.output;
+        EXPECT_NE
+        (
+            r.output.find
+            (
+                "capillaryPressure gives the pair (water in oil) a capillary"
+                " pressure, but its phases share their cells without rock"
+            ),
+            std::string::npos
+        ) << r.output;
+        EXPECT_NE(r.output.find("add a rock phase"), std::string::npos)
+            << r.output;
+    }
+    {
+        foamTestCase c;
+        copyWithoutRock(c);
+        setCapillaryPressure(c, "    (water in oil) { type none; }");
+        stopAfterSteps(c, 1);
+
+        const runResult r = runCase(c);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Starting time loop"), std::string::npos)
+            << r.output;
+    }
+}
 
 } // End anonymous namespace
 

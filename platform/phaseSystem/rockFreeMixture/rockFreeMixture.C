@@ -5,6 +5,7 @@
 
 #include "rockFreeMixture.H"
 #include "phaseSystem.H"
+#include "noCapillaryPressure.H"
 #include "uniformDimensionedFields.H"
 
 // * * * * * * * * * * * * * * * Local Functions  * * * * * * * * * * * * * //
@@ -273,6 +274,33 @@ Foam::tmp<Foam::scalarField> Foam::rockFreeMixture::buoyancyFrequency
     omega = sqrt(omega);
 
     return tomega;
+}
+
+
+void Foam::rockFreeMixture::checkCapillaryPressure(const phaseSystem& fluid)
+{
+    if (!fluid.stationaryPhases().empty())
+    {
+        return;
+    }
+
+    forAllConstIters(fluid.capillaryPressureModels(), iter)
+    {
+        if (!isA<capillaryPressureModels::none>(*iter()))
+        {
+            FatalIOErrorInFunction(fluid)
+                << "capillaryPressure gives the pair " << iter.key()
+                << " a capillary pressure, but its phases share their"
+                << " cells without rock. A capillary pressure acts across"
+                << " the menisci in the pores of a rock; without rock the"
+                << " moving phases move together, without slip, and no"
+                << " momentum passes between them: it would only push"
+                << " the mixture where the fractions change, and stir a"
+                << " water-oil contact at rest. Remove the pair from"
+                << " capillaryPressure (or give it type none), or add a"
+                << " rock phase" << exit(FatalIOError);
+        }
+    }
 }
 
 

@@ -6,9 +6,9 @@ Namespace
     Foam::rockFreeMixture
 
 Description
-    The limit of several moving phases without rock, which move together,
-    without slip, as one mixture (a pipe, such as a well region, or a
-    reservoir mesh without rock).
+    What several moving phases without rock can and cannot do: they move
+    together, without slip, as one mixture (a pipe, such as a well region,
+    or a reservoir mesh without rock).
 
     Buoyancy. The transport of a step moves the fractions with the flux of
     the last pressure solution, and the next pressure solution takes the
@@ -36,6 +36,15 @@ Description
     density and V the smaller of the two cells. A column one cell wide (a
     pipe) has no faces across gravity: nothing overturns there, and omega
     is zero.
+
+    Capillary pressure. A capillary pressure is the difference of the
+    phases' pressures across the menisci in the pores of a rock. Without
+    rock the phases share one flux and no momentum passes between them: a
+    capillary pressure would only push the mixture where the fractions
+    change. At a water-oil contact at rest, the entry pressure of a
+    Brooks-Corey curve stirred the column at metres per second within a
+    second. A reservoir mesh without rock whose capillaryPressure gives a
+    pair any model other than none stops at start-up.
 
 SourceFiles
     rockFreeMixture.C
@@ -66,6 +75,10 @@ constexpr scalar maxBuoyancyNumber = 0.5;
 //  faces' (1/s); zero with rock, with fewer than two moving phases or
 //  without gravity
 tmp<scalarField> buoyancyFrequency(const phaseSystem& fluid);
+
+//- Stop when the phases have no rock and a capillary pressure model other
+//  than none, naming the pair
+void checkCapillaryPressure(const phaseSystem& fluid);
 
 } // End namespace rockFreeMixture
 } // End namespace Foam
