@@ -35,6 +35,7 @@ Description
 #include "fieldRange.H"
 #include "stepStartFields.H"
 #include "outerIteration.H"
+#include "rockFreeMixture.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     #include "createFieldRefs.H"
 
     fluid.checkInitialState(startsAtBeginTime(runTime));
+    rockFreeMixture::checkCapillaryPressure(fluid);
     #include "createFvModels.H"
 
     if (!LTS)

@@ -5,6 +5,7 @@
 
 #include "timeStepControl.H"
 #include "phaseSystem.H"
+#include "rockFreeMixture.H"
 #include "fvcSurfaceIntegrate.H"
 #include "OStringStream.H"
 #include "IOdictionary.H"
@@ -198,6 +199,17 @@ Foam::scalar Foam::timeStepControl::timeStepGrowthFactor()
     if (Co > SMALL)
     {
         factor = min(factor, maxCo_/Co);
+    }
+
+    // Without rock the step resolves the overturn of a stratified mixture
+    const scalar omega = gMax(rockFreeMixture::buoyancyFrequency(fluid_)());
+    if (omega > 0)
+    {
+        factor = min
+        (
+            factor,
+            rockFreeMixture::maxBuoyancyNumber/(omega*runTime_.deltaTValue())
+        );
     }
 
     return factor;

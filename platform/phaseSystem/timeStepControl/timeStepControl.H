@@ -17,12 +17,15 @@ Description
     and
         maxCo/(largest porous Courant number of the last step),
     the porous Courant number of a cell being 0.5 deltaT (sum over its faces
-    of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V).
+    of the larger of |phi| and the moving phases' |alphaPhi|)/(porosity V),
+    and, for several moving phases without rock, maxBuoyancyNumber/(omega
+    deltaT), omega the largest buoyancy frequency of their mixture
+    (rockFreeMixture): beyond it a stratified mixture overturns.
     A factor below 1 asks for a shorter step. When nothing changed and
     nothing flows the factor is GREAT; the solver bounds the growth itself.
-    The transport being implicit, neither is a limit of stability: they set
-    the accuracy, and by default only the saturation change does (maxCo
-    is unbounded).
+    The transport being implicit, neither of the first two limits is one of
+    stability: they set the accuracy, and by default only the saturation
+    change does (maxCo is unbounded).
 
     A step that changed a saturation by more than twice the target does
     not keep it (changeStands): the solver repeats it, shortened by the

@@ -10,6 +10,7 @@
 #include "inputRange.H"
 #include "fvcSurfaceIntegrate.H"
 #include "surfaceInterpolate.H"
+#include "rockFreeMixture.H"
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
@@ -69,6 +70,18 @@ void Foam::outerIteration::setLocalTimeStep()
         1/dimensionedScalar("maxDeltaT", dimTime, maxDeltaT),
         fvc::surfaceSum(maxPhi)()()/((2*maxCo)*mesh_.V())
     );
+
+    // Without rock each cell's step of the reservoir resolves the overturn
+    // of a stratified mixture (a well region's steps are its own controls')
+    if (!wellRegion_)
+    {
+        rDeltaT.primitiveFieldRef() = max
+        (
+            rDeltaT.primitiveField(),
+            rockFreeMixture::buoyancyFrequency(fluid_)
+           /rockFreeMixture::maxBuoyancyNumber
+        );
+    }
 
     rDeltaT.correctBoundaryConditions();
 
