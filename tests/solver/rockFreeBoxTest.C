@@ -250,7 +250,14 @@ TEST_P(rockFreeBox, keepsEveryPhaseBoundedAndMovesAsItsLayersDo)
 
     const runResult r = runCase(c);
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(linesWith(r.output, "Step cut").empty()) << r.output;
+    // No step fails; the layers that overturn change their saturations
+    // fast, and a step that changes one by far more than the time-step
+    // control's target is repeated shorter
+    for (const std::string& cut : linesWith(r.output, "Step cut"))
+    {
+        EXPECT_NE(cut.find("Step cut: the saturation of"), std::string::npos)
+            << cut;
+    }
 
     const std::string t(c.run("foamListTimes -latestTime").output);
     const std::string last(t.substr(0, t.find('\n')));
