@@ -1968,13 +1968,19 @@ TEST(cutStep, startsFromTheFieldsOfTheStepStart)
 // as asked
 TEST(cutStep, aStepFarBeyondTheTargetChangeIsRepeatedShorter)
 {
+    // A first step of 20000 s, written at every step
+    const auto flood = [](waterflood& c, const std::string& adjust)
+    {
+        c.writeControl
+        (
+            "endTime 20000;\ndeltaT 20000;\nwriteControl timeStep;\n"
+            "writeInterval 1;\n" + adjust
+        );
+        return c.runSolver();
+    };
+
     waterflood c(20);
-    c.writeControl
-    (
-        "endTime 20000;\ndeltaT 20000;\nwriteControl timeStep;\n"
-        "writeInterval 1;\nadjustTimeStep yes;\nmaxDeltaT 20000;"
-    );
-    const runResult r = c.runSolver();
+    const runResult r = flood(c, "adjustTimeStep yes;\nmaxDeltaT 20000;");
     ASSERT_EQ(r.status, 0) << r.output;
 
     // The first cut: the change it names and the step it repeats
@@ -2027,12 +2033,7 @@ TEST(cutStep, aStepFarBeyondTheTargetChangeIsRepeatedShorter)
 
     // A fixed step is taken as it is
     waterflood fixed(20);
-    fixed.writeControl
-    (
-        "endTime 20000;\ndeltaT 20000;\nwriteControl timeStep;\n"
-        "writeInterval 1;"
-    );
-    const runResult f = fixed.runSolver();
+    const runResult f = flood(fixed, "");
     ASSERT_EQ(f.status, 0) << f.output;
     EXPECT_TRUE(linesWith(f.output, "Step cut").empty()) << f.output;
 }
