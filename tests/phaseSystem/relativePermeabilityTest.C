@@ -213,6 +213,8 @@ TEST(capillaryPressure, BrooksCoreyMatchesItsFormula)
         capillaryPressureModel::New(dictOf("type none;"), water, oil)
     );
     EXPECT_EQ(none->pc(0.5), 0);
+    EXPECT_EQ(none->dpcdS(0.5), 0);
+    EXPECT_EQ(none->kinks().size(), 0);
 
     const std::string msg
     (
@@ -233,4 +235,81 @@ TEST(capillaryPressure, BrooksCoreyMatchesItsFormula)
         )
     );
     EXPECT_NE(msg.find("pd = 0"), std::string::npos) << msg;
+}
+
+
+// The slope of Brooks-Corey, d(pd Se^(-1/lambda))/dSw, and its kinks: the
+// saturation where pc reaches pcMax (below it the law is flat) and Smax
+// (above it pc is pd). At a kink the slope is that of the curve
+TEST(capillaryPressure, BrooksCoreySlopeAndKinks)
+{
+    waterOilRockCase c;
+    const phaseModel& water = c.fluid().phases()["water"];
+    const phaseModel& oil = c.fluid().phases()["oil"];
+
+    // pd 5000, lambda 2, Smin 0.2, Smax 0.9, pcMax 50000: the cap at
+    // Se = (pd/pcMax)^lambda = 0.01, Sw = 0.207
+    autoPtr<capillaryPressureModel> model
+    (
+        capillaryPressureModel::New
+        (
+            dictOf
+            (
+                "type BrooksCorey; pd 5000; lambda 2; Smin 0.2; Smax 0.9;"
+                " pcMax 50000;"
+            ),
+            water,
+            oil
+        )
+    );
+    const auto slope = [](const double Sw)
+    {
+        const double Se = (Sw - 0.2)/0.7;
+        return -5000/(2*0.7)*std::pow(Se, -1.5);
+    };
+
+    const std::vector<std::pair<double, double>> slopes
+    {
+        {0.1, 0},
+        {0.207 - 1e-9, 0},
+        {0.207 + 1e-9, slope(0.207 + 1e-9)},
+        {0.5, slope(0.5)},
+        {0.9, slope(0.9)},
+        {0.9 + 1e-9, 0},
+        {1, 0}
+    };
+    for (const auto& sd : slopes)
+    {
+        EXPECT_NEAR
+        (
+            model->dpcdS(sd.first), sd.second, 1e-9*mag(slope(0.207))
+        ) << sd.first;
+    }
+
+    // Continuous at the kinks
+    EXPECT_NEAR(model->pc(0.207 + 1e-12), 50000, 1e-3);
+    EXPECT_NEAR(model->pc(0.9 - 1e-12), 5000, 1e-6);
+
+    const scalarList kinks(model->kinks());
+    ASSERT_EQ(kinks.size(), 2);
+    EXPECT_NEAR(kinks[0], 0.207, 1e-15);
+    EXPECT_EQ(kinks[1], 0.9);
+    EXPECT_EQ(model->pc(kinks[0]), 50000);
+    EXPECT_NEAR
+    (
+        model->dpcdS(kinks[0]), slope(kinks[0]), 1e-9*mag(slope(0.207))
+    );
+
+    // Smax 1: the cap alone
+    autoPtr<capillaryPressureModel> open
+    (
+        capillaryPressureModel::New
+        (
+            dictOf("type BrooksCorey; pd 5000; lambda 2; Smin 0.2; Smax 1;"),
+            water,
+            oil
+        )
+    );
+    ASSERT_EQ(open->kinks().size(), 1);
+    EXPECT_NEAR(open->kinks()[0], 0.2 + 0.8*1e-4, 1e-15);
 }

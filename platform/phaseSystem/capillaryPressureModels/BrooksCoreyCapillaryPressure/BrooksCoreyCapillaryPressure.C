@@ -6,6 +6,7 @@
 #include "BrooksCoreyCapillaryPressure.H"
 #include "relativePermeabilityModel.H"
 #include "addToRunTimeSelectionTable.H"
+#include "DynamicList.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -33,24 +34,65 @@ Foam::capillaryPressureModels::BrooksCorey::BrooksCorey
     lambda_(read(dict, "lambda", inputRange::positive())),
     Smin_(read(dict, "Smin", inputRange(0, 1, false, true))),
     Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
-    pcMax_(readOrDefault(dict, "pcMax", 100*pd_, inputRange::atLeast(pd_)))
+    pcMax_(readOrDefault(dict, "pcMax", 100*pd_, inputRange::atLeast(pd_))),
+    SeCap_(pow(pd_/pcMax_, lambda_)),
+    Scap_(Smin_ + (Smax_ - Smin_)*SeCap_)
 {}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
 
-Foam::scalar Foam::capillaryPressureModels::BrooksCorey::pc(const scalar Sw) const
+Foam::scalar Foam::capillaryPressureModels::BrooksCorey::pc
+(
+    const scalar Sw
+) const
 {
-    const scalar Se =
-        relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
-
-    // pc reaches pcMax at Se = (pd/pcMax)^lambda
-    if (Se <= pow(pd_/pcMax_, lambda_))
+    if (Sw <= Scap_)
     {
         return pcMax_;
     }
 
-    return pd_*pow(Se, -1/lambda_);
+    const scalar Se =
+        relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
+
+    return min(pd_*pow(Se, -1/lambda_), pcMax_);
+}
+
+
+Foam::scalar Foam::capillaryPressureModels::BrooksCorey::dpcdS
+(
+    const scalar Sw
+) const
+{
+    if (Sw < Scap_ || Sw > Smax_)
+    {
+        return 0;
+    }
+
+    // d(pd Se^(-1/lambda))/dSw, at the cap that of the curve
+    const scalar Se =
+        max
+        (
+            relativePermeabilityModel::normalised(Sw, Smin_, Smax_),
+            SeCap_
+        );
+
+    return -pd_*pow(Se, -1/lambda_)/(lambda_*Se*(Smax_ - Smin_));
+}
+
+
+Foam::scalarList Foam::capillaryPressureModels::BrooksCorey::kinks() const
+{
+    DynamicList<scalar> k(2);
+    if (Scap_ > 0 && Scap_ < 1)
+    {
+        k.append(Scap_);
+    }
+    if (Smax_ < 1 && Smax_ > Scap_)
+    {
+        k.append(Smax_);
+    }
+    return scalarList(std::move(k));
 }
 
 

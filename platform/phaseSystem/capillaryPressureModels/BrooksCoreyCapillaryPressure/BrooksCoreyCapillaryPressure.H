@@ -11,7 +11,9 @@ Description
     with the entry pressure pd, the pore-size distribution index lambda and
     the normalised wetting saturation Se = (Sw - Smin)/(Smax - Smin)
     limited to [0, 1]. pcMax (default 100 pd) bounds the law where Se
-    tends to zero.
+    tends to zero: pc is pcMax at and below the saturation
+    Smin + (Smax - Smin)(pd/pcMax)^lambda, where its slope jumps from
+    -pd/(lambda (Smax - Smin)) (pcMax/pd)^(1 + lambda) to zero.
 
 Usage
     \verbatim
@@ -71,6 +73,11 @@ class BrooksCorey
         //- Upper bound of pc
         scalar pcMax_;
 
+        //- Normalised and wetting saturation at and below which
+        //  pc = pcMax
+        scalar SeCap_;
+        scalar Scap_;
+
 
 public:
 
@@ -99,6 +106,13 @@ public:
         virtual scalar pc(const scalar Sw) const;
 
         using capillaryPressureModel::pc;
+
+        //- Derivative of pc with Sw: zero where pc is capped or Se is 1;
+        //  at the cap and at Smax that of the curve between them
+        virtual scalar dpcdS(const scalar Sw) const;
+
+        //- The saturation at which pc reaches pcMax, and Smax when below 1
+        virtual scalarList kinks() const;
 };
 
 

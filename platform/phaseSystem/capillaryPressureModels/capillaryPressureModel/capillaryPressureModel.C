@@ -136,4 +136,10 @@ Foam::scalar Foam::capillaryPressureModel::dpcdS(const scalar Sw) const
 }
 
 
+Foam::scalarList Foam::capillaryPressureModel::kinks() const
+{
+    return scalarList();
+}
+
+
 // ************************************************************************* //

@@ -25,6 +25,7 @@ SourceFiles
 #include "volFields.H"
 #include "runTimeSelectionTables.H"
 #include "inputRange.H"
+#include "scalarList.H"
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
@@ -133,6 +134,12 @@ public:
 
         //- Derivative of pc with Sw (by differences within [0, 1])
         virtual scalar dpcdS(const scalar Sw) const;
+
+        //- The wetting saturations in (0, 1) at which the slope of pc
+        //  jumps (where a law reaches its cap or its end), in increasing
+        //  order: the Newton iterations of the transport stop at them.
+        //  None by default
+        virtual scalarList kinks() const;
 
         //- Capillary pressure field at the current wetting saturation
         tmp<volScalarField> pc() const;
