@@ -57,6 +57,7 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
     kr_(fluid.movingPhases().size()),
     pcChain_(fluid.movingPhases().size()),
     pcWetting_(fluid.movingPhases().size()),
+    pcKinks_(fluid.movingPhases().size()),
     converged_(true),
     nIterations_(0),
     failure_()
@@ -106,6 +107,12 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
                 }
             }
         }
+
+        // The law of which the phase is the wetting phase heads its chain
+        if (pcChain_[k].size())
+        {
+            pcKinks_[k] = pcChain_[k][0].kinks();
+        }
     }
 }
 
@@ -133,7 +140,8 @@ void Foam::porousTransport::solve
 
     transportStep step
     (
-        fluid_, kr_, pcChain_, pcWetting_, dcS(), Sm, deltaT, wells, wellRates
+        fluid_, kr_, pcChain_, pcWetting_, pcKinks_, dcS(), Sm, deltaT,
+        wells, wellRates
     );
 
     const dictionary controls(newtonSolverControls());
@@ -411,7 +419,8 @@ void Foam::porousTransport::linearise
 {
     transportStep step
     (
-        fluid_, kr_, pcChain_, pcWetting_, dcS(), Sm, deltaT, wells, wellRates
+        fluid_, kr_, pcChain_, pcWetting_, pcKinks_, dcS(), Sm, deltaT,
+        wells, wellRates
     );
     forAll(s, k)
     {

@@ -40,6 +40,12 @@ Description
     permeabilities, found once per step on the first rock's laws and the
     mean viscosities): the Newton iteration of a steep, highly mobile
     phase (gas) then converges where a full correction would overshoot.
+    It stops likewise, exactly on it, at the first kink of the capillary
+    law of either phase (capillaryPressureModel::kinks: where Brooks-Corey
+    reaches its cap pcMax), whose slope there is that of the curved side:
+    from the flat, capped side a correction would not see the capillary
+    pressure it crosses into, land high up the steep end and be thrown
+    back below the cap, cycling between the two sides of the kink.
 
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
@@ -104,6 +110,11 @@ class porousTransport
         //  wetting phase
         List<UPtrList<const capillaryPressureModel>> pcChain_;
         List<labelList> pcWetting_;
+
+        //- Per moving phase, the saturations at which the slope of a
+        //  capillary law of which it is the wetting phase jumps, in
+        //  increasing order
+        List<scalarList> pcKinks_;
 
         //- Face coefficient of the difference of the pressure offsets,
         //  the face area over the distance of the cells (kept until the

@@ -62,6 +62,7 @@ transportStep::transportStep
     const List<UPtrList<const relativePermeabilityModel>>& kr,
     const List<UPtrList<const capillaryPressureModel>>& pcChain,
     const List<labelList>& pcWetting,
+    const List<scalarList>& pcKinks,
     const surfaceScalarField& dcS,
     List<scalarField>& Sm,
     const scalarField& deltaT,
@@ -76,6 +77,7 @@ transportStep::transportStep
     kr(kr),
     pcChain(pcChain),
     pcWetting(pcWetting),
+    pcKinks(pcKinks),
     deltaT(deltaT),
     Sm(Sm),
     wells(wells),
@@ -368,8 +370,12 @@ void transportStep::setTurn(const label t)
 void transportStep::correct(const volScalarField& ds)
 {
     // Limited to the largest change of one iteration, to the saturations
-    // of the unknown and the reference within [0, 1], and to the first
-    // bend of their fractional flow on the way
+    // of the unknown and the reference within [0, 1], to the first bend of
+    // their fractional flow on the way and to the first kink of a capillary
+    // law of either (the reference's saturation moves by -dc). A correction
+    // stopped at a kink ends exactly on it, where the law's slope is that
+    // of its curved side, so that the next correction sees the capillary
+    // pressure it would cross into from the flat one
     forAll(ds, celli)
     {
         const label u = unknown[celli], r = reference[celli];
@@ -385,8 +391,39 @@ void transportStep::correct(const volScalarField& ds)
                 dc = b - su;
             }
         }
+
+        // The kink a correction stops at: of u (+1) or of r (-1)
+        label onKink = 0;
+        scalar kink = 0;
+        for (const scalar b : pcKinks[u])
+        {
+            if ((su - b)*(su + dc - b) < 0)
+            {
+                dc = b - su;
+                onKink = 1;
+                kink = b;
+            }
+        }
+        for (const scalar b : pcKinks[r])
+        {
+            if ((sr - b)*(sr - dc - b) < 0)
+            {
+                dc = sr - b;
+                onKink = -1;
+                kink = b;
+            }
+        }
+
         su += dc;
         sr -= dc;
+        if (onKink == 1)
+        {
+            su = kink;
+        }
+        else if (onKink == -1)
+        {
+            sr = kink;
+        }
     }
     forAll(s, k)
     {

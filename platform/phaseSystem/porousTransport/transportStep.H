@@ -56,6 +56,11 @@ public:
     const List<UPtrList<const relativePermeabilityModel>>& kr;
     const List<UPtrList<const capillaryPressureModel>>& pcChain;
     const List<labelList>& pcWetting;
+
+    //- Per moving phase, the saturations at which the slope of a
+    //  capillary law of which it is the wetting phase jumps
+    const List<scalarList>& pcKinks;
+
     const scalarField& deltaT;
     List<scalarField>& Sm;
 
@@ -168,6 +173,7 @@ public:
         const List<UPtrList<const relativePermeabilityModel>>& kr,
         const List<UPtrList<const capillaryPressureModel>>& pcChain,
         const List<labelList>& pcWetting,
+        const List<scalarList>& pcKinks,
         const surfaceScalarField& dcS,
         List<scalarField>& Sm,
         const scalarField& deltaT,
@@ -213,7 +219,9 @@ public:
     //  but the reference, in list order
     void setTurn(const label t);
 
-    //- Apply a Newton correction ds of the unknowns, limited
+    //- Apply a Newton correction ds of the unknowns, limited: stopped at
+    //  the first bend of the fractional flow or kink of a capillary law
+    //  it would cross
     void correct(const volScalarField& ds);
 
     //- Mobilities and offsets at the saturations s, on the cells and on
