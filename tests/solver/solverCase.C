@@ -5,6 +5,9 @@
 
 #include "solverCase.H"
 
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -409,6 +412,31 @@ std::vector<std::vector<double>> dataRows(const std::string& text)
         rows.push_back(row);
     }
     return rows;
+}
+
+
+std::vector<std::pair<double, std::string>> writtenTimes
+(
+    const std::string& dir
+)
+{
+    std::vector<std::pair<double, std::string>> times;
+    DIR* d = opendir(dir.c_str());
+    while (dirent* e = d ? readdir(d) : nullptr)
+    {
+        char* end = nullptr;
+        const double t = std::strtod(e->d_name, &end);
+        if (end != e->d_name && *end == '\0' && t > 0)
+        {
+            times.push_back({t, e->d_name});
+        }
+    }
+    if (d)
+    {
+        closedir(d);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 

@@ -194,6 +194,13 @@ inline void replaceFirst
 //- The rows of numbers of a data file whose comment lines start with '#'
 std::vector<std::vector<double>> dataRows(const std::string& text);
 
+//- The time directories that a run wrote in a case directory after the
+//  start, in order of their times: each time and its directory's name
+std::vector<std::pair<double, std::string>> writtenTimes
+(
+    const std::string& dir
+);
+
 //- The column of each name of a data file's header line "#  time ..."
 //  (the time's column is 0)
 std::map<std::string, int> dataColumns(const std::string& text);

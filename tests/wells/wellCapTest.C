@@ -19,39 +19,11 @@ Description
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <dirent.h>
 
 using namespace Foam::test;
 
 namespace
 {
-
-//- The time directories a run wrote after the start, in order
-std::vector<std::pair<double, std::string>> writtenTimes
-(
-    const std::string& dir
-)
-{
-    std::vector<std::pair<double, std::string>> times;
-    DIR* d = opendir(dir.c_str());
-    while (dirent* e = d ? readdir(d) : nullptr)
-    {
-        char* end = nullptr;
-        const double t = std::strtod(e->d_name, &end);
-        if (end != e->d_name && *end == '\0' && t > 0)
-        {
-            times.push_back({t, e->d_name});
-        }
-    }
-    if (d)
-    {
-        closedir(d);
-    }
-    std::sort(times.begin(), times.end());
-    return times;
-}
-
 
 struct capCase
 {

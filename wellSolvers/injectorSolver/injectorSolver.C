@@ -31,7 +31,10 @@ Foam::scalar Foam::fv::injectorSolver::limit(const scalar dp)
 Foam::tmp<Foam::scalarField> Foam::fv::injectorSolver::volumeRates()
 {
     return
-        -totalCoefficient(connectionCoefficients(reservoirFluid_, well()))
+        -totalCoefficient
+         (
+             connectionCoefficients(reservoirFluid_, well(), nullptr, true)
+         )
        *sources_.dp();
 }
 

@@ -8,8 +8,6 @@
 #include "inputRange.H"
 #include "addToRunTimeSelectionTable.H"
 
-#include <cmath>
-
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
 namespace Foam
@@ -82,337 +80,51 @@ Foam::outerIteration::wellRegionSteps Foam::fv::wellSolver::regionSteps
 }
 
 
-void Foam::fv::wellSolver::readTubing(const word& sourceType)
-{
-    const dictionary& entry = dict();
-    const fvMesh& regionMesh = region_.mesh();
-    const string owner("Model " + name());
-
-    const word zoneName(entry.get<word>("tubingZone"));
-
-    // The near-well source gives the region the well's inflow, the
-    // tubing's takes its outflow: one model cannot be both
-    if (zoneName == nearWellSource_.name())
-    {
-        FatalIOErrorInFunction(entry)
-            << "tubingZone " << zoneName << " is the nearWellZone "
-            << nearWellSource_.name() << ": the tubing needs a cell zone and"
-            << " a wellMassSource entry of its own in the well region "
-            << regionMesh.name() << exit(FatalIOError);
-    }
-
-    const label zonei = regionMesh.cellZones().findZoneID(zoneName);
-    if (zonei < 0)
-    {
-        FatalIOErrorInFunction(entry)
-            << "tubingZone " << zoneName << ": the well region "
-            << regionMesh.name() << " has no such cell zone; its cell zones"
-            << " are " << regionMesh.cellZones().names()
-            << exit(FatalIOError);
-    }
-    tubingZone_ = &regionMesh.cellZones()[zonei];
-
-    if (returnReduce(tubingZone_->empty(), andOp<bool>()))
-    {
-        FatalIOErrorInFunction(entry)
-            << "tubingZone " << zoneName << ": the cell zone " << zoneName
-            << " of the well region " << regionMesh.name() << " has no cells"
-            << exit(FatalIOError);
-    }
-
-    gor_ = readInRange<scalar>(entry, "gor", inputRange::nonNegative(), owner);
-    whp_ = readInRange<scalar>(entry, "whp", inputRange::nonNegative(), owner);
-    lfg_ = readInRangeOrDefault<scalar>
-    (
-        entry,
-        "lfg",
-        0,
-        inputRange::nonNegative(),
-        owner
-    );
-    rhoStd_ = readInRange<scalar>(entry, "rhoStd", inputRange::positive(), owner);
-
-    tubingTable_.reset(new ptube1Table(entry));
-
-    // Entry j of the tubing source model's table belongs to the zone's
-    // cell j
-    tubingSource_ = &regionSource(sourceType, entry, "tubingZone");
-    if
-    (
-        returnReduce
-        (
-            tubingSource_->cells() != labelList(*tubingZone_),
-            orOp<bool>()
-        )
-    )
-    {
-        FatalIOErrorInFunction(entry)
-            << "tubingZone " << zoneName << ": the "
-            << tubingSource_->cells().size() << " cells of its source model"
-            << " are not the " << tubingZone_->size() << " cells of the"
-            << " cell zone, in the same order" << exit(FatalIOError);
-    }
-}
-
-
-void Foam::fv::wellSolver::tubingIteration(const PtrList<scalarField>& rates)
-{
-    const scalarField& pReservoir = sources_.pw();
-
-    // The mean reservoir pressure of the connections of all processors (0
-    // for a well without any, whose rates are none)
-    const label nConnections =
-        returnReduce(pReservoir.size(), sumOp<label>());
-    const scalar pAvg =
-        nConnections > 0
-      ? returnReduce(sum(pReservoir), sumOp<scalar>())/nConnections
-      : 0;
-
-    // The tubing zone's p_rgh offset: the volume-weighted mean of rho gh,
-    // of the region as the time step starts. Taken again in every outer
-    // iteration from the region that the last one left, the target would
-    // follow the region's own answer to it, and the two would swing
-    // against each other
-    const label timeIndex = mesh().time().timeIndex();
-    if (timeIndex != tubingTimeIndex_)
-    {
-        tubingHydrostatic_ =
-            tubingZoneMean
-            (
-                region_.rho().primitiveField()*region_.gh().primitiveField()
-            );
-        tubingTimeIndex_ = timeIndex;
-    }
-
-    // A region at a uniform p_rgh m gives connection i the drive pRes_i -
-    // m - h_i, h_i the region's rho gh at its well cells less the
-    // reservoir's at their height
-    scalarField h(connectionMean(region_.rho()*region_.gh()));
-    {
-        const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
-        const tmp<scalarField> tgh(connectionMean(region_.gh()));
-        const labelList& cells = well_->connectionCells();
-        forAll(cells, i)
-        {
-            h[i] -= rho[cells[i]]*tgh()[i];
-        }
-    }
-
-    // The target at a region's p_rgh m: the table's bottom-hole pressure
-    // at the rate of the first phase that flows there (capped, admitted by
-    // the table), less the tubing zone's rho gh, at least 2000 Pa below
-    // the reservoir's
-    const scalar bound = pAvg - 2000;
-    const auto target = [&](const scalar m)
-    {
-        scalar q = 0;
-        forAll(pReservoir, i)
-        {
-            q += limitingPressure(pReservoir[i] - m - h[i])*rates[0][i];
-        }
-        q = min(returnReduce(q, sumOp<scalar>()), maxMassFlowRate_);
-
-        const scalar qdot = tubingTable_->limitQdot(q/rhoStd_);
-        return min
-        (
-            whp_ + tubingTable_->dpValue(qdot, gor_, 0, lfg_, whp_)
-          - tubingHydrostatic_,
-            bound
-        );
-    };
-
-    // The region's p_rgh that is its own target, m = target(m). The target
-    // lies at or below the bound, so m - target(m) is not negative there,
-    // and below the lowest target it is negative: a bracket of a root,
-    // then regula falsi (Illinois) kept within it, halving it where that
-    // is slow. The target is continuous in m, so a root is found whatever
-    // the region's pressure at the start, where moving trial pressures a
-    // fraction of the way towards the target overshoots or stalls
-    const scalar tolerance = 1e-12*max(mag(pAvg), scalar(1e5));
-    label evaluations = 0;
-    const auto excess = [&](const scalar m)
-    {
-        const scalar g = m - target(m);
-        if (++evaluations > maxTubingPasses || !std::isfinite(g))
-        {
-            FatalErrorInFunction
-                << "tubingTable: No convergence. Number of iterations"
-                << " exceeded: " << type() << ' ' << name() << " at time "
-                << mesh().time().timeName() << ": after " << evaluations
-                << " evaluations no pressure of the region is its own tubing"
-                << " target; the last target " << target(m) << " Pa at the"
-                << " region's p_rgh " << m << " Pa (the mean reservoir p_rgh"
-                << " of the connections is " << pAvg << " Pa)"
-                << exit(FatalError);
-        }
-        return g;
-    };
-
-    scalar b = bound;
-    scalar gb = excess(b);
-    scalar a = b - max(gb, tolerance);
-    scalar ga = excess(a);
-    for (scalar width = b - a; ga > 0; )
-    {
-        b = a;
-        gb = ga;
-        width *= 2;
-        a = b - width;
-        ga = excess(a);
-    }
-
-    scalar m = gb == 0 ? b : a;
-    scalar gm = gb == 0 ? 0 : ga;
-    for (label side = 0; gm != 0 && b - a > tolerance; )
-    {
-        const scalar width = b - a;
-        m = (a*gb - b*ga)/(gb - ga);
-        if (!(m > a && m < b))
-        {
-            m = 0.5*(a + b);
-        }
-        gm = excess(m);
-
-        if (gm > 0)
-        {
-            b = m;
-            gb = gm;
-            ga *= side == -1 ? 0.5 : 1;
-            side = -1;
-        }
-        else
-        {
-            a = m;
-            ga = gm;
-            gb *= side == 1 ? 0.5 : 1;
-            side = 1;
-        }
-
-        // Slow: halve the bracket instead
-        if (b - a > 0.5*width && gm != 0)
-        {
-            m = 0.5*(a + b);
-            gm = excess(m);
-            (gm > 0 ? b : a) = m;
-            (gm > 0 ? gb : ga) = gm;
-            side = 0;
-        }
-    }
-
-    const scalar S = m - gm;
-
-    if (debug)
-    {
-        Info<< type() << ' ' << name() << ": tubing target " << S
-            << " Pa after " << evaluations << " evaluations" << endl;
-    }
-
-    // The rate of the first phase that the table admits, for the whole
-    // well, at the reservoir's pressures; the region is held at the target
-    const scalar Q0 = returnReduce(sum(sources_.dp()*rates[0]), sumOp<scalar>());
-    tubingAdmitted_ = tubingTable_->limitQdot(Q0/rhoStd_)*rhoStd_;
-    tubingLimits_ = Q0 > tubingAdmitted_;
-
-    tubingTarget_ = S;
-    tubingBand_ = max(0.1*(pAvg - S), scalar(1000));
-}
-
-
-void Foam::fv::wellSolver::choke
-(
-    const PtrList<scalarField>& rhoC,
-    const bool transport
-)
+void Foam::fv::wellSolver::choke(const PtrList<scalarField>& rhoC)
 {
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
     const scalarField& dp = sources_.dp();
 
-    // The transport takes what the last pressure solution made room for,
-    // so that the cells fill their pores: the rates it held, connection by
-    // connection, or its semi-implicit rates at the pressure it reached,
-    // whose reference moved with the mixture density of the cell as its
-    // p_rgh did (none where the pressure fell below the well's: a producer
-    // gives nothing there)
-    if (transport && pressureRates_.size())
-    {
-        const scalarField& p = sources_.pw();
-        const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
-        const volScalarField& gh = mesh().lookupObject<volScalarField>("gh");
-        const labelList& cells = well_->connectionCells();
-        forAll(phases, phasei)
-        {
-            caps_[phasei] = pressureCaps_[phasei];
-            rates_[phasei] = pressureRates_[phasei];
-            if (!pressureHeld_[phasei])
-            {
-                forAll(cells, i)
-                {
-                    const label c = cells[i];
-                    const scalar pwRef =
-                        pressurePwRef_[i]
-                      + (pressureRhoRef_[i] - rho[c])*gh[c];
-                    rates_[phasei][i] *=
-                        max(p[i] - pwRef, scalar(0))/pressureDp_[i];
-                }
-            }
-        }
-        return;
-    }
-
-    // The cap of the sector's rates, and the tubing's rate limit on the
-    // first phase, which scales them all
+    // The tubing's rate limit on the first phase, for the whole well, which
+    // scales all the phases where it binds (below the first phase's cap)
     scalar tubingFactor = 1;
-    if (tubingSource_)
+    if (tubingSource_ && tubingLimit() < maxMassFlowRate_)
     {
         const scalar Q0 = returnReduce(sum(dp*rhoC[0]), sumOp<scalar>());
-        tubingFactor =
-            tubingLimits_ && Q0 > tubingAdmitted_ ? tubingAdmitted_/Q0 : 1;
+        tubingFactor = Q0 > tubingLimit() ? tubingLimit()/Q0 : 1;
     }
 
-    pressurePwRef_ = sources_.pwRef();
-    pressureRhoRef_ =
-        scalarField
-        (
-            mesh().lookupObject<volScalarField>("rho"),
-            well_->connectionCells()
-        );
-    pressureDp_ = dp;
-    pressureCaps_.setSize(phases.size());
     pressureHeld_.setSize(phases.size());
-    pressureRates_.setSize(phases.size());
+    tubingHeld_.setSize(phases.size());
     forAll(phases, phasei)
     {
-        caps_[phasei] =
-            min
+        // The cap of the sector's rates
+        const scalar cap =
+            capFactor
             (
-                capFactor
+                returnReduce
                 (
-                    returnReduce
-                    (
-                        sum(-sectorFraction_*dp*rhoC[phasei]),
-                        sumOp<scalar>()
-                    ),
-                    maxMassFlowRate_*sectorFraction_
+                    sum(-sectorFraction_*dp*rhoC[phasei]),
+                    sumOp<scalar>()
                 ),
-                tubingFactor
+                maxMassFlowRate_*sectorFraction_
             );
+        caps_[phasei] = min(cap, tubingFactor);
+        tubingHeld_[phasei] = tubingFactor < cap;
 
-        // A producer's phase at a limit holds its rates: they would follow
-        // the pressure beyond it. The others follow the pressure, so that
-        // the volume that the pressure makes room for is the one that the
+        // A phase at a limit holds its rates: they would follow the
+        // pressure beyond it. The others follow the pressure, so that the
+        // volume that the pressure makes room for is the one that the
         // transport shares at the pressure it reached. At a fresh start,
         // whose fluxes are not solved, a held rate would draw the
         // connection cells down to whatever pressure their storage alone
         // gives it, far below the well's: there the rates follow the
         // pressure, scaled to the limit
         pressureHeld_[phasei] =
-            producer() && caps_[phasei] < 1 && reservoirFluid_.fluxesSolved();
-        sources_.holdRates(phases[phasei].name(), pressureHeld_[phasei]);
+            caps_[phasei] < 1 && reservoirFluid_.fluxesSolved();
 
-        pressureCaps_[phasei] = caps_[phasei];
         rates_[phasei] = -caps_[phasei]*dp*rhoC[phasei];
-        pressureRates_.set(phasei, new scalarField(rates_[phasei]));
     }
 
     if (debug && tubingSource_)
@@ -424,79 +136,195 @@ void Foam::fv::wellSolver::choke
 }
 
 
-void Foam::fv::wellSolver::writeTubingEntries
-(
-    const PtrList<scalarField>& inflow
-)
+Foam::PtrList<Foam::scalarField> Foam::fv::wellSolver::takenRates() const
 {
-    wellMassSource::sourcesTable& table = tubingSource_->sourcesRef();
-    const labelList& cells = tubingSource_->cells();
-    const scalarField& V = region_.mesh().V();
-
-    scalar zoneV = 0;
-    for (const label celli : cells)
-    {
-        zoneV += V[celli];
-    }
-    reduce(zoneV, sumOp<scalar>());
-
-    // The volume that the region receives, at the tubing cells' densities,
-    // leaves through the tubing as the mixture of its cells, each phase at
-    // its fraction and density, its species with it at the cells' own
-    // fractions: at the target the tubing takes the mass that enters
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
-    scalar Qt = 0;
+    const volScalarField& p = mesh().lookupObject<volScalarField>("p_rgh");
+    const volScalarField& rho = mesh().lookupObject<volScalarField>("rho");
+    const volScalarField& gh = mesh().lookupObject<volScalarField>("gh");
+    const labelList& cells = well_->connectionCells();
+
+    // The rates it held, connection by connection, or its semi-implicit
+    // rates at the pressure it reached, whose reference moved with the
+    // mixture density of the cell as its p_rgh did (none where the
+    // pressure passed the well's: a producer gives nothing there). The
+    // pressure equation took each mass rate as a volume at the phase's
+    // density then, which the phase's density now fills with a different
+    // mass: the transport takes that volume, so that the cells fill their
+    // pores however far the pressure moved a compressible phase's density
+    PtrList<scalarField> taken(phases.size());
     forAll(phases, phasei)
     {
-        const scalar rhoTubing =
-            tubingZoneMean(wellPhase(phases[phasei]).thermo().rho()());
+        const tmp<volScalarField> trho(phases[phasei].thermo().rho());
+        taken.set
+        (
+            phasei,
+            new scalarField
+            (
+                pressureRates_[phasei]*scalarField(trho(), cells)
+               /pressureDensities_[phasei]
+            )
+        );
 
-        Qt -= returnReduce(sum(inflow[phasei]), sumOp<scalar>())/rhoTubing;
-    }
-
-    // Each phase's entry is its mass per volume in the cell, at least its
-    // residual fraction: the region's transport then takes every phase at
-    // the tubing's volume rate times its fraction at the end of the step,
-    // a phase that has just arrived as any other
-    forAll(phases, phasei)
-    {
-        const phaseModel& wellPhase = this->wellPhase(phases[phasei]);
-        const tmp<volScalarField> trho(wellPhase.thermo().rho());
-        const scalar residual = wellPhase.residualAlpha().value();
-        scalarField& entry = *table[wellPhase.name()];
-        forAll(cells, j)
+        if (!pressureHeld_[phasei])
         {
-            const label celli = cells[j];
-            entry[j] =
-                -Qt*max(wellPhase[celli], residual)*trho()[celli]
-               *V[celli]/zoneV;
+            scalarField& q = taken[phasei];
+            forAll(cells, i)
+            {
+                const label c = cells[i];
+                const scalar pwRef =
+                    pressurePwRef_[i] + (pressureRhoRef_[i] - rho[c])*gh[c];
+                q[i] *= max(p[c] - pwRef, scalar(0))/pressureDp_[i];
+            }
         }
     }
 
-    // Held at the target: the sink takes that volume at the target and
-    // none a band below it (at zero pressure for a positive target), so
-    // that the tubing cells' pressure departs from the target by the band
-    // times the inflow's departure from that volume
-    SubList<scalar>(*table["dp"], cells.size()) = tubingBand_;
-    SubList<scalar>(*table["pwRef"], cells.size()) =
-        tubingTarget_ - tubingBand_;
+    return taken;
 }
 
 
-Foam::scalar Foam::fv::wellSolver::tubingZoneMean(const scalarField& f) const
+void Foam::fv::wellSolver::setPressureSources()
 {
-    const scalarField& V = region_.mesh().V();
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
 
-    scalar zoneV = 0;
-    scalar fV = 0;
-    for (const label celli : *tubingZone_)
+    pressurePwRef_ = sources_.pwRef();
+    pressureRhoRef_ =
+        scalarField
+        (
+            mesh().lookupObject<volScalarField>("rho"),
+            well_->connectionCells()
+        );
+    pressureDp_ = sources_.dp();
+    pressureCaps_ = caps_;
+    pressureRates_.setSize(phases.size());
+    pressureDensities_.setSize(phases.size());
+    forAll(phases, phasei)
     {
-        zoneV += V[celli];
-        fV += f[celli]*V[celli];
+        sources_.holdRates(phases[phasei].name(), pressureHeld_[phasei]);
+        sources_.setPressureRates(phases[phasei].name(), rates_[phasei]);
+        pressureRates_.set(phasei, new scalarField(rates_[phasei]));
+
+        const tmp<volScalarField> trho(phases[phasei].thermo().rho());
+        pressureDensities_.set
+        (
+            phasei,
+            new scalarField(trho(), well_->connectionCells())
+        );
+    }
+    pressureTimeIndex_ = mesh().time().timeIndex();
+    pressureTime_ = mesh().time().value();
+}
+
+
+bool Foam::fv::wellSolver::pressureSourcesOfThisStep() const
+{
+    return
+        pressureRates_.size()
+     && pressureTimeIndex_ == mesh().time().timeIndex()
+     && pressureTime_ == mesh().time().value();
+}
+
+
+void Foam::fv::wellSolver::setRefillRates()
+{
+    const phaseSystem::phaseModelPartialList& phases =
+        reservoirFluid_.movingPhases();
+    const labelList& cells = well_->connectionCells();
+    const scalarField& Q = sources_.volumeRates();
+
+    // What the transport took of each phase over the whole well
+    scalarField taken(phases.size());
+    forAll(phases, phasei)
+    {
+        taken[phasei] =
+            -returnReduce
+            (
+                sum(sources_.wellConnections::rates(phasei)),
+                sumOp<scalar>()
+            );
     }
 
-    return returnReduce(fV, sumOp<scalar>())/returnReduce(zoneV, sumOp<scalar>());
+    forAll(phases, phasei)
+    {
+        // A phase newly held: the rates of the end of the step
+        refillRates_.set(phasei, new scalarField(rates_[phasei]));
+        if (!pressureHeld_[phasei] || !transportHeld_[phasei])
+        {
+            continue;
+        }
+
+        const scalarField& H = transportRates_[phasei];
+        const scalarField& T = sources_.wellConnections::rates(phasei);
+        refillRates_[phasei] = H;
+
+        // At the tubing's rate limit the phases keep their composition:
+        // the held rates scaled by the limit over what the transport took
+        // of the first phase, which at the same shares takes the limit
+        if (tubingHeld_[phasei])
+        {
+            if (taken[0] > 0)
+            {
+                refillRates_[phasei] *= tubingLimit()/taken[0];
+            }
+            continue;
+        }
+
+        // A phase that the transport took beyond its cap: a Newton step on
+        // its held rates, which the transport shares with the other phases
+        // of each connection by the phase's share of the connection's
+        // volume, f_i. From the held rates H_i, dH_i = -E H_i/sum_i(H_i
+        // f_i) moves what the transport takes of it by the excess E, the
+        // other phases' rates held (at most down to none: where the
+        // transport takes little of the phase, a step would be far larger
+        // than the rates). Below its cap the transport holds no more of it
+        // than the pressure gave it room for: its rates stay
+        const scalar E = taken[phasei] - maxMassFlowRate_;
+        if (E <= outerIteration::refillTolerance*maxMassFlowRate_)
+        {
+            continue;
+        }
+
+        const tmp<volScalarField> trho(phases[phasei].thermo().rho());
+        scalar Hf = 0;
+        forAll(cells, i)
+        {
+            if (Q[i] != 0)
+            {
+                Hf += H[i]*T[i]/(trho()[cells[i]]*Q[i]);
+            }
+        }
+        reduce(Hf, sumOp<scalar>());
+
+        // The rates and Hf are negative for production
+        if (Hf < 0)
+        {
+            refillRates_[phasei] *= max(1 + E/Hf, scalar(0));
+        }
+    }
+}
+
+
+bool Foam::fv::wellSolver::startsAgain() const
+{
+    if (!pressureSourcesOfThisStep() || transportedFractions_.empty())
+    {
+        return false;
+    }
+
+    const labelList& cells = well_->connectionCells();
+    bool again = false;
+    forAll(transportedFractions_, phasei)
+    {
+        const volScalarField& alpha = reservoirFluid_.movingPhases()[phasei];
+        forAll(cells, i)
+        {
+            again = again || alpha[cells[i]] != transportedFractions_[phasei][i];
+        }
+    }
+
+    return returnReduce(again, orOp<bool>());
 }
 
 
@@ -604,10 +432,34 @@ void Foam::fv::wellSolver::couple()
         return limitingPressure(dp);
     };
 
+    if (!producer())
+    {
+        // An injector: the reservoir takes the region's fluid at the rates
+        // of the pressure as it stands, which the last pressure solution
+        // made room for; the region gives it once transported
+        const bool limited = setConnectionPressures(limit);
+        setInjectionRates(injectionVolumeRates(limited), false);
+        warnMinimumDrive(limited);
+        return;
+    }
+
     const phaseSystem::phaseModelPartialList& phases =
         reservoirFluid_.movingPhases();
 
-    const bool limited = setConnectionPressures(limit);
+    // The transport takes what the last pressure solution of this step made
+    // room for (before its first, the rates at the drives)
+    const bool solved = pressureSourcesOfThisStep();
+    const PtrList<scalarField> taken
+    (
+        solved ? takenRates() : PtrList<scalarField>()
+    );
+    const scalarField takenCaps(pressureCaps_);
+    const boolList heldAtEnd
+    (
+        solved ? pressureHeld_ : boolList(phases.size(), false)
+    );
+
+    setConnectionPressures(limit);
 
     // Mass rate of every phase per unit of drive, rho C
     PtrList<scalarField> rhoC;
@@ -618,30 +470,57 @@ void Foam::fv::wellSolver::couple()
         tubingIteration(rhoC);
     }
 
-    choke(rhoC, true);
-
-    if (producer())
+    // The rates that the next pressure solution takes: at the drives and
+    // the mobilities of the fractions as they stand, whose mobilities the
+    // faces take too (the saturations that the last transport reached, or
+    // in a pass that solves the step again from its start, those it starts
+    // from: taken at the end of each pass, the mobilities would swing from
+    // pass to pass with the pressure that the last one solved). A phase
+    // that the end of the last transport holds at a limit keeps its rates
+    // at the saturations it reached, scaled to the limit; in a pass solved
+    // again, those less what that transport took beyond the limit
+    // (setRefillRates)
+    choke(rhoC);
+    const bool again = startsAgain();
+    forAll(phases, phasei)
     {
-        // What the reservoir gives: its rates at the region's pressure, the
-        // total shared by the transport among the phases; the region takes
-        // it once shared (transported)
-        // The transport starts from the factors of the choke and holds
-        // each phase at the cap at the mobilities of the end of the step
-        forAll(phases, phasei)
+        if (heldAtEnd[phasei])
         {
-            setReservoirRates(phases[phasei], rates_[phasei]);
-            sources_.phaseFactors(phasei) = caps_[phasei];
-            sources_.maxRates()[phasei] = maxMassFlowRate_;
+            caps_[phasei] = takenCaps[phasei];
+            rates_[phasei] = again ? refillRates_[phasei] : taken[phasei];
+            pressureHeld_[phasei] = true;
         }
-        sources_.setVolumeRates(true);
-        return;
     }
 
-    // An injector: the reservoir takes the region's fluid at the rates of
-    // the pressure as it stands, which the last pressure solution made room
-    // for; the region gives it once transported
-    setInjectionRates(injectionVolumeRates(limited), false);
-    warnMinimumDrive(limited);
+    // What the reservoir gives: the transport shares the total among the
+    // phases by their mobilities at the end of the step, starting from the
+    // factors that the pressure took and holding each phase at its cap;
+    // the region takes it once shared (transported)
+    transportHeld_ = solved ? heldAtEnd : pressureHeld_;
+    forAll(phases, phasei)
+    {
+        transportRates_.set
+        (
+            phasei,
+            new scalarField(solved ? taken[phasei] : rates_[phasei])
+        );
+        setReservoirRates(phases[phasei], transportRates_[phasei]);
+        sources_.phaseFactors(phasei) =
+            solved ? takenCaps[phasei] : caps_[phasei];
+        sources_.maxRates()[phasei] = phaseCap(phasei);
+    }
+    sources_.setVolumeRates(true);
+
+    setPressureSources();
+}
+
+
+Foam::scalar Foam::fv::wellSolver::phaseCap(const label movingi) const
+{
+    return
+        tubingSource_ && movingi == 0
+      ? min(maxMassFlowRate_, tubingLimit())
+      : maxMassFlowRate_;
 }
 
 
@@ -669,13 +548,19 @@ void Foam::fv::wellSolver::warnCap()
                 sum(sources_.wellConnections::rates(phasei)),
                 sumOp<scalar>()
             );
-        if (rate > maxMassFlowRate_*(1 + 1e-6))
+        const scalar cap = phaseCap(phasei);
+        if (rate > cap*(1 + 1e-6))
         {
             WarningInFunction
                 << type() << ' ' << name() << ": " << phases[phasei].name()
                 << " left the reservoir at " << rate << " kg/s in the step to "
-                << mesh().time().timeName() << ", above maxMassFlowRate "
-                << maxMassFlowRate_ << ": the last outer corrector's pressure"
+                << mesh().time().timeName() << ", above "
+                << (
+                       cap < maxMassFlowRate_
+                     ? "the tubing table's rate limit "
+                     : "maxMassFlowRate "
+                   )
+                << cap << ": the last outer corrector's pressure"
                 << " gave the well more than its other phases could take."
                 << " More outer correctors, with an entry phi { tolerance"
                 << " ...; relTol 0; } in PIMPLE.outerCorrectorResidualControl,"
@@ -777,10 +662,20 @@ void Foam::fv::wellSolver::transported()
 
         PtrList<scalarField> rhoC;
         phaseCoefficients(rhoC);
-        choke(rhoC, false);
+        choke(rhoC);
+        setRefillRates();
+        setPressureSources();
+
+        // The fractions that the transport left at the connections: a pass
+        // that starts from others solves the step again from its start
+        transportedFractions_.setSize(phases.size());
         forAll(phases, phasei)
         {
-            sources_.setPressureRates(phases[phasei].name(), rates_[phasei]);
+            transportedFractions_.set
+            (
+                phasei,
+                new scalarField(phases[phasei], well_->connectionCells())
+            );
         }
     }
     else
@@ -827,11 +722,16 @@ Foam::fv::wellSolver::wellSolver
     outletPatchID_(-1),
     wellDataFile_(name, mesh, wellDataColumns(reservoirFluid_)),
     caps_(reservoirFluid_.movingPhases().size(), 1),
+    rates_(caps_.size()),
+    pressureTimeIndex_(-1),
+    pressureTime_(0),
+    transportRates_(caps_.size()),
+    transportHeld_(caps_.size(), false),
+    refillRates_(caps_.size()),
+    transportedFractions_(),
     tubingTarget_(0),
     tubingBand_(1000),
-    tubingAdmitted_(0),
     tubingLimits_(false),
-    rates_(caps_.size()),
     tubingHydrostatic_(0),
     tubingTimeIndex_(-1)
 {

@@ -127,6 +127,7 @@ Usage
 
 SourceFiles
     wellSolver.C
+    wellSolverTubing.C
 
 \*---------------------------------------------------------------------------*/
 
@@ -210,27 +211,43 @@ protected:
         scalarField caps_;
         List<scalarField> rates_;
 
-        //- What the density sources took last, for the pressure solution:
-        //  the connections' reference pressures, the mixture densities
-        //  they refer to and the differences, each phase's cap factor,
-        //  whether it held its rates, and its rates per connection; empty
-        //  before any
+        //- What a producer's density sources hold for the pressure
+        //  solution: the connections' reference pressures, the mixture
+        //  densities they refer to and the differences, each phase's cap
+        //  factor, whether it holds its rates (and whether the tubing's
+        //  rate limit, rather than its own cap, holds them), its rates and
+        //  its density per connection, and the time step (index and time)
+        //  they were set in; empty before any
         scalarField pressurePwRef_;
         scalarField pressureRhoRef_;
         scalarField pressureDp_;
         scalarField pressureCaps_;
         boolList pressureHeld_;
+        boolList tubingHeld_;
         PtrList<scalarField> pressureRates_;
+        PtrList<scalarField> pressureDensities_;
+        label pressureTimeIndex_;
+        scalar pressureTime_;
+
+        //- The rates of a producer's phases that the transport takes, and
+        //  whether the pressure that made room for them held each
+        PtrList<scalarField> transportRates_;
+        boolList transportHeld_;
+
+        //- The rates that a producer's held phases keep in a pass that
+        //  solves the step again from its start (setRefillRates)
+        PtrList<scalarField> refillRates_;
+
+        //- The fractions of the moving phases in the connection cells that
+        //  the last transport left
+        PtrList<scalarField> transportedFractions_;
 
         //- The tubing: the target pressure (p_rgh), the band below it
         //  over which the sink falls to none (a tenth of the connections'
-        //  drawdown to the target, at least 1000 Pa), the rate of the
-        //  first phase
-        //  that the table admits (whole well, kg/s) and whether it limits
-        //  the well
+        //  drawdown to the target, at least 1000 Pa) and whether the
+        //  table's rate limit binds the well
         scalar tubingTarget_;
         scalar tubingBand_;
-        scalar tubingAdmitted_;
         bool tubingLimits_;
 
         //- The tubing zone's mean rho gh as the time step of the given
@@ -273,13 +290,56 @@ protected:
         //  the factor of the rates that the table admits
         void tubingIteration(const PtrList<scalarField>& rates);
 
-        //- The cap factors and the rates of the phases (caps_, rates_) at
-        //  the connections' drives and the phases' rates per drive rhoC,
-        //  the tubing's rate limit scaling them all; a producer's phase at
-        //  a limit holds its rates, but at a fresh start. For the
-        //  transport, those that the last pressure solution took: its held
-        //  rates, or its factors at the drives
-        void choke(const PtrList<scalarField>& rhoC, const bool transport);
+        //- The tubing table's rate limit on the first phase, for the whole
+        //  well [kg/s]
+        scalar tubingLimit() const;
+
+        //- The largest rate of a phase over the whole well [kg/s]:
+        //  maxMassFlowRate, for the first phase in tubing mode at most the
+        //  table's rate limit
+        scalar phaseCap(const label movingi) const;
+
+        //- A producer's cap factors, rates and held phases (caps_, rates_,
+        //  pressureHeld_, tubingHeld_) at the connections' drives and the
+        //  phases' rates per drive rhoC: a phase above its cap scaled to
+        //  it, all scaled by the tubing's rate limit where it binds the
+        //  first phase below its cap; a phase at a limit holds its rates,
+        //  but at a fresh start
+        void choke(const PtrList<scalarField>& rhoC);
+
+        //- The density sources take a producer's rates_ for the pressure
+        //  solution (held as pressureHeld_ says), recorded with the
+        //  connection pressures and densities they are taken at
+        void setPressureSources();
+
+        //- After a transport, the rates of each phase that its end holds
+        //  at a limit for a pass that solves the step again from its start
+        //  (refillRates_): those of its end (rates_) for a phase that the
+        //  transport's pressure did not hold; else the rates held
+        //  (transportRates_), less, for a phase that the transport took
+        //  beyond its cap, one Newton step on that excess (the other
+        //  phases' rates held); at the tubing's rate limit, the rates held
+        //  scaled by the limit over what the transport took of the first
+        //  phase
+        void setRefillRates();
+
+        //- Whether the fractions in the connection cells are not those
+        //  that the last transport of this step left: a pass solves the
+        //  step again from its start
+        bool startsAgain() const;
+
+        //- Whether the record of setPressureSources is of this time step
+        //  (not of an earlier one, nor of an attempt of this one that was
+        //  cut and is repeated from its start)
+        bool pressureSourcesOfThisStep() const;
+
+        //- Per phase, a producer's rates that the last pressure solution
+        //  took (the record of setPressureSources) at the pressure it
+        //  reached: the held rates, or the semi-implicit rates there (none
+        //  where it passed the well's pressure), each at the volume that
+        //  the pressure equation took it as, the mass rate at the phase's
+        //  density of the record, at its density of now
+        PtrList<scalarField> takenRates() const;
 
         //- The tubing source model's table from the tubing iteration and
         //  the region's inflow of each phase at the connections (kg/s,

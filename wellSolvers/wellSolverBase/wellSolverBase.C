@@ -380,7 +380,10 @@ Foam::PtrList<Foam::scalarField> Foam::fv::wellSolverBase::phaseCoefficients
 
     PtrList<scalarField> coeffs
     (
-        connectionCoefficients(reservoirFluid_, well(), &sources_.rockIndices())
+        connectionCoefficients
+        (
+            reservoirFluid_, well(), &sources_.rockIndices(), true
+        )
     );
 
     rhoC.setSize(phases.size());

@@ -164,8 +164,10 @@ protected:
         ) const;
 
         //- The coefficients of the phases at the connections (well index
-        //  times mobility; the well indices of the rocks kept for the
-        //  transport's share), and the same times the phases' densities
+        //  times mobility, at the saturations of the fractions over their
+        //  sum, which the transport takes; the well indices of the rocks
+        //  kept for the transport's share), and the same times the phases'
+        //  densities
         PtrList<scalarField> phaseCoefficients
         (
             PtrList<scalarField>& rhoC

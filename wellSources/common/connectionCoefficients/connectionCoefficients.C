@@ -13,7 +13,8 @@ Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
 (
     const phaseSystem& fluid,
     const wellModel& well,
-    List<scalarField>* rockIndices
+    List<scalarField>* rockIndices,
+    const bool fluidSaturations
 )
 {
     const labelList& cells = well.connectionCells();
@@ -26,7 +27,32 @@ Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
         coeffs.set(movingi, new scalarField(cells.size(), Zero));
     }
 
-    const scalarField solid(1 - fluid.porosity(cells));
+    const scalarField porosity(fluid.porosity(cells));
+    const scalarField solid(1 - porosity);
+
+    // Per phase and connection the shift from the saturation of the
+    // porosity to that of the fluids' fractions
+    List<scalarField> dS(movingPhases.size(), scalarField(cells.size(), Zero));
+    if (fluidSaturations)
+    {
+        scalarField sum(cells.size(), Zero);
+        forAll(movingPhases, movingi)
+        {
+            sum += scalarField(movingPhases[movingi], cells);
+        }
+        forAll(movingPhases, movingi)
+        {
+            const volScalarField& alpha = movingPhases[movingi];
+            forAll(cells, i)
+            {
+                if (sum[i] > 0)
+                {
+                    const scalar a = alpha[cells[i]];
+                    dS[movingi][i] = a/sum[i] - a/porosity[i];
+                }
+            }
+        }
+    }
 
     if (rockIndices)
     {
@@ -68,7 +94,18 @@ Foam::PtrList<Foam::scalarField> Foam::fv::connectionCoefficients
                     orderedPhasePair(movingPhases[movingi], rock)
                 );
 
-            coeffs[movingi] += tWI()*porous.mobility(cells, 0);
+            if (!fluidSaturations)
+            {
+                coeffs[movingi] += tWI()*porous.mobility(cells, 0);
+                continue;
+            }
+
+            forAll(cells, i)
+            {
+                coeffs[movingi][i] +=
+                    tWI()[i]
+                   *porous.mobility(labelList(1, cells[i]), dS[movingi][i])()[0];
+            }
         }
     }
 

@@ -18,6 +18,12 @@ Description
     one rock give the index of the whole. C_p is in m3/(Pa s): times a
     density and a pressure difference it is a mass rate.
 
+    The mobility is that of the phase's saturation, its fraction over the
+    porosity, or, on request, over the sum of the moving phases' fractions:
+    the saturation that the transport of the fractions takes, also where
+    the fractions (of an outer iteration that is not the last of its time
+    step) miss their pores.
+
     Only the connection cells are visited.
 
 SourceFiles
@@ -45,12 +51,14 @@ namespace fv
 //- The coefficients C_p of the moving phases, in the order of the phase
 //  system's moving phases, one per connection of the well; with
 //  rockIndices, also the well index of each rock phase at its share of the
-//  solid, per connection
+//  solid, per connection; with fluidSaturations, the mobilities at the
+//  saturations of the fractions over their sum
 PtrList<scalarField> connectionCoefficients
 (
     const phaseSystem& fluid,
     const wellModel& well,
-    List<scalarField>* rockIndices = nullptr
+    List<scalarField>* rockIndices = nullptr,
+    const bool fluidSaturations = false
 );
 
 } // End namespace fv
