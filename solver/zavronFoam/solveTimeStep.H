@@ -57,6 +57,7 @@
             {
                 timeStepControl->setDeltaTGrown(runTime.deltaTValue());
             }
+            outer.correctMixture();
             break;
         }
 

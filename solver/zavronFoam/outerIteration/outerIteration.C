@@ -118,6 +118,14 @@ void Foam::outerIteration::read()
 }
 
 
+void Foam::outerIteration::correctMixture()
+{
+    f_.rho = fluid_.rho();
+    f_.mu = fluid_.mu();
+    f_.U = fluid_.U();
+}
+
+
 void Foam::outerIteration::solveOuterIteration()
 {
     if (flow())

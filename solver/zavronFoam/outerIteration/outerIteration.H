@@ -454,6 +454,11 @@ public:
         //- One outer iteration
         void solveOuterIteration();
 
+        //- The mixture's density, viscosity and velocity of the phases as
+        //  a step that stood leaves them, as a run continued from its time
+        //  takes them: the pressure equation set them before the transport
+        void correctMixture();
+
 
         // Steps
 
