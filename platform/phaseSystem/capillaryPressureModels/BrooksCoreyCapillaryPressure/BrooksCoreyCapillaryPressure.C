@@ -55,7 +55,7 @@ Foam::scalar Foam::capillaryPressureModels::BrooksCorey::pc
     const scalar Se =
         relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
 
-    return min(pd_*pow(Se, -1/lambda_), pcMax_);
+    return min(curve(Se), pcMax_);
 }
 
 
@@ -77,7 +77,31 @@ Foam::scalar Foam::capillaryPressureModels::BrooksCorey::dpcdS
             SeCap_
         );
 
-    return -pd_*pow(Se, -1/lambda_)/(lambda_*Se*(Smax_ - Smin_));
+    return -curve(Se)/(lambda_*Se*(Smax_ - Smin_));
+}
+
+
+void Foam::capillaryPressureModels::BrooksCorey::pc
+(
+    const scalar Sw,
+    scalar& pc,
+    scalar& dpcdS
+) const
+{
+    const scalar Se =
+        relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
+
+    // Between the cap and Smax the law and its slope share Se^(-1/lambda)
+    if (Sw > Scap_ && Sw <= Smax_ && Se >= SeCap_)
+    {
+        const scalar p = curve(Se);
+        pc = min(p, pcMax_);
+        dpcdS = -p/(lambda_*Se*(Smax_ - Smin_));
+        return;
+    }
+
+    pc = this->pc(Sw);
+    dpcdS = this->dpcdS(Sw);
 }
 
 

@@ -79,6 +79,15 @@ class BrooksCorey
         scalar Scap_;
 
 
+    // Private Member Functions
+
+        //- The uncapped law pd Se^(-1/lambda) at the normalised saturation
+        inline scalar curve(const scalar Se) const
+        {
+            return pd_*pow(Se, -1/lambda_);
+        }
+
+
 public:
 
     //- Runtime type information
@@ -110,6 +119,9 @@ public:
         //- Derivative of pc with Sw: zero where pc is capped or Se is 1;
         //  at the cap and at Smax that of the curve between them
         virtual scalar dpcdS(const scalar Sw) const;
+
+        //- pc and its derivative at Sw, the law evaluated once
+        virtual void pc(const scalar Sw, scalar& pc, scalar& dpcdS) const;
 
         //- The saturation at which pc reaches pcMax, and Smax when below 1
         virtual scalarList kinks() const;
