@@ -36,8 +36,15 @@ Foam::capillaryPressureModels::BrooksCorey::BrooksCorey
     Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
     pcMax_(readOrDefault(dict, "pcMax", 100*pd_, inputRange::atLeast(pd_))),
     SeCap_(pow(pd_/pcMax_, lambda_)),
-    Scap_(Smin_ + (Smax_ - Smin_)*SeCap_)
-{}
+    Scap_(Smin_ + (Smax_ - Smin_)*SeCap_),
+    halfPowers_(0)
+{
+    const scalar m = 2/lambda_;
+    if (m >= 1 && m <= 8 && m == std::round(m))
+    {
+        halfPowers_ = label(m);
+    }
+}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
