@@ -313,3 +313,56 @@ TEST(capillaryPressure, BrooksCoreySlopeAndKinks)
     ASSERT_EQ(open->kinks().size(), 1);
     EXPECT_NEAR(open->kinks()[0], 0.2 + 0.8*1e-4, 1e-15);
 }
+
+
+// Brooks-Corey whose 2/lambda is a whole number (a square root and products
+// instead of pow) and one whose is not, against pd Se^(-1/lambda) and its
+// slope; pc and its slope in one call are those of the separate calls,
+// below, at and above the cap and beyond Smax
+TEST(capillaryPressure, BrooksCoreyPowersAndJointCall)
+{
+    waterOilRockCase c;
+    const phaseModel& water = c.fluid().phases()["water"];
+    const phaseModel& oil = c.fluid().phases()["oil"];
+
+    for (const double lambda : {2.0, 1.0, 0.5, 0.4, 1.5})
+    {
+        autoPtr<capillaryPressureModel> model
+        (
+            capillaryPressureModel::New
+            (
+                dictOf
+                (
+                    "type BrooksCorey; pd 5000; lambda "
+                  + std::to_string(lambda)
+                  + "; Smin 0.2; Smax 0.9; pcMax 500000;"
+                ),
+                water,
+                oil
+            )
+        );
+
+        const double Scap = 0.2 + 0.7*std::pow(0.01, lambda);
+        for (const double Sw : {0.21, 0.3, 0.5, 0.85, 0.9})
+        {
+            if (Sw <= Scap)
+            {
+                continue;
+            }
+            const double Se = (Sw - 0.2)/0.7;
+            const double pc = 5000*std::pow(Se, -1/lambda);
+            EXPECT_NEAR(model->pc(Sw), pc, 1e-13*pc) << lambda << ' ' << Sw;
+            const double slope = -pc/(lambda*Se*0.7);
+            EXPECT_NEAR(model->dpcdS(Sw), slope, -1e-13*slope)
+                << lambda << ' ' << Sw;
+        }
+
+        for (const double Sw : {0.0, 0.2, Scap, 0.3, 0.9, 0.95, 1.0})
+        {
+            scalar pc = -1, dpcdS = -1;
+            model->pc(Sw, pc, dpcdS);
+            EXPECT_EQ(pc, model->pc(Sw)) << lambda << ' ' << Sw;
+            EXPECT_EQ(dpcdS, model->dpcdS(Sw)) << lambda << ' ' << Sw;
+        }
+    }
+}

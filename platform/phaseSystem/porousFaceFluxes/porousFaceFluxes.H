@@ -28,6 +28,7 @@ Description
 
 SourceFiles
     porousFaceFluxes.C
+    porousFaceFluxesTemplates.C
 
 \*---------------------------------------------------------------------------*/
 
@@ -70,6 +71,32 @@ public:
 
     // Member Functions
 
+        //- The fluxes of operator() for N phases (N = 0: for nPhases),
+        //  with the caller's room for the drives G and the upstream sides
+        //  up; inline, so that the loops of a fixed number of phases unroll
+        //  in the caller's loop over the faces
+        template<label N>
+        static inline void fluxes
+        (
+            const label nPhases,
+            const scalar q,
+            const scalar dcS,
+            const scalar* Hg,
+            const scalar* Lo,
+            const scalar* Ln,
+            const scalar* dLo,
+            const scalar* dLn,
+            const scalar* offo,
+            const scalar* offn,
+            const scalar* doffo,
+            const scalar* doffn,
+            scalar* F,
+            scalar* dFo,
+            scalar* dFn,
+            scalar* G,
+            bool* up
+        );
+
         //- Face fluxes of the phases from the two sides of a face: the
         //  mobilities times the face permeability (L) and their derivatives
         //  along the unknown (dL), the pressure offsets and their
@@ -105,6 +132,12 @@ public:
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 } // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "porousFaceFluxesTemplates.C"
+#endif
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 

@@ -107,7 +107,7 @@ transportStep::transportStep
     Fb(n),
     reference(mesh.nCells(), 0),
     unknown(mesh.nCells(), 0),
-    sUnknown(mesh.nCells(), Zero),
+    jacobianWeight(n, scalarField(mesh.nCells(), Zero)),
     e(n)
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
@@ -432,25 +432,20 @@ void transportStep::correct(const volScalarField& ds)
 }
 
 
-void transportStep::evaluate(fvScalarMatrix* eqnPtr)
+void transportStep::cellMobilities()
 {
-    const labelUList& own = mesh.owner();
-    const labelUList& nei = mesh.neighbour();
-    const scalarField& V = mesh.V();
-    const surfaceScalarField& phi = fluid.phi();
-
-    // Mobilities and offsets in the cells
+    const label nCells = mesh.nCells();
     forAll(s, k)
     {
-        const scalarField& sk = s[k];
-        const scalarField& muk = mu[k]();
-        const scalarField& ek = e[k];
+        const scalar* const sk = s[k].primitiveField().cdata();
+        const scalar* const muk = mu[k]().primitiveField().cdata();
+        const scalar* const ek = e[k].primitiveField().cdata();
         for (label r = 0; r < nRocks; ++r)
         {
             const relativePermeabilityModel& law = kr[k][r];
-            scalarField& lam = lambda[k][r];
-            scalarField& dlam = dlambda[k][r];
-            forAll(sk, celli)
+            scalar* const lam = lambda[k][r].data();
+            scalar* const dlam = dlambda[k][r].data();
+            for (label celli = 0; celli < nCells; ++celli)
             {
                 if (ek[celli] == 0)
                 {
@@ -465,37 +460,120 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
             }
         }
 
+        scalar* const offk = off[k].data();
+        scalar* const doffk = doff[k].data();
         off[k] = 0;
         doff[k] = 0;
         forAll(pcChain[k], pci)
         {
-            const capillaryPressureModel& pc = pcChain[k][pci];
-            const scalarField& sw = s[pcWetting[k][pci]];
-            const scalarField& ew = e[pcWetting[k][pci]];
-            forAll(sw, celli)
+            const capillaryPressureModel& law = pcChain[k][pci];
+            const label w = pcWetting[k][pci];
+            const scalar* const sw = s[w].primitiveField().cdata();
+            const scalar* const ew = e[w].primitiveField().cdata();
+            for (label celli = 0; celli < nCells; ++celli)
             {
-                off[k][celli] -= pc.pc(sw[celli]);
                 if (ew[celli] != 0)
                 {
-                    doff[k][celli] -= ew[celli]*pc.dpcdS(sw[celli]);
+                    scalar pc, dpc;
+                    law.pc(sw[celli], pc, dpc);
+                    offk[celli] -= pc;
+                    doffk[celli] -= ew[celli]*dpc;
+                }
+                else
+                {
+                    offk[celli] -= law.pc(sw[celli]);
                 }
             }
         }
     }
+}
+
+
+void transportStep::jacobianWeights()
+{
+    // (delta_ku - s_u) of the cell, u its unknown phase, times -deltaT/V
+    const scalarField& V = mesh.V();
+    forAll(V, celli)
+    {
+        const label u = unknown[celli];
+        const scalar su = s[u][celli];
+        const scalar co = -deltaT[celli]/V[celli];
+        for (label k = 0; k < n; ++k)
+        {
+            jacobianWeight[k][celli] = ((k == u ? 1 : 0) - su)*co;
+        }
+    }
+}
+
+
+void transportStep::evaluate(fvScalarMatrix* eqnPtr)
+{
+    // Mobilities and offsets in the cells
+    cellMobilities();
 
     // The wells' shares of their total rates
     shareWellRates();
 
     // Net mass outflow of each phase, and the derivatives of each phase's
-    // fraction, weighted as they enter the residual of phase i
+    // fraction, weighted as they enter the residual of the cell's unknown
+    // phase u: (delta_ku - s_u) of the cell times the fraction's derivative
     forAll(div, k)
     {
         div[k] = 0;
     }
-    scalarField* diagPtr = eqnPtr ? &eqnPtr->diag() : nullptr;
-    scalarField* upperPtr = eqnPtr ? &eqnPtr->upper() : nullptr;
-    scalarField* lowerPtr = eqnPtr ? &eqnPtr->lower() : nullptr;
+    if (eqnPtr)
+    {
+        jacobianWeights();
+    }
 
+    // The inner faces, with the loops over two or three phases unrolled
+    switch (n)
+    {
+        case 2:
+            innerFaces<2>(eqnPtr);
+            break;
+        case 3:
+            innerFaces<3>(eqnPtr);
+            break;
+        default:
+            innerFaces<0>(eqnPtr);
+    }
+
+    boundaryFaces(eqnPtr);
+    fractions();
+
+    if (eqnPtr)
+    {
+        fvScalarMatrix& eqn = *eqnPtr;
+        scalarField& diag = eqn.diag();
+        scalarField& R = eqn.source();
+        forAll(R, celli)
+        {
+            scalar sum = 0;
+            for (label k = 0; k < n; ++k)
+            {
+                sum += alpha[k][celli];
+            }
+            diag[celli] -= sum;
+
+            // The wells' shares
+            const label u = unknown[celli];
+            const scalar su = s[u][celli];
+            for (label k = 0; k < n; ++k)
+            {
+                diag[celli] += ((k == u ? 1 : 0) - su)*dWellAlpha[k][celli];
+            }
+
+            // J ds = -R, with the source on the right-hand side
+            R[celli] = -(alpha[u][celli] - su*sum);
+        }
+    }
+}
+
+
+void transportStep::boundaryFaces(fvScalarMatrix* eqnPtr)
+{
+    const surfaceScalarField& phi = fluid.phi();
     scalarList Lo(n), Ln(n), dLo(n), dLn(n), offo(n), offn(n);
     scalarList doffo(n), doffn(n), Hf(n), Ff(n), dFo(n), dFn(n);
     scalarList sc(n), muc(n);
@@ -504,112 +582,6 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
 
     // Each phase's flux upstream of its own potential
     porousFaceFluxes faceFluxes(n);
-
-    // Coefficient of a flux derivative in the residual of the unknown
-    // phase u of a cell: (delta_ku - s_u) of the cell times the fraction's
-    // derivative
-    forAll(sUnknown, celli)
-    {
-        sUnknown[celli] = s[unknown[celli]][celli];
-    }
-    const label* uc = unknown.cdata();
-    const scalar* suc = sUnknown.cdata();
-    const auto weight = [uc, suc](const label k, const label celli)
-    {
-        return (k == uc[celli] ? 1 : 0) - suc[celli];
-    };
-
-    // The inner faces, on the fields' arrays: the mobilities of a phase on
-    // a face are the rocks' face permeabilities times the cells' mobilities
-    {
-        List<const scalar*> wKf(nRocks), lam(n*nRocks), dlam(n*nRocks);
-        List<const scalar*> offc(n), doffc(n), Hgf(n), rhofk(n), rhok(n);
-        List<scalar*> Fk(n), divk(n);
-        for (label r = 0; r < nRocks; ++r)
-        {
-            wKf[r] = wK[r]().primitiveField().cdata();
-        }
-        for (label k = 0; k < n; ++k)
-        {
-            for (label r = 0; r < nRocks; ++r)
-            {
-                lam[k*nRocks + r] = lambda[k][r].cdata();
-                dlam[k*nRocks + r] = dlambda[k][r].cdata();
-            }
-            offc[k] = off[k].cdata();
-            doffc[k] = doff[k].cdata();
-            Hgf[k] = Hg[k].primitiveField().cdata();
-            rhofk[k] = rhof[k].primitiveField().cdata();
-            rhok[k] = rho[k]().primitiveField().cdata();
-            Fk[k] = F[k].data();
-            divk[k] = div[k].data();
-        }
-        const scalar* phif = phi.primitiveField().cdata();
-        const scalar* dcSf = dcS.primitiveField().cdata();
-
-        forAll(own, facei)
-        {
-            const label o = own[facei], nb = nei[facei];
-
-            for (label k = 0; k < n; ++k)
-            {
-                scalar lo = 0, ln = 0, dlo = 0, dln = 0;
-                for (label r = 0; r < nRocks; ++r)
-                {
-                    const scalar w = wKf[r][facei];
-                    const label kr = k*nRocks + r;
-                    lo += w*lam[kr][o];
-                    ln += w*lam[kr][nb];
-                    dlo += w*dlam[kr][o];
-                    dln += w*dlam[kr][nb];
-                }
-                Lo[k] = lo;
-                Ln[k] = ln;
-                dLo[k] = dlo;
-                dLn[k] = dln;
-                offo[k] = offc[k][o];
-                offn[k] = offc[k][nb];
-                doffo[k] = doffc[k][o];
-                doffn[k] = doffc[k][nb];
-                Hf[k] = Hgf[k][facei];
-            }
-
-            faceFluxes
-            (
-                phif[facei], dcSf[facei], Hf.cdata(),
-                Lo.cdata(), Ln.cdata(), dLo.cdata(), dLn.cdata(),
-                offo.cdata(), offn.cdata(), doffo.cdata(), doffn.cdata(),
-                Ff.data(), dFo.data(), dFn.data()
-            );
-
-            for (label k = 0; k < n; ++k)
-            {
-                Fk[k][facei] = Ff[k];
-                const scalar G = rhofk[k][facei]*Ff[k];
-                divk[k][o] += G;
-                divk[k][nb] -= G;
-            }
-
-            if (eqnPtr)
-            {
-                scalarField& diag = *diagPtr;
-                const scalar co = -deltaT[o]/V[o];
-                const scalar cn = deltaT[nb]/V[nb];
-                scalar& upper = (*upperPtr)[facei];
-                scalar& lower = (*lowerPtr)[facei];
-                for (label k = 0; k < n; ++k)
-                {
-                    const scalar gk = rhofk[k][facei];
-                    const scalar wo = weight(k, o)*co*gk/rhok[k][o];
-                    const scalar wn = weight(k, nb)*cn*gk/rhok[k][nb];
-                    diag[o] += wo*dFo[k];
-                    upper += wo*dFn[k];
-                    diag[nb] += wn*dFn[k];
-                    lower += wn*dFo[k];
-                }
-            }
-        }
-    }
 
     // Boundary faces
     forAll(mesh.boundary(), patchi)
@@ -671,11 +643,10 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
                 if (eqnPtr)
                 {
                     fvScalarMatrix& eqn = *eqnPtr;
-                    const scalar co = -deltaT[o]/V[o];
                     for (label k = 0; k < n; ++k)
                     {
                         const scalar wo =
-                            weight(k, o)*co
+                            jacobianWeight[k][o]
                            *rhof[k].boundaryField()[patchi][facei]
                            /rho[k]()[o];
                         eqn.diag()[o] += wo*dFo[k];
@@ -808,18 +779,24 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
 
             if (eqnPtr && fromCell)
             {
-                fvScalarMatrix& eqn = *eqnPtr;
-                const scalar co = -deltaT[o]/V[o];
+                scalarField& diag = eqnPtr->diag();
                 for (label k = 0; k < n; ++k)
                 {
-                    eqn.diag()[o] +=
-                        weight(k, o)*co
+                    diag[o] +=
+                        jacobianWeight[k][o]
                        *rhof[k].boundaryField()[patchi][facei]*dFo[k]
                        /rho[k]()[o];
                 }
             }
         }
     }
+
+}
+
+
+void transportStep::fractions()
+{
+    const scalarField& V = mesh.V();
 
     // The fractions from the mass balances, the wells' shares included. A
     // sink takes no more than the cell holds after its fluxes; the volume
@@ -904,31 +881,6 @@ void transportStep::evaluate(fvScalarMatrix* eqnPtr)
                     m0[k][celli] - dt*div[k][celli]/V[celli]
                   + dt*Sm[k][celli]
                 )/rhok;
-        }
-    }
-
-    if (eqnPtr)
-    {
-        fvScalarMatrix& eqn = *eqnPtr;
-        scalarField& R = eqn.source();
-        forAll(R, celli)
-        {
-            scalar sum = 0;
-            for (label k = 0; k < n; ++k)
-            {
-                sum += alpha[k][celli];
-            }
-            eqn.diag()[celli] -= sum;
-
-            // The wells' shares
-            for (label k = 0; k < n; ++k)
-            {
-                eqn.diag()[celli] += weight(k, celli)*dWellAlpha[k][celli];
-            }
-
-            // J ds = -R, with the source on the right-hand side
-            const label u = unknown[celli];
-            R[celli] = -(alpha[u][celli] - s[u][celli]*sum);
         }
     }
 }

@@ -14,6 +14,7 @@ Description
 SourceFiles
     transportStep.C
     transportStepWells.C
+    transportStepTemplates.C
 
 \*---------------------------------------------------------------------------*/
 
@@ -159,8 +160,10 @@ public:
         labelList reference;
         labelList unknown;
 
-        //- The saturation of each cell's unknown phase
-        scalarField sUnknown;
+        //- Per phase, the weight of the derivatives of its fraction in
+        //  the residual of each cell's unknown phase u, (delta_ku - s_u),
+        //  times -deltaT/V of the cell
+        List<scalarField> jacobianWeight;
 
         //- Direction of the unknown per phase and cell: +1 for the phase
         //  solved, -1 for the reference, 0 for the others
@@ -283,6 +286,25 @@ public:
         }
     }
 
+    //- Mobilities and pressure offsets in the cells, with their
+    //  derivatives along the unknowns
+    void cellMobilities();
+
+    //- The weights of the fractions' derivatives (jacobianWeight)
+    void jacobianWeights();
+
+    //- The fluxes and net outflows of the inner faces for N phases (N = 0:
+    //  any number), with a matrix also its coefficients
+    template<label N>
+    void innerFaces(fvScalarMatrix* eqnPtr);
+
+    //- The fluxes and net outflows of the boundary faces, with a matrix
+    //  also its coefficients
+    void boundaryFaces(fvScalarMatrix* eqnPtr);
+
+    //- The fractions and mass sources from the mass balances
+    void fractions();
+
     //- Fluxes and fractions at the current saturations; with a matrix,
     //  also the Newton matrix and the residual of the turn's unknowns
     void evaluate(fvScalarMatrix* eqnPtr);
@@ -292,6 +314,12 @@ public:
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 
 } // End namespace Foam
+
+// * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
+
+#ifdef NoRepository
+    #include "transportStepTemplates.C"
+#endif
 
 // * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * //
 

@@ -36,8 +36,15 @@ Foam::capillaryPressureModels::BrooksCorey::BrooksCorey
     Smax_(read(dict, "Smax", inputRange(Smin_, 1, true, false))),
     pcMax_(readOrDefault(dict, "pcMax", 100*pd_, inputRange::atLeast(pd_))),
     SeCap_(pow(pd_/pcMax_, lambda_)),
-    Scap_(Smin_ + (Smax_ - Smin_)*SeCap_)
-{}
+    Scap_(Smin_ + (Smax_ - Smin_)*SeCap_),
+    halfPowers_(0)
+{
+    const scalar m = 2/lambda_;
+    if (m >= 1 && m <= 8 && m == std::round(m))
+    {
+        halfPowers_ = label(m);
+    }
+}
 
 
 // * * * * * * * * * * * * * * * Member Functions  * * * * * * * * * * * * * //
@@ -55,7 +62,7 @@ Foam::scalar Foam::capillaryPressureModels::BrooksCorey::pc
     const scalar Se =
         relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
 
-    return min(pd_*pow(Se, -1/lambda_), pcMax_);
+    return min(curve(Se), pcMax_);
 }
 
 
@@ -77,7 +84,31 @@ Foam::scalar Foam::capillaryPressureModels::BrooksCorey::dpcdS
             SeCap_
         );
 
-    return -pd_*pow(Se, -1/lambda_)/(lambda_*Se*(Smax_ - Smin_));
+    return -curve(Se)/(lambda_*Se*(Smax_ - Smin_));
+}
+
+
+void Foam::capillaryPressureModels::BrooksCorey::pc
+(
+    const scalar Sw,
+    scalar& pc,
+    scalar& dpcdS
+) const
+{
+    const scalar Se =
+        relativePermeabilityModel::normalised(Sw, Smin_, Smax_);
+
+    // Between the cap and Smax the law and its slope share Se^(-1/lambda)
+    if (Sw > Scap_ && Sw <= Smax_ && Se >= SeCap_)
+    {
+        const scalar p = curve(Se);
+        pc = min(p, pcMax_);
+        dpcdS = -p/(lambda_*Se*(Smax_ - Smin_));
+        return;
+    }
+
+    pc = this->pc(Sw);
+    dpcdS = this->dpcdS(Sw);
 }
 
 

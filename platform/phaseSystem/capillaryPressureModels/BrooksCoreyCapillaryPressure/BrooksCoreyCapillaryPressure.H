@@ -78,6 +78,29 @@ class BrooksCorey
         scalar SeCap_;
         scalar Scap_;
 
+        //- 2/lambda where it is a whole number up to 8 (lambda 2, 1,
+        //  2/3, ...), else 0: the law then needs no pow
+        label halfPowers_;
+
+
+    // Private Member Functions
+
+        //- The uncapped law pd Se^(-1/lambda) at the normalised saturation
+        inline scalar curve(const scalar Se) const
+        {
+            if (halfPowers_)
+            {
+                // Se^(halfPowers/2) from a square root and products
+                scalar r = halfPowers_ % 2 ? sqrt(Se) : 1;
+                for (label i = 1; i < halfPowers_; i += 2)
+                {
+                    r *= Se;
+                }
+                return pd_/r;
+            }
+            return pd_*pow(Se, -1/lambda_);
+        }
+
 
 public:
 
@@ -110,6 +133,9 @@ public:
         //- Derivative of pc with Sw: zero where pc is capped or Se is 1;
         //  at the cap and at Smax that of the curve between them
         virtual scalar dpcdS(const scalar Sw) const;
+
+        //- pc and its derivative at Sw, the law evaluated once
+        virtual void pc(const scalar Sw, scalar& pc, scalar& dpcdS) const;
 
         //- The saturation at which pc reaches pcMax, and Smax when below 1
         virtual scalarList kinks() const;

@@ -135,6 +135,13 @@ public:
         //- Derivative of pc with Sw (by differences within [0, 1])
         virtual scalar dpcdS(const scalar Sw) const;
 
+        //- pc and its derivative at Sw
+        virtual void pc(const scalar Sw, scalar& pc, scalar& dpcdS) const
+        {
+            pc = this->pc(Sw);
+            dpcdS = this->dpcdS(Sw);
+        }
+
         //- The wetting saturations in (0, 1) at which the slope of pc
         //  jumps (where a law reaches its cap or its end), in increasing
         //  order: the Newton iterations of the transport stop at them.
