@@ -20,6 +20,7 @@
 #include "OStringStream.H"
 #include "localEulerDdtScheme.H"
 #include "dynamicMeshTools.H"
+#include "nonOrthCorrection.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -914,6 +915,20 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
 }
 
 
+bool Foam::phaseSystem::wetting(const phaseModel& phase) const
+{
+    forAllConstIters(capillaryPressureModels_, iter)
+    {
+        if (&iter()().pair().phase1() == &phase)
+        {
+            return true;
+        }
+    }
+
+    return false;
+}
+
+
 Foam::tmp<Foam::scalarField> Foam::phaseSystem::poreFill() const
 {
     tmp<scalarField> tfill(new scalarField(mesh_.nCells(), Zero));
@@ -1751,7 +1766,8 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
     const phaseModel& phase
 ) const
 {
-    if (capillaryPressureModels_.empty())
+    // A phase that is wetting in no pair has the pressure p
+    if (!wetting(phase))
     {
         return zeroGradientField
         (
@@ -1759,7 +1775,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
         );
     }
 
-    tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
+    tmp<surfaceScalarField> tcap
+    (
+        -nonOrthCorrection::snGrad(pressureOffset(phase)())
+    );
     tcap.ref().rename(IOobject::groupName("capillarity", phase.name()));
     return tcap;
 }

@@ -384,6 +384,10 @@ private:
         //  the capillary pressures down the chain of non-wetting partners
         tmp<volScalarField> pressureOffset(const phaseModel& phase) const;
 
+        //- Whether a phase is the wetting phase of a capillary pair (else
+        //  it has the system pressure)
+        bool wetting(const phaseModel& phase) const;
+
         //- The fvModels mass source of a phase's density field per unit
         //  volume (kg/m3/s), at the current density
         tmp<scalarField> massSource(const phaseModel& phase) const;

@@ -159,17 +159,28 @@ void Foam::outerIteration::correctPressure
                 fluid_.phi() = phiHbyA + pEqnIncomp.flux();
             }
 
+            // The volume rate of each phase's compressibility and sources
+            // at the solved p_rgh, which its dilatation gives back
+            PtrList<volScalarField> compRates(pEqnComps.size());
+            forAll(pEqnComps, phasei)
+            {
+                if (pEqnComps.set(phasei))
+                {
+                    compRates.set(phasei, (pEqnComps[phasei] & p_rgh).ptr());
+                }
+            }
+
             // The volume rate per pore volume that the linear solver left
             // unbalanced in each cell: the flux's outflow, the
             // compressibility and sources and the volume balance
             if (transportFollows_)
             {
                 volScalarField imbalance(fvc::div(fluid_.phi()));
-                forAll(pEqnComps, phasei)
+                forAll(compRates, phasei)
                 {
-                    if (pEqnComps.set(phasei))
+                    if (compRates.set(phasei))
                     {
-                        imbalance += pEqnComps[phasei] & p_rgh;
+                        imbalance += compRates[phasei];
                     }
                 }
                 if (tvolumeBalance.valid())
@@ -185,7 +196,7 @@ void Foam::outerIteration::correctPressure
 
             const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
 
-            finalCorrector(mSfGradp, pEqnComps);
+            finalCorrector(mSfGradp, compRates);
         }
     }
 

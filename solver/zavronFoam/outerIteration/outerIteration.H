@@ -378,8 +378,9 @@ private:
         //  the coefficients, the fixed-flux pressure gradients, the
         //  compressibility matrices, the non-orthogonal correctors with,
         //  in the last, the total flux and then
-        //  finalCorrector(mSfGradp, compressibilityMatrices), and the
-        //  pressure and density update
+        //  finalCorrector(mSfGradp, compRates) (the compressibility
+        //  matrices' volume rates at p_rgh), and the pressure and density
+        //  update
         template<class FinalCorrector>
         void correctPressure
         (
@@ -480,6 +481,10 @@ public:
             (
                 const PtrList<fvScalarMatrix>& compressibilityMatrices
             );
+
+            //- Dilatation rates of the phases with a compressibility matrix
+            //  from the matrices' volume rates at p_rgh (M & p_rgh)
+            void setDilatation(const PtrList<volScalarField>& compRates);
 };
 
 

@@ -12,6 +12,7 @@
 #include "byDt.H"
 #include "zeroGradientFvPatchFields.H"
 #include "syncTools.H"
+#include "nonOrthCorrection.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -604,8 +605,6 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::outerIteration::forceFluxes
     const PtrList<surfaceScalarField>& coeffs
 )
 {
-    const phaseSystem::phaseModelList& phases = fluid_.phases();
-
     volScalarField& rho = f_.rho;
 
     rho = fluid_.rho();
@@ -613,45 +612,105 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::outerIteration::forceFluxes
 
     fluid_.correctBoundaryFlux();
 
-    PtrList<surfaceScalarField> phigFs(phases.size());
+    PtrList<surfaceScalarField> phigFs(fluid_.phases().size());
 
     const surfaceScalarField ghSnGradRho
     (
         "ghSnGradRho",
-        f_.ghf*fvc::snGrad(rho)*mesh_.magSf()
+        f_.ghf*nonOrthCorrection::snGrad(rho)*mesh_.magSf()
     );
 
     const surfaceScalarField gSf(f_.g & mesh_.Sf());
 
-    forAll(phases, phasei)
+    // Only the moving phases flow: the rock's coefficients are zero
+    for (const phaseModel& phase : fluid_.movingPhases())
     {
-        const phaseModel& phase = phases[phasei];
-
         // Capillarity is asked for before surface tension
-        const tmp<surfaceScalarField> capillarity(fluid_.capillarity(phase));
-        const tmp<surfaceScalarField> surfaceTension
+        const tmp<surfaceScalarField> tcapillarity
+        (
+            fluid_.capillarity(phase)
+        );
+        const tmp<surfaceScalarField> tsurfaceTension
         (
             fluid_.surfaceTension(phase)
+        );
+        const tmp<surfaceScalarField> tbuoyancyf
+        (
+            fvc::interpolate(f_.buoyancy*(phase.rho() - rho))
         );
 
         phigFs.set
         (
-            phasei,
+            phase.index(),
+            surfaceScalarField::New
             (
-                coeffs[phasei]
-               *(
-                   (
-                       (
-                           ghSnGradRho
-                         - fvc::interpolate(f_.buoyancy*(phase.rho() - rho))
-                          *gSf
-                       )
-                     - surfaceTension*mesh_.magSf()
-                   )
-                 - capillarity*mesh_.magSf()
+                IOobject::groupName("phigF", phase.name()),
+                mesh_,
+                dimensionedScalar
+                (
+                    "zero",
+                    coeffs[phase.index()].dimensions()
+                   *ghSnGradRho.dimensions(),
+                    Zero
                 )
             ).ptr()
         );
+        surfaceScalarField& phigF = phigFs[phase.index()];
+        phigF.setOriented();
+
+        // Per face, in one pass:
+        // C ((ghSnGradRho - buoyancyf gSf - sigma |Sf|) - capillarity |Sf|)
+        const auto combine = []
+        (
+            const scalarField& C,
+            const scalarField& gs,
+            const scalarField& bf,
+            const scalarField& gSf,
+            const scalarField& sigma,
+            const scalarField& cap,
+            const scalarField& magSf,
+            scalarField& phigF
+        )
+        {
+            forAll(phigF, facei)
+            {
+                phigF[facei] =
+                    C[facei]
+                   *(
+                       (
+                           (gs[facei] - bf[facei]*gSf[facei])
+                         - sigma[facei]*magSf[facei]
+                       )
+                     - cap[facei]*magSf[facei]
+                    );
+            }
+        };
+
+        combine
+        (
+            coeffs[phase.index()],
+            ghSnGradRho,
+            tbuoyancyf(),
+            gSf,
+            tsurfaceTension(),
+            tcapillarity(),
+            mesh_.magSf(),
+            phigF.primitiveFieldRef()
+        );
+        forAll(phigF.boundaryField(), patchi)
+        {
+            combine
+            (
+                coeffs[phase.index()].boundaryField()[patchi],
+                ghSnGradRho.boundaryField()[patchi],
+                tbuoyancyf().boundaryField()[patchi],
+                gSf.boundaryField()[patchi],
+                tsurfaceTension().boundaryField()[patchi],
+                tcapillarity().boundaryField()[patchi],
+                mesh_.magSf().boundaryField()[patchi],
+                phigF.boundaryFieldRef()[patchi]
+            );
+        }
     }
 
     return phigFs;

@@ -113,7 +113,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
             [&]
             (
                 const surfaceScalarField& mSfGradp,
-                const PtrList<fvScalarMatrix>& pEqnComps
+                const PtrList<volScalarField>& compRates
             )
             {
                 for (phaseModel& phase : fluid_.movingPhases())
@@ -126,7 +126,7 @@ void Foam::outerIteration::solvePressure(PtrList<fvVectorMatrix>& UEqns)
                     setPhaseFluxes(phase, alphafs[i]);
                 }
 
-                updateDilatation(pEqnComps);
+                setDilatation(compRates);
 
                 f_.p_rgh.relax();
 

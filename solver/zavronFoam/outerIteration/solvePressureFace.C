@@ -142,7 +142,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             [&]
             (
                 const surfaceScalarField& mSfGradp,
-                const PtrList<fvScalarMatrix>& pEqnComps
+                const PtrList<volScalarField>& compRates
             )
             {
                 for (phaseModel& phase : fluid_.movingPhases())
@@ -153,7 +153,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
                     setPhaseFluxes(phase, alphafs[i]);
                 }
 
-                updateDilatation(pEqnComps);
+                setDilatation(compRates);
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
