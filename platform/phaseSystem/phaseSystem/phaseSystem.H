@@ -751,6 +751,20 @@ public:
             //- Face coefficients C, every phase
             PtrList<surfaceScalarField> rAUfContributions() const;
 
+            //- Face vector coefficients V of the last setAUfs, every phase,
+            //  held until the next
+            const PtrList<surfaceVectorField>& rAUVfs() const
+            {
+                return rAUVfs_;
+            }
+
+            //- Face coefficients C of the last setAUfs, every phase, held
+            //  until the next
+            const PtrList<surfaceScalarField>& rAUfs() const
+            {
+                return rAUfs_;
+            }
+
             //- Time-derivative flux corrections of the moving phases (zero:
             //  no ddt correction of the Darcy fluxes)
             PtrList<surfaceScalarField> ddtCorrFluxes
