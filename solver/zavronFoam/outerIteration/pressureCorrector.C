@@ -39,49 +39,88 @@ void Foam::outerIteration::phaseCoefficients
 (
     PtrList<surfaceScalarField>& AUfs,
     const PtrList<surfaceScalarField>& alphafs,
-    PtrList<surfaceScalarField>& Cs,
-    PtrList<surfaceVectorField>& Vs,
     PtrList<surfaceScalarField>& alpharAUfs,
     PtrList<surfaceScalarField>& rAUfs
 )
 {
     const label nPhases = fluid_.phases().size();
 
-    fluid_.fillFields("AUf", dimDensity/dimTime, AUfs);
-
     fluid_.setAUfs(AUfs, alphafs);
-    Vs = fluid_.rAUVfContributions();
-    Cs = fluid_.rAUfContributions();
+    const PtrList<surfaceScalarField>& Cs = fluid_.rAUfs();
 
     alpharAUfs.setSize(nPhases);
-    rAUfs.setSize(nPhases);
+    rAUfs.setSize(faceMomentum_ ? nPhases : 0);
 
+    // alpharAUf = C/mf and, which only the face form takes, rAUf = C/mf^2,
+    // mf = max(alphaf, residualAlpha), on the moving phases' faces in one
+    // pass: the rock's slots are never read
     for (const phaseModel& phase : fluid_.movingPhases())
     {
         const label i = phase.index();
-        const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
+        const scalar residualAlpha = phase.residualAlpha().value();
 
         alpharAUfs.set
         (
             i,
-            new surfaceScalarField
+            surfaceScalarField::New
             (
                 IOobject::groupName("alpharAUf", phase.name()),
-                Cs[i]/mf
-            )
+                mesh_,
+                dimensionedScalar("zero", Cs[i].dimensions(), Zero)
+            ).ptr()
         );
-        rAUfs.set
-        (
-            i,
-            new surfaceScalarField
+        if (faceMomentum_)
+        {
+            rAUfs.set
             (
-                IOobject::groupName("rAUf", phase.name()),
-                alpharAUfs[i]/mf
-            )
+                i,
+                surfaceScalarField::New
+                (
+                    IOobject::groupName("rAUf", phase.name()),
+                    mesh_,
+                    dimensionedScalar("zero", Cs[i].dimensions(), Zero)
+                ).ptr()
+            );
+        }
+
+        const auto divide = [residualAlpha]
+        (
+            const scalarField& C,
+            const scalarField& alphaf,
+            scalarField& alpharAUf,
+            scalarField* rAUf
+        )
+        {
+            forAll(C, facei)
+            {
+                const scalar mf = max(alphaf[facei], residualAlpha);
+
+                alpharAUf[facei] = C[facei]/mf;
+                if (rAUf)
+                {
+                    (*rAUf)[facei] = alpharAUf[facei]/mf;
+                }
+            }
+        };
+
+        divide
+        (
+            Cs[i],
+            alphafs[i],
+            alpharAUfs[i].primitiveFieldRef(),
+            faceMomentum_ ? &rAUfs[i].primitiveFieldRef() : nullptr
         );
+        forAll(mesh_.boundary(), patchi)
+        {
+            divide
+            (
+                Cs[i].boundaryField()[patchi],
+                alphafs[i].boundaryField()[patchi],
+                alpharAUfs[i].boundaryFieldRef()[patchi],
+                faceMomentum_ ? &rAUfs[i].boundaryFieldRef()[patchi] : nullptr
+            );
+        }
     }
-    fluid_.fillFields("alpharAUfs", dimTime/dimDensity, alpharAUfs);
-    fluid_.fillFields("rAUfs", dimTime/dimDensity, rAUfs);
 }
 
 
@@ -171,6 +210,61 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
     fluid_.MRF().makeRelative(phiHbyA);
 
     return tphiHbyA;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::phaseFlux
+(
+    const surfaceScalarField& phiHbyA,
+    const surfaceScalarField& C,
+    const surfaceScalarField& mSfGradp,
+    const surfaceScalarField& alphaf,
+    const scalar residualAlpha
+) const
+{
+    tmp<surfaceScalarField> tphi
+    (
+        surfaceScalarField::New
+        (
+            "phi",
+            mesh_,
+            dimensionedScalar("zero", phiHbyA.dimensions(), Zero)
+        )
+    );
+    tphi.ref().setOriented();
+
+    // (phiHbyA + C mSfGradp)/max(alphaf, residualAlpha), face by face
+    const auto divide = [residualAlpha]
+    (
+        const scalarField& phiHbyA,
+        const scalarField& C,
+        const scalarField& mSfGradp,
+        const scalarField& alphaf,
+        scalarField& phi
+    )
+    {
+        forAll(phi, facei)
+        {
+            phi[facei] =
+                (phiHbyA[facei] + C[facei]*mSfGradp[facei])
+               /max(alphaf[facei], residualAlpha);
+        }
+    };
+
+    divide(phiHbyA, C, mSfGradp, alphaf, tphi.ref().primitiveFieldRef());
+    forAll(mesh_.boundary(), patchi)
+    {
+        divide
+        (
+            phiHbyA.boundaryField()[patchi],
+            C.boundaryField()[patchi],
+            mSfGradp.boundaryField()[patchi],
+            alphaf.boundaryField()[patchi],
+            tphi.ref().boundaryFieldRef()[patchi]
+        );
+    }
+
+    return tphi;
 }
 
 
