@@ -302,24 +302,53 @@ Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
         );
     }
 
+    // Per cell: inv(sum Sf Sf/|Sf|) & sum n flux, the faces summed as by
+    // fvc::surfaceSum (the internal faces in order, then the patches')
+    vectorField sum(mesh_.nCells(), Zero);
+
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+    const vectorField& n = faceNormals_();
+    forAll(owner, facei)
+    {
+        const vector nFlux(n[facei]*flux[facei]);
+        sum[owner[facei]] += nFlux;
+        sum[neighbour[facei]] += nFlux;
+    }
+    forAll(mesh_.boundary(), patchi)
+    {
+        const labelUList& faceCells = mesh_.boundary()[patchi].faceCells();
+        const vectorField& np = faceNormals_().boundaryField()[patchi];
+        const scalarField& fluxp = flux.boundaryField()[patchi];
+        forAll(faceCells, facei)
+        {
+            sum[faceCells[facei]] += np[facei]*fluxp[facei];
+        }
+    }
+
     tmp<volVectorField> tU
     (
-        new volVectorField
+        volVectorField::New
         (
-            IOobject
+            "volIntegrate(" + flux.name() + ')',
+            mesh_,
+            dimensionedVector
             (
-                "volIntegrate(" + flux.name() + ')',
-                flux.instance(),
-                mesh_,
-                IOobject::NO_READ,
-                IOobject::NO_WRITE
+                "zero",
+                reconstructionInverse_().dimensions()*flux.dimensions(),
+                Zero
             ),
-            reconstructionInverse_()
-          & fvc::surfaceSum(faceNormals_()*flux),
             extrapolatedCalculatedFvPatchVectorField::typeName
         )
     );
-    tU.ref().correctBoundaryConditions();
+    volVectorField& U = tU.ref();
+
+    const tensorField& inverse = reconstructionInverse_();
+    forAll(U, celli)
+    {
+        U[celli] = inverse[celli] & sum[celli];
+    }
+    U.correctBoundaryConditions();
 
     return tU;
 }
@@ -328,11 +357,53 @@ Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
 void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
 {
     const volScalarField& alpha = phase;
+    const scalar residualAlpha = phase.residualAlpha().value();
 
-    // The velocity relative to the rock, which moves with the mesh
-    phase.URef() =
+    // The velocity relative to the rock, which moves with the mesh:
+    // reconstruct(alphaPhi)/max(alpha, residualAlpha), cells and patches,
+    // in one pass
+    const tmp<volVectorField> tUalpha
+    (
         reconstruct(fluid_.MRF().absolute(phase.alphaPhi()))
-       /max(alpha, phase.residualAlpha());
+    );
+    const volVectorField& Ualpha = tUalpha();
+
+    tmp<volVectorField> tU
+    (
+        volVectorField::New
+        (
+            IOobject::groupName("Ureconstructed", phase.name()),
+            mesh_,
+            dimensionedVector("zero", Ualpha.dimensions(), Zero)
+        )
+    );
+    volVectorField& U = tU.ref();
+
+    const auto divide = [residualAlpha]
+    (
+        const vectorField& Ualpha,
+        const scalarField& alpha,
+        vectorField& U
+    )
+    {
+        forAll(U, i)
+        {
+            U[i] = Ualpha[i]/max(alpha[i], residualAlpha);
+        }
+    };
+
+    divide(Ualpha, alpha, U.primitiveFieldRef());
+    forAll(U.boundaryField(), patchi)
+    {
+        divide
+        (
+            Ualpha.boundaryField()[patchi],
+            alpha.boundaryField()[patchi],
+            U.boundaryFieldRef()[patchi]
+        );
+    }
+
+    phase.URef() = tU;
 }
 
 
