@@ -9,11 +9,12 @@
 #include "fvcDiv.H"
 #include "fvcGrad.H"
 #include "fvMatrices.H"
+#include "nonOrthCorrection.H"
 
 // * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * * //
 
 template<class Type>
-void Foam::fv::diagonalLaplacianScheme<Type>::split
+bool Foam::fv::diagonalLaplacianScheme<Type>::split
 (
     const surfaceVectorField& gamma,
     tmp<surfaceScalarField>& SfGammaSn,
@@ -21,14 +22,75 @@ void Foam::fv::diagonalLaplacianScheme<Type>::split
 ) const
 {
     const fvMesh& mesh = this->mesh();
+    const dimensionSet dims(mesh.Sf().dimensions()*gamma.dimensions());
 
-    const surfaceVectorField Sn(mesh.Sf()/mesh.magSf());
+    SfGammaSn = surfaceScalarField::New
+    (
+        "SfGammaSn",
+        mesh,
+        dimensioned<scalar>("0", dims, Zero)
+    );
+    SfGammaSn.ref().setOriented(false);
 
-    // Sf & diag(gamma): the area vector scaled component by component
-    const surfaceVectorField SfGamma(cmptMultiply(mesh.Sf(), gamma));
+    SfGammaCorr = surfaceVectorField::New
+    (
+        "SfGammaCorr",
+        mesh,
+        dimensioned<vector>("0", dims, Zero)
+    );
+    SfGammaCorr.ref().setOriented();
 
-    SfGammaSn = SfGamma & Sn;
-    SfGammaCorr = SfGamma - SfGammaSn()*Sn;
+    // Per face, with n = Sf/|Sf| and SfGamma = Sf & diag(gamma) (Sf scaled
+    // component by component): the normal part SfGamma & n and the rest
+    bool tangential = false;
+    const auto splitFaces = [&tangential]
+    (
+        const vectorField& Sf,
+        const scalarField& magSf,
+        const vectorField& g,
+        scalarField& sn,
+        vectorField& corr
+    )
+    {
+        forAll(Sf, facei)
+        {
+            const vector n(Sf[facei]/magSf[facei]);
+            const vector SfGamma(cmptMultiply(Sf[facei], g[facei]));
+
+            sn[facei] = SfGamma & n;
+            corr[facei] = SfGamma - sn[facei]*n;
+
+            tangential =
+                tangential
+             || mag(corr[facei]) > nonOrthCorrection::tolerance*mag(sn[facei]);
+        }
+    };
+
+    splitFaces
+    (
+        mesh.Sf(),
+        mesh.magSf(),
+        gamma,
+        SfGammaSn.ref().primitiveFieldRef(),
+        SfGammaCorr.ref().primitiveFieldRef()
+    );
+
+    surfaceScalarField::Boundary& snBf = SfGammaSn.ref().boundaryFieldRef();
+    surfaceVectorField::Boundary& corrBf =
+        SfGammaCorr.ref().boundaryFieldRef();
+    forAll(snBf, patchi)
+    {
+        splitFaces
+        (
+            mesh.Sf().boundaryField()[patchi],
+            mesh.magSf().boundaryField()[patchi],
+            gamma.boundaryField()[patchi],
+            snBf[patchi],
+            corrBf[patchi]
+        );
+    }
+
+    return returnReduce(tangential, orOp<bool>());
 }
 
 
@@ -89,7 +151,7 @@ Foam::fv::diagonalLaplacianScheme<Type>::fvmLaplacian
 
     tmp<surfaceScalarField> SfGammaSn;
     tmp<surfaceVectorField> SfGammaCorr;
-    split(gamma, SfGammaSn, SfGammaCorr);
+    const bool tangential = split(gamma, SfGammaSn, SfGammaCorr);
 
     tmp<fvMatrix<Type>> tfvm =
         gaussLaplacianScheme<Type, scalar>::fvmLaplacianUncorrected
@@ -100,13 +162,30 @@ Foam::fv::diagonalLaplacianScheme<Type>::fvmLaplacian
         );
     fvMatrix<Type>& fvm = tfvm.ref();
 
-    tmp<GeometricField<Type, fvsPatchField, surfaceMesh>> tfaceFluxCorrection
-        = gammaSnGradCorr(SfGammaCorr(), vf);
+    // The explicit parts, the tangential one and the non-orthogonal
+    // correction, where they are more than round-off on some face (a box
+    // with a diagonal permeability has neither)
+    const bool corrected = nonOrthCorrection::corrected(this->tsnGradScheme_());
+    if (!tangential && !corrected)
+    {
+        return tfvm;
+    }
 
-    if (this->tsnGradScheme_().corrected())
+    tmp<GeometricField<Type, fvsPatchField, surfaceMesh>> tfaceFluxCorrection;
+
+    if (tangential)
+    {
+        tfaceFluxCorrection = gammaSnGradCorr(SfGammaCorr(), vf);
+    }
+
+    if (corrected && tangential)
     {
         tfaceFluxCorrection.ref() +=
             SfGammaSn()*this->tsnGradScheme_().correction(vf);
+    }
+    else if (corrected)
+    {
+        tfaceFluxCorrection = SfGammaSn()*this->tsnGradScheme_().correction(vf);
     }
 
     fvm.source() -=

@@ -13,9 +13,12 @@ Description
     Per face the diffusivity acts as the tensor diag(gamma): the face-normal
     part (Sf & diag(gamma) & Sf)/|Sf| is implicit, the tangential part and
     the non-orthogonal correction of the snGrad scheme are explicit, as in
-    OpenFOAM's Gauss scheme for a tensor diffusivity. With fluxRequired on
-    the field the matrix carries its face-flux correction, so that flux()
-    is the face flux of the whole term.
+    OpenFOAM's Gauss scheme for a tensor diffusivity. An explicit part that
+    is round-off on every face (off the normal by at most
+    nonOrthCorrection::tolerance, as on a box with its axes along the
+    permeability's) is left out, gradient and all. With fluxRequired on the
+    field the matrix carries its face-flux correction, if any, so that
+    flux() is the face flux of the whole term.
 
     It is selected under the name "Gauss" (the scalar, symmTensor and tensor
     diffusivities keep OpenFOAM's own schemes):
@@ -55,8 +58,10 @@ class diagonalLaplacianScheme
 {
     // Private Member Functions
 
-        //- Face-normal and tangential parts of Sf & diag(gamma)
-        void split
+        //- Face-normal and tangential parts of Sf & diag(gamma); whether
+        //  the tangential part is anywhere more than round-off (off the
+        //  normal by more than nonOrthCorrection::tolerance)
+        bool split
         (
             const surfaceVectorField& gamma,
             tmp<surfaceScalarField>& SfGammaSn,

@@ -620,13 +620,20 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::phaseModel::UEqn()
     const volScalarField& rho = trho();
     volVectorField& U = U_();
 
-    return
+    tmp<fvVectorMatrix> tUEqn
     (
         fvm::ddt(alpha, rho, U)
       + fvm::div(alphaRhoPhi_, U)
       + fvm::SuSp(-continuityError_, U)
-      + fluid_.MRF().DDt(alpha*rho, U)
     );
+
+    // The rotating zones' acceleration, where there are any
+    if (fluid_.MRF().active())
+    {
+        tUEqn.ref() += fluid_.MRF().DDt(alpha*rho, U);
+    }
+
+    return tUEqn;
 }
 
 
@@ -638,12 +645,19 @@ Foam::tmp<Foam::fvVectorMatrix> Foam::phaseModel::UfEqn()
     volVectorField& U = U_();
 
     // The time derivative is taken on the faces by the pressure equation
-    return
+    tmp<fvVectorMatrix> tUfEqn
     (
         fvm::div(alphaRhoPhi_, U)
       + fvm::SuSp(fvc::ddt(alpha, rho) - continuityError_, U)
-      + fluid_.MRF().DDt(alpha*rho, U)
     );
+
+    // The rotating zones' acceleration, where there are any
+    if (fluid_.MRF().active())
+    {
+        tUfEqn.ref() += fluid_.MRF().DDt(alpha*rho, U);
+    }
+
+    return tUfEqn;
 }
 
 

@@ -20,6 +20,7 @@
 #include "OStringStream.H"
 #include "localEulerDdtScheme.H"
 #include "dynamicMeshTools.H"
+#include "nonOrthCorrection.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
@@ -651,15 +652,23 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
     const surfaceScalarField& direction
 ) const
 {
-    // Mobility on the faces, upstream-weighted; the mean of the two cells
-    // where nothing flows
+    // Mobility on the faces, upstream-weighted as OpenFOAM's upwind scheme
+    // weights it (w (owner - neighbour) + neighbour, w = 1 or 0); the mean
+    // of the two cells where nothing flows
     const tmp<volScalarField> tlambda
     (
         lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
     );
+    const volScalarField& lambda = tlambda();
+
     tmp<surfaceScalarField> tlambdaf
     (
-        upwind<scalar>(mesh_, direction).interpolate(tlambda())
+        surfaceScalarField::New
+        (
+            "interpolate(" + lambda.name() + ')',
+            mesh_,
+            dimensioned<scalar>("0", lambda.dimensions(), Zero)
+        )
     );
     surfaceScalarField& lambdaf = tlambdaf.ref();
 
@@ -668,34 +677,41 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
     const scalarField& weights = mesh_.weights();
     forAll(lambdaf, facei)
     {
+        const scalar lambdaO = lambda[owner[facei]];
+        const scalar lambdaN = lambda[neighbour[facei]];
+
         if (direction[facei] == 0)
         {
             const scalar w = weights[facei];
-            lambdaf[facei] =
-                w*tlambda()[owner[facei]]
-              + (1 - w)*tlambda()[neighbour[facei]];
+            lambdaf[facei] = w*lambdaO + (1 - w)*lambdaN;
+        }
+        else
+        {
+            lambdaf[facei] = pos0(direction[facei])*(lambdaO - lambdaN) + lambdaN;
         }
     }
+
     surfaceScalarField::Boundary& lambdafBf = lambdaf.boundaryFieldRef();
     forAll(lambdafBf, patchi)
     {
         const fvsPatchScalarField& phip = direction.boundaryField()[patchi];
-        const fvPatchScalarField& lambdap = tlambda().boundaryField()[patchi];
+        const fvPatchScalarField& lambdap = lambda.boundaryField()[patchi];
+        scalarField& lambdafp = lambdafBf[patchi];
+
+        if (!lambdap.coupled())
+        {
+            lambdafp = lambdap;
+            continue;
+        }
+
         const scalarField lambdaIn(lambdap.patchInternalField());
-        const scalarField lambdaNb
-        (
-            lambdap.coupled() ? lambdap.patchNeighbourField()() : lambdap
-        );
+        const scalarField lambdaNb(lambdap.patchNeighbourField());
         const scalarField& w = mesh_.weights().boundaryField()[patchi];
         forAll(phip, facei)
         {
-            if (phip[facei] == 0)
-            {
-                lambdafBf[patchi][facei] =
-                    lambdap.coupled()
-                  ? w[facei]*lambdaIn[facei] + (1 - w[facei])*lambdaNb[facei]
-                  : lambdap[facei];
-            }
+            const scalar wf = phip[facei] == 0 ? w[facei] : pos0(phip[facei]);
+            lambdafp[facei] =
+                wf*lambdaIn[facei] + (1 - wf)*lambdaNb[facei];
         }
     }
 
@@ -720,35 +736,74 @@ void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
     }
     faceKEvents_[stationaryi] = tinvKTf().eventNo();
 
-    faceKs_.set
-    (
-        stationaryi,
-        new surfaceVectorField
+    const surfaceVectorField& invKTf = tinvKTf();
+    if (!faceKs_.set(stationaryi))
+    {
+        faceKs_.set
         (
-            "faceK",
-            cmptDivide
+            stationaryi,
+            surfaceVectorField::New
             (
-                surfaceVectorField::New
-                (
-                    "one",
-                    mesh_,
-                    dimensionedVector("one", dimless, vector::one)
-                ),
-                tinvKTf()
-            )
-        )
-    );
-
-    const surfaceVectorField n(mesh_.Sf()/mesh_.magSf());
-    faceKns_.set
-    (
-        stationaryi,
-        new surfaceScalarField
+                "faceK",
+                mesh_,
+                dimensionedVector("zero", dimless/invKTf.dimensions(), Zero)
+            ).ptr()
+        );
+        faceKns_.set
         (
-            "faceKn",
-            cmptMultiply(n, faceKs_[stationaryi]) & n
-        )
+            stationaryi,
+            surfaceScalarField::New
+            (
+                "faceKn",
+                mesh_,
+                dimensionedScalar("zero", dimless/invKTf.dimensions(), Zero)
+            ).ptr()
+        );
+        faceKs_[stationaryi].setOriented(false);
+        faceKns_[stationaryi].setOriented(false);
+    }
+
+    // Per face: K = 1/invKTf component by component and its part normal to
+    // the face, (n * K) & n with n = Sf/|Sf|
+    const auto permeability = []
+    (
+        const vectorField& invKTf,
+        const vectorField& Sf,
+        const scalarField& magSf,
+        vectorField& K,
+        scalarField& Kn
+    )
+    {
+        forAll(K, facei)
+        {
+            K[facei] = cmptDivide(vector::one, invKTf[facei]);
+
+            const vector n(Sf[facei]/magSf[facei]);
+            Kn[facei] = vector(cmptMultiply(n, K[facei])) & n;
+        }
+    };
+
+    surfaceVectorField& K = faceKs_[stationaryi];
+    surfaceScalarField& Kn = faceKns_[stationaryi];
+    permeability
+    (
+        invKTf,
+        mesh_.Sf(),
+        mesh_.magSf(),
+        K.primitiveFieldRef(),
+        Kn.primitiveFieldRef()
     );
+    forAll(mesh_.boundary(), patchi)
+    {
+        permeability
+        (
+            invKTf.boundaryField()[patchi],
+            mesh_.Sf().boundaryField()[patchi],
+            mesh_.magSf().boundaryField()[patchi],
+            K.boundaryFieldRef()[patchi],
+            Kn.boundaryFieldRef()[patchi]
+        );
+    }
 }
 
 
@@ -795,6 +850,15 @@ void Foam::phaseSystem::conductances
         );
     }
 
+    // Where (next to) no phase can move upstream (a stable water-oil
+    // contact under gravity, each phase's upstream cell empty of it)
+    // every phase gets 1e-8 of the pore fluid's mobility in the pressure
+    // equation: the pressure stays coupled across the face, else the
+    // matrix falls apart into blocks of which all but one have no pressure
+    // level. The transport of the fractions takes its own mobilities: it
+    // moves no phase that cannot move
+    const surfaceScalarField lambdaMin(1e-8/linearInterpolate(mu()));
+
     forAll(stationaryPhaseModels_, stationaryi)
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
@@ -815,76 +879,117 @@ void Foam::phaseSystem::conductances
             );
         }
 
-        // Where (next to) no phase can move upstream (a stable water-oil
-        // contact under gravity, each phase's upstream cell empty of it)
-        // every phase gets 1e-8 of the pore fluid's mobility in the
-        // pressure equation: the pressure stays coupled across the face,
-        // else the matrix falls apart into blocks of which all but one
-        // have no pressure level. The transport of the fractions takes
-        // its own mobilities: it moves no phase that cannot move
+        // The floor, on the internal and the processor faces
+        const auto floor = [&lambdafs]
+        (
+            const scalarField& lambdaMin,
+            const label patchi
+        )
         {
-            surfaceScalarField lambdaSum(lambdafs[0]);
-            for (label movingi = 1; movingi < lambdafs.size(); ++movingi)
+            const label nMoving = lambdafs.size();
+            scalarField sum
+            (
+                patchi < 0
+              ? lambdafs[0].primitiveField()
+              : lambdafs[0].boundaryField()[patchi]
+            );
+            for (label movingi = 1; movingi < nMoving; ++movingi)
             {
-                lambdaSum += lambdafs[movingi];
+                sum +=
+                    patchi < 0
+                  ? lambdafs[movingi].primitiveField()
+                  : lambdafs[movingi].boundaryField()[patchi];
             }
 
-            const surfaceScalarField lambdaMin(1e-8/linearInterpolate(mu()));
-
-            forAll(lambdafs, movingi)
+            for (label movingi = 0; movingi < nMoving; ++movingi)
             {
-                surfaceScalarField& lambdaf = lambdafs[movingi];
+                scalarField& lambdaf =
+                    patchi < 0
+                  ? lambdafs[movingi].primitiveFieldRef()
+                  : lambdafs[movingi].boundaryFieldRef()[patchi];
+
                 forAll(lambdaf, facei)
                 {
-                    if (lambdaSum[facei] < lambdaMin[facei])
+                    if (sum[facei] < lambdaMin[facei])
                     {
                         lambdaf[facei] = lambdaMin[facei];
                     }
                 }
+            }
+        };
 
-                // and across the processor faces
-                surfaceScalarField::Boundary& lambdafBf =
-                    lambdaf.boundaryFieldRef();
-                forAll(lambdafBf, patchi)
-                {
-                    if (!lambdafBf[patchi].coupled())
-                    {
-                        continue;
-                    }
-
-                    const scalarField& sumP = lambdaSum.boundaryField()[patchi];
-                    const scalarField& minP = lambdaMin.boundaryField()[patchi];
-                    forAll(lambdafBf[patchi], facei)
-                    {
-                        if (sumP[facei] < minP[facei])
-                        {
-                            lambdafBf[patchi][facei] = minP[facei];
-                        }
-                    }
-                }
+        floor(lambdaMin, -1);
+        forAll(lambdaMin.boundaryField(), patchi)
+        {
+            if (lambdafs[0].boundaryField()[patchi].coupled())
+            {
+                floor(lambdaMin.boundaryField()[patchi], patchi);
             }
         }
 
-        const tmp<surfaceScalarField> tshare(faceRockShare(stationaryi));
+        // Weighted by the rock's share of the solid (1 with one rock), times
+        // its normal and diagonal face permeability
+        const tmp<surfaceScalarField> tshare
+        (
+            stationaryPhaseModels_.size() > 1
+          ? faceRockShare(stationaryi)
+          : tmp<surfaceScalarField>()
+        );
         const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
         const surfaceVectorField& K = facePermeability(stationaryi);
+
+        const auto add = []
+        (
+            const scalarField* share,
+            const scalarField& lambdaf,
+            const scalarField& Kn,
+            const vectorField& K,
+            scalarField& Lambda,
+            vectorField& LambdaVec
+        )
+        {
+            forAll(Lambda, facei)
+            {
+                const scalar weightedLambda =
+                    share ? (*share)[facei]*lambdaf[facei] : lambdaf[facei];
+
+                Lambda[facei] += weightedLambda*Kn[facei];
+                LambdaVec[facei] += weightedLambda*K[facei];
+            }
+        };
 
         forAll(movingPhaseModels_, movingi)
         {
             const label phasei = movingPhaseModels_[movingi].index();
-            const surfaceScalarField weightedLambda(tshare()*lambdafs[movingi]);
 
-            Lambdas[phasei] += weightedLambda*Kn;
-            LambdaVecs[phasei] += weightedLambda*K;
+            add
+            (
+                tshare.valid() ? &tshare().primitiveField() : nullptr,
+                lambdafs[movingi],
+                Kn,
+                K,
+                Lambdas[phasei].primitiveFieldRef(),
+                LambdaVecs[phasei].primitiveFieldRef()
+            );
+            forAll(Kn.boundaryField(), patchi)
+            {
+                add
+                (
+                    tshare.valid() ? &tshare().boundaryField()[patchi] : nullptr,
+                    lambdafs[movingi].boundaryField()[patchi],
+                    Kn.boundaryField()[patchi],
+                    K.boundaryField()[patchi],
+                    Lambdas[phasei].boundaryFieldRef()[patchi],
+                    LambdaVecs[phasei].boundaryFieldRef()[patchi]
+                );
+            }
         }
     }
 
     // Keep the ratios finite where a phase cannot flow at all
     for (const phaseModel& phase : movingPhaseModels_)
     {
-
-        Lambdas[phase.index()] =
-            max(Lambdas[phase.index()], dimensionedScalar("vSmall", dimC, VSMALL));
+        Lambdas[phase.index()].max(dimensionedScalar("vSmall", dimC, VSMALL));
     }
 }
 
@@ -911,6 +1016,20 @@ Foam::tmp<Foam::volScalarField> Foam::phaseSystem::pressureOffset
         mesh_,
         dimensionedScalar("zero", dimPressure, Zero)
     );
+}
+
+
+bool Foam::phaseSystem::wetting(const phaseModel& phase) const
+{
+    forAllConstIters(capillaryPressureModels_, iter)
+    {
+        if (&iter()().pair().phase1() == &phase)
+        {
+            return true;
+        }
+    }
+
+    return false;
 }
 
 
@@ -1602,19 +1721,14 @@ void Foam::phaseSystem::setAUfs
             continue;
         }
 
-        const surfaceScalarField mf2
-        (
-            sqr(max(alphafs[phasei], phase.residualAlpha()))
-        );
-        const surfaceScalarField& Lambda = Lambdas[phasei];
-
         rAUfs_.set
         (
             phasei,
             new surfaceScalarField
             (
                 CIo,
-                mf2*Lambda/(mf2 + Lambda*AUfs[phasei])
+                mesh_,
+                dimensionedScalar("zero", dimC, Zero)
             )
         );
         rAUVfs_.set
@@ -1623,9 +1737,55 @@ void Foam::phaseSystem::setAUfs
             new surfaceVectorField
             (
                 VIo,
-                rAUfs_[phasei]*LambdaVecs[phasei]/Lambda
+                mesh_,
+                dimensionedVector("zero", dimC, Zero)
             )
         );
+
+        // Per face, with mf2 = max(alphaf, residualAlpha)^2:
+        // C = mf2 Lambda/(mf2 + Lambda AUf) and V = C LambdaVec/Lambda
+        const scalar residualAlpha = phase.residualAlpha().value();
+        const auto coefficients = [residualAlpha]
+        (
+            const scalarField& alphaf,
+            const scalarField& Lambda,
+            const vectorField& LambdaVec,
+            const scalarField& AUf,
+            scalarField& C,
+            vectorField& V
+        )
+        {
+            forAll(C, facei)
+            {
+                const scalar mf2 = sqr(max(alphaf[facei], residualAlpha));
+
+                C[facei] =
+                    mf2*Lambda[facei]/(mf2 + Lambda[facei]*AUf[facei]);
+                V[facei] = C[facei]*LambdaVec[facei]/Lambda[facei];
+            }
+        };
+
+        coefficients
+        (
+            alphafs[phasei],
+            Lambdas[phasei],
+            LambdaVecs[phasei],
+            AUfs[phasei],
+            rAUfs_[phasei].primitiveFieldRef(),
+            rAUVfs_[phasei].primitiveFieldRef()
+        );
+        forAll(mesh_.boundary(), patchi)
+        {
+            coefficients
+            (
+                alphafs[phasei].boundaryField()[patchi],
+                Lambdas[phasei].boundaryField()[patchi],
+                LambdaVecs[phasei].boundaryField()[patchi],
+                AUfs[phasei].boundaryField()[patchi],
+                rAUfs_[phasei].boundaryFieldRef()[patchi],
+                rAUVfs_[phasei].boundaryFieldRef()[patchi]
+            );
+        }
     }
 }
 
@@ -1751,7 +1911,8 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
     const phaseModel& phase
 ) const
 {
-    if (capillaryPressureModels_.empty())
+    // A phase that is wetting in no pair has the pressure p
+    if (!wetting(phase))
     {
         return zeroGradientField
         (
@@ -1759,7 +1920,10 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::capillarity
         );
     }
 
-    tmp<surfaceScalarField> tcap(-fvc::snGrad(pressureOffset(phase)));
+    tmp<surfaceScalarField> tcap
+    (
+        -nonOrthCorrection::snGrad(pressureOffset(phase)())
+    );
     tcap.ref().rename(IOobject::groupName("capillarity", phase.name()));
     return tcap;
 }

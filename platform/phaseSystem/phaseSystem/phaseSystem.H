@@ -384,6 +384,10 @@ private:
         //  the capillary pressures down the chain of non-wetting partners
         tmp<volScalarField> pressureOffset(const phaseModel& phase) const;
 
+        //- Whether a phase is the wetting phase of a capillary pair (else
+        //  it has the system pressure)
+        bool wetting(const phaseModel& phase) const;
+
         //- The fvModels mass source of a phase's density field per unit
         //  volume (kg/m3/s), at the current density
         tmp<scalarField> massSource(const phaseModel& phase) const;
@@ -746,6 +750,20 @@ public:
 
             //- Face coefficients C, every phase
             PtrList<surfaceScalarField> rAUfContributions() const;
+
+            //- Face vector coefficients V of the last setAUfs, every phase,
+            //  held until the next
+            const PtrList<surfaceVectorField>& rAUVfs() const
+            {
+                return rAUVfs_;
+            }
+
+            //- Face coefficients C of the last setAUfs, every phase, held
+            //  until the next
+            const PtrList<surfaceScalarField>& rAUfs() const
+            {
+                return rAUfs_;
+            }
 
             //- Time-derivative flux corrections of the moving phases (zero:
             //  no ddt correction of the Darcy fluxes)

@@ -190,4 +190,21 @@ void Foam::outerIteration::updateDilatation
 }
 
 
+void Foam::outerIteration::setDilatation
+(
+    const PtrList<volScalarField>& compRates
+)
+{
+    // (-M) & p_rgh is -(M & p_rgh): the matrix is linear, its rounding
+    // symmetric
+    forAll(fluid_.phases(), phasei)
+    {
+        if (compRates.set(phasei))
+        {
+            fluid_.phases()[phasei].setDilatationRate(-compRates[phasei]);
+        }
+    }
+}
+
+
 // ************************************************************************* //

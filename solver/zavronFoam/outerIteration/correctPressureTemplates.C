@@ -45,10 +45,11 @@ void Foam::outerIteration::correctPressure
         dimensionedVector("zero", rAUDims, Zero)
     );
 
-    forAll(phases, phasei)
+    // (the rock's are zero)
+    for (const phaseModel& phase : fluid_.movingPhases())
     {
-        rAUf += Cs[phasei];
-        rAUVf += Vs[phasei];
+        rAUf += Cs[phase.index()];
+        rAUVf += Vs[phase.index()];
     }
 
     // Normal gradient of the fixed-flux pressure boundaries from the
@@ -159,17 +160,28 @@ void Foam::outerIteration::correctPressure
                 fluid_.phi() = phiHbyA + pEqnIncomp.flux();
             }
 
+            // The volume rate of each phase's compressibility and sources
+            // at the solved p_rgh, which its dilatation gives back
+            PtrList<volScalarField> compRates(pEqnComps.size());
+            forAll(pEqnComps, phasei)
+            {
+                if (pEqnComps.set(phasei))
+                {
+                    compRates.set(phasei, (pEqnComps[phasei] & p_rgh).ptr());
+                }
+            }
+
             // The volume rate per pore volume that the linear solver left
             // unbalanced in each cell: the flux's outflow, the
             // compressibility and sources and the volume balance
             if (transportFollows_)
             {
                 volScalarField imbalance(fvc::div(fluid_.phi()));
-                forAll(pEqnComps, phasei)
+                forAll(compRates, phasei)
                 {
-                    if (pEqnComps.set(phasei))
+                    if (compRates.set(phasei))
                     {
-                        imbalance += pEqnComps[phasei] & p_rgh;
+                        imbalance += compRates[phasei];
                     }
                 }
                 if (tvolumeBalance.valid())
@@ -181,11 +193,51 @@ void Foam::outerIteration::correctPressure
                    /fluid_.porosity().primitiveField();
             }
 
-            const surfaceScalarField pFlux("pFlux", fluid_.phi() - phiHbyA);
+            // The pressure's flux over the summed coefficient, face by face
+            tmp<surfaceScalarField> tmSfGradp
+            (
+                surfaceScalarField::New
+                (
+                    "mSfGradp",
+                    mesh_,
+                    dimensionedScalar
+                    (
+                        "zero",
+                        fluid_.phi().dimensions()/rAUf.dimensions(),
+                        Zero
+                    )
+                )
+            );
+            surfaceScalarField& mSfGradp = tmSfGradp.ref();
+            mSfGradp.setOriented();
 
-            const surfaceScalarField mSfGradp("mSfGradp", pFlux/rAUf);
+            const auto divide = []
+            (
+                const scalarField& phi,
+                const scalarField& phiHbyA,
+                const scalarField& rAUf,
+                scalarField& mSfGradp
+            )
+            {
+                forAll(mSfGradp, facei)
+                {
+                    mSfGradp[facei] = (phi[facei] - phiHbyA[facei])/rAUf[facei];
+                }
+            };
 
-            finalCorrector(mSfGradp, pEqnComps);
+            divide(fluid_.phi(), phiHbyA, rAUf, mSfGradp.primitiveFieldRef());
+            forAll(mesh_.boundary(), patchi)
+            {
+                divide
+                (
+                    fluid_.phi().boundaryField()[patchi],
+                    phiHbyA.boundaryField()[patchi],
+                    rAUf.boundaryField()[patchi],
+                    mSfGradp.boundaryFieldRef()[patchi]
+                );
+            }
+
+            finalCorrector(mSfGradp, compRates);
         }
     }
 
@@ -208,6 +260,7 @@ void Foam::outerIteration::correctPressure
 
     // The densities follow the pressure; the moving phases keep their
     // masses
+    const volScalarField dp_rgh(p_rgh - p_rgh_0);
     forAll(phases, phasei)
     {
         phaseModel& phase = fluid_.phases()[phasei];
@@ -215,12 +268,12 @@ void Foam::outerIteration::correctPressure
 
         if (!fluid_.keepsMass(phase) || transportFollows_)
         {
-            rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
+            rho += phase.thermo().psi()*dp_rgh;
             continue;
         }
 
         const volScalarField rho0(rho);
-        rho += phase.thermo().psi()*(p_rgh - p_rgh_0);
+        rho += phase.thermo().psi()*dp_rgh;
         fluid_.keepMass(phase, rho0);
     }
 

@@ -259,14 +259,14 @@ private:
         //- Face interpolates of the phase fractions, one per phase
         PtrList<surfaceScalarField> faceFractions() const;
 
-        //- From the face momentum diagonals: the phase system's C and V
-        //  lists, alpharAUf = C/mf and rAUf = C/mf^2, filled for every phase
+        //- From the face momentum diagonals of the moving phases: the phase
+        //  system's C and V (its rAUfs() and rAUVfs(), every phase), and
+        //  the moving phases' alpharAUf = C/mf and, in the face form,
+        //  rAUf = C/mf^2
         void phaseCoefficients
         (
             PtrList<surfaceScalarField>& AUfs,
             const PtrList<surfaceScalarField>& alphafs,
-            PtrList<surfaceScalarField>& Cs,
-            PtrList<surfaceVectorField>& Vs,
             PtrList<surfaceScalarField>& alpharAUfs,
             PtrList<surfaceScalarField>& rAUfs
         );
@@ -345,6 +345,35 @@ private:
             const PtrList<surfaceScalarField>* alphafs
         ) const;
 
+        //- The time term of a phase's residual fraction in the cell form,
+        //  byDt(max(residualAlpha - alpha, 0) rho): of its momentum
+        //  diagonal and of its predicted flux
+        tmp<volScalarField> residualDdt(const phaseModel& phase) const;
+
+        //- Predicted flux of a phase in the cell form, which carries the
+        //  phase fraction: alpharAUf flux(H + residualDdt U.oldTime())
+        //  - phigF - ddtCorr
+        tmp<surfaceScalarField> predictedFlux
+        (
+            const fvVectorMatrix& UEqn,
+            const phaseModel& phase,
+            const volScalarField& residualDdt,
+            const surfaceScalarField& alpharAUf,
+            const surfaceScalarField& phigF,
+            const surfaceScalarField& ddtCorr
+        ) const;
+
+        //- Flux of a phase in the cell form from its predicted flux and
+        //  the pressure's: (phiHbyA + C mSfGradp)/max(alphaf, residualAlpha)
+        tmp<surfaceScalarField> phaseFlux
+        (
+            const surfaceScalarField& phiHbyA,
+            const surfaceScalarField& C,
+            const surfaceScalarField& mSfGradp,
+            const surfaceScalarField& alphaf,
+            const scalar residualAlpha
+        ) const;
+
         //- The fraction flux alphaf phi and the mass flux of a phase from
         //  its flux
         void setPhaseFluxes
@@ -378,8 +407,9 @@ private:
         //  the coefficients, the fixed-flux pressure gradients, the
         //  compressibility matrices, the non-orthogonal correctors with,
         //  in the last, the total flux and then
-        //  finalCorrector(mSfGradp, compressibilityMatrices), and the
-        //  pressure and density update
+        //  finalCorrector(mSfGradp, compRates) (the compressibility
+        //  matrices' volume rates at p_rgh), and the pressure and density
+        //  update
         template<class FinalCorrector>
         void correctPressure
         (
@@ -485,6 +515,10 @@ public:
             (
                 const PtrList<fvScalarMatrix>& compressibilityMatrices
             );
+
+            //- Dilatation rates of the phases with a compressibility matrix
+            //  from the matrices' volume rates at p_rgh (M & p_rgh)
+            void setDilatation(const PtrList<volScalarField>& compRates);
 };
 
 

@@ -12,6 +12,7 @@
 #include "byDt.H"
 #include "zeroGradientFvPatchFields.H"
 #include "syncTools.H"
+#include "nonOrthCorrection.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -38,49 +39,88 @@ void Foam::outerIteration::phaseCoefficients
 (
     PtrList<surfaceScalarField>& AUfs,
     const PtrList<surfaceScalarField>& alphafs,
-    PtrList<surfaceScalarField>& Cs,
-    PtrList<surfaceVectorField>& Vs,
     PtrList<surfaceScalarField>& alpharAUfs,
     PtrList<surfaceScalarField>& rAUfs
 )
 {
     const label nPhases = fluid_.phases().size();
 
-    fluid_.fillFields("AUf", dimDensity/dimTime, AUfs);
-
     fluid_.setAUfs(AUfs, alphafs);
-    Vs = fluid_.rAUVfContributions();
-    Cs = fluid_.rAUfContributions();
+    const PtrList<surfaceScalarField>& Cs = fluid_.rAUfs();
 
     alpharAUfs.setSize(nPhases);
-    rAUfs.setSize(nPhases);
+    rAUfs.setSize(faceMomentum_ ? nPhases : 0);
 
+    // alpharAUf = C/mf and, which only the face form takes, rAUf = C/mf^2,
+    // mf = max(alphaf, residualAlpha), on the moving phases' faces in one
+    // pass: the rock's slots are never read
     for (const phaseModel& phase : fluid_.movingPhases())
     {
         const label i = phase.index();
-        const surfaceScalarField mf(max(alphafs[i], phase.residualAlpha()));
+        const scalar residualAlpha = phase.residualAlpha().value();
 
         alpharAUfs.set
         (
             i,
-            new surfaceScalarField
+            surfaceScalarField::New
             (
                 IOobject::groupName("alpharAUf", phase.name()),
-                Cs[i]/mf
-            )
+                mesh_,
+                dimensionedScalar("zero", Cs[i].dimensions(), Zero)
+            ).ptr()
         );
-        rAUfs.set
-        (
-            i,
-            new surfaceScalarField
+        if (faceMomentum_)
+        {
+            rAUfs.set
             (
-                IOobject::groupName("rAUf", phase.name()),
-                alpharAUfs[i]/mf
-            )
+                i,
+                surfaceScalarField::New
+                (
+                    IOobject::groupName("rAUf", phase.name()),
+                    mesh_,
+                    dimensionedScalar("zero", Cs[i].dimensions(), Zero)
+                ).ptr()
+            );
+        }
+
+        const auto divide = [residualAlpha]
+        (
+            const scalarField& C,
+            const scalarField& alphaf,
+            scalarField& alpharAUf,
+            scalarField* rAUf
+        )
+        {
+            forAll(C, facei)
+            {
+                const scalar mf = max(alphaf[facei], residualAlpha);
+
+                alpharAUf[facei] = C[facei]/mf;
+                if (rAUf)
+                {
+                    (*rAUf)[facei] = alpharAUf[facei]/mf;
+                }
+            }
+        };
+
+        divide
+        (
+            Cs[i],
+            alphafs[i],
+            alpharAUfs[i].primitiveFieldRef(),
+            faceMomentum_ ? &rAUfs[i].primitiveFieldRef() : nullptr
         );
+        forAll(mesh_.boundary(), patchi)
+        {
+            divide
+            (
+                Cs[i].boundaryField()[patchi],
+                alphafs[i].boundaryField()[patchi],
+                alpharAUfs[i].boundaryFieldRef()[patchi],
+                faceMomentum_ ? &rAUfs[i].boundaryFieldRef()[patchi] : nullptr
+            );
+        }
     }
-    fluid_.fillFields("alpharAUfs", dimTime/dimDensity, alpharAUfs);
-    fluid_.fillFields("rAUfs", dimTime/dimDensity, rAUfs);
 }
 
 
@@ -173,6 +213,61 @@ Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::totalFlux
 }
 
 
+Foam::tmp<Foam::surfaceScalarField> Foam::outerIteration::phaseFlux
+(
+    const surfaceScalarField& phiHbyA,
+    const surfaceScalarField& C,
+    const surfaceScalarField& mSfGradp,
+    const surfaceScalarField& alphaf,
+    const scalar residualAlpha
+) const
+{
+    tmp<surfaceScalarField> tphi
+    (
+        surfaceScalarField::New
+        (
+            "phi",
+            mesh_,
+            dimensionedScalar("zero", phiHbyA.dimensions(), Zero)
+        )
+    );
+    tphi.ref().setOriented();
+
+    // (phiHbyA + C mSfGradp)/max(alphaf, residualAlpha), face by face
+    const auto divide = [residualAlpha]
+    (
+        const scalarField& phiHbyA,
+        const scalarField& C,
+        const scalarField& mSfGradp,
+        const scalarField& alphaf,
+        scalarField& phi
+    )
+    {
+        forAll(phi, facei)
+        {
+            phi[facei] =
+                (phiHbyA[facei] + C[facei]*mSfGradp[facei])
+               /max(alphaf[facei], residualAlpha);
+        }
+    };
+
+    divide(phiHbyA, C, mSfGradp, alphaf, tphi.ref().primitiveFieldRef());
+    forAll(mesh_.boundary(), patchi)
+    {
+        divide
+        (
+            phiHbyA.boundaryField()[patchi],
+            C.boundaryField()[patchi],
+            mSfGradp.boundaryField()[patchi],
+            alphaf.boundaryField()[patchi],
+            tphi.ref().boundaryFieldRef()[patchi]
+        );
+    }
+
+    return tphi;
+}
+
+
 void Foam::outerIteration::setPhaseFluxes
 (
     phaseModel& phase,
@@ -207,24 +302,53 @@ Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
         );
     }
 
+    // Per cell: inv(sum Sf Sf/|Sf|) & sum n flux, the faces summed as by
+    // fvc::surfaceSum (the internal faces in order, then the patches')
+    vectorField sum(mesh_.nCells(), Zero);
+
+    const labelUList& owner = mesh_.owner();
+    const labelUList& neighbour = mesh_.neighbour();
+    const vectorField& n = faceNormals_();
+    forAll(owner, facei)
+    {
+        const vector nFlux(n[facei]*flux[facei]);
+        sum[owner[facei]] += nFlux;
+        sum[neighbour[facei]] += nFlux;
+    }
+    forAll(mesh_.boundary(), patchi)
+    {
+        const labelUList& faceCells = mesh_.boundary()[patchi].faceCells();
+        const vectorField& np = faceNormals_().boundaryField()[patchi];
+        const scalarField& fluxp = flux.boundaryField()[patchi];
+        forAll(faceCells, facei)
+        {
+            sum[faceCells[facei]] += np[facei]*fluxp[facei];
+        }
+    }
+
     tmp<volVectorField> tU
     (
-        new volVectorField
+        volVectorField::New
         (
-            IOobject
+            "volIntegrate(" + flux.name() + ')',
+            mesh_,
+            dimensionedVector
             (
-                "volIntegrate(" + flux.name() + ')',
-                flux.instance(),
-                mesh_,
-                IOobject::NO_READ,
-                IOobject::NO_WRITE
+                "zero",
+                reconstructionInverse_().dimensions()*flux.dimensions(),
+                Zero
             ),
-            reconstructionInverse_()
-          & fvc::surfaceSum(faceNormals_()*flux),
             extrapolatedCalculatedFvPatchVectorField::typeName
         )
     );
-    tU.ref().correctBoundaryConditions();
+    volVectorField& U = tU.ref();
+
+    const tensorField& inverse = reconstructionInverse_();
+    forAll(U, celli)
+    {
+        U[celli] = inverse[celli] & sum[celli];
+    }
+    U.correctBoundaryConditions();
 
     return tU;
 }
@@ -233,11 +357,53 @@ Foam::tmp<Foam::volVectorField> Foam::outerIteration::reconstruct
 void Foam::outerIteration::reconstructVelocity(phaseModel& phase) const
 {
     const volScalarField& alpha = phase;
+    const scalar residualAlpha = phase.residualAlpha().value();
 
-    // The velocity relative to the rock, which moves with the mesh
-    phase.URef() =
+    // The velocity relative to the rock, which moves with the mesh:
+    // reconstruct(alphaPhi)/max(alpha, residualAlpha), cells and patches,
+    // in one pass
+    const tmp<volVectorField> tUalpha
+    (
         reconstruct(fluid_.MRF().absolute(phase.alphaPhi()))
-       /max(alpha, phase.residualAlpha());
+    );
+    const volVectorField& Ualpha = tUalpha();
+
+    tmp<volVectorField> tU
+    (
+        volVectorField::New
+        (
+            IOobject::groupName("Ureconstructed", phase.name()),
+            mesh_,
+            dimensionedVector("zero", Ualpha.dimensions(), Zero)
+        )
+    );
+    volVectorField& U = tU.ref();
+
+    const auto divide = [residualAlpha]
+    (
+        const vectorField& Ualpha,
+        const scalarField& alpha,
+        vectorField& U
+    )
+    {
+        forAll(U, i)
+        {
+            U[i] = Ualpha[i]/max(alpha[i], residualAlpha);
+        }
+    };
+
+    divide(Ualpha, alpha, U.primitiveFieldRef());
+    forAll(U.boundaryField(), patchi)
+    {
+        divide
+        (
+            Ualpha.boundaryField()[patchi],
+            alpha.boundaryField()[patchi],
+            U.boundaryFieldRef()[patchi]
+        );
+    }
+
+    phase.URef() = tU;
 }
 
 
@@ -604,8 +770,6 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::outerIteration::forceFluxes
     const PtrList<surfaceScalarField>& coeffs
 )
 {
-    const phaseSystem::phaseModelList& phases = fluid_.phases();
-
     volScalarField& rho = f_.rho;
 
     rho = fluid_.rho();
@@ -613,45 +777,105 @@ Foam::PtrList<Foam::surfaceScalarField> Foam::outerIteration::forceFluxes
 
     fluid_.correctBoundaryFlux();
 
-    PtrList<surfaceScalarField> phigFs(phases.size());
+    PtrList<surfaceScalarField> phigFs(fluid_.phases().size());
 
     const surfaceScalarField ghSnGradRho
     (
         "ghSnGradRho",
-        f_.ghf*fvc::snGrad(rho)*mesh_.magSf()
+        f_.ghf*nonOrthCorrection::snGrad(rho)*mesh_.magSf()
     );
 
     const surfaceScalarField gSf(f_.g & mesh_.Sf());
 
-    forAll(phases, phasei)
+    // Only the moving phases flow: the rock's coefficients are zero
+    for (const phaseModel& phase : fluid_.movingPhases())
     {
-        const phaseModel& phase = phases[phasei];
-
         // Capillarity is asked for before surface tension
-        const tmp<surfaceScalarField> capillarity(fluid_.capillarity(phase));
-        const tmp<surfaceScalarField> surfaceTension
+        const tmp<surfaceScalarField> tcapillarity
+        (
+            fluid_.capillarity(phase)
+        );
+        const tmp<surfaceScalarField> tsurfaceTension
         (
             fluid_.surfaceTension(phase)
+        );
+        const tmp<surfaceScalarField> tbuoyancyf
+        (
+            fvc::interpolate(f_.buoyancy*(phase.rho() - rho))
         );
 
         phigFs.set
         (
-            phasei,
+            phase.index(),
+            surfaceScalarField::New
             (
-                coeffs[phasei]
-               *(
-                   (
-                       (
-                           ghSnGradRho
-                         - fvc::interpolate(f_.buoyancy*(phase.rho() - rho))
-                          *gSf
-                       )
-                     - surfaceTension*mesh_.magSf()
-                   )
-                 - capillarity*mesh_.magSf()
+                IOobject::groupName("phigF", phase.name()),
+                mesh_,
+                dimensionedScalar
+                (
+                    "zero",
+                    coeffs[phase.index()].dimensions()
+                   *ghSnGradRho.dimensions(),
+                    Zero
                 )
             ).ptr()
         );
+        surfaceScalarField& phigF = phigFs[phase.index()];
+        phigF.setOriented();
+
+        // Per face, in one pass:
+        // C ((ghSnGradRho - buoyancyf gSf - sigma |Sf|) - capillarity |Sf|)
+        const auto combine = []
+        (
+            const scalarField& C,
+            const scalarField& gs,
+            const scalarField& bf,
+            const scalarField& gSf,
+            const scalarField& sigma,
+            const scalarField& cap,
+            const scalarField& magSf,
+            scalarField& phigF
+        )
+        {
+            forAll(phigF, facei)
+            {
+                phigF[facei] =
+                    C[facei]
+                   *(
+                       (
+                           (gs[facei] - bf[facei]*gSf[facei])
+                         - sigma[facei]*magSf[facei]
+                       )
+                     - cap[facei]*magSf[facei]
+                    );
+            }
+        };
+
+        combine
+        (
+            coeffs[phase.index()],
+            ghSnGradRho,
+            tbuoyancyf(),
+            gSf,
+            tsurfaceTension(),
+            tcapillarity(),
+            mesh_.magSf(),
+            phigF.primitiveFieldRef()
+        );
+        forAll(phigF.boundaryField(), patchi)
+        {
+            combine
+            (
+                coeffs[phase.index()].boundaryField()[patchi],
+                ghSnGradRho.boundaryField()[patchi],
+                tbuoyancyf().boundaryField()[patchi],
+                gSf.boundaryField()[patchi],
+                tsurfaceTension().boundaryField()[patchi],
+                tcapillarity().boundaryField()[patchi],
+                mesh_.magSf().boundaryField()[patchi],
+                phigF.boundaryFieldRef()[patchi]
+            );
+        }
     }
 
     return phigFs;

@@ -64,11 +64,11 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
         }
     }
 
-    PtrList<surfaceScalarField> Cs;
-    PtrList<surfaceVectorField> Vs;
     PtrList<surfaceScalarField> alpharAUfs;
     PtrList<surfaceScalarField> rAUfs;
-    phaseCoefficients(AUfs, alphafs, Cs, Vs, alpharAUfs, rAUfs);
+    phaseCoefficients(AUfs, alphafs, alpharAUfs, rAUfs);
+    const PtrList<surfaceScalarField>& Cs = fluid_.rAUfs();
+    const PtrList<surfaceVectorField>& Vs = fluid_.rAUVfs();
 
     while (pimple_.correct())
     {
@@ -142,7 +142,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
             [&]
             (
                 const surfaceScalarField& mSfGradp,
-                const PtrList<fvScalarMatrix>& pEqnComps
+                const PtrList<volScalarField>& compRates
             )
             {
                 for (phaseModel& phase : fluid_.movingPhases())
@@ -153,7 +153,7 @@ void Foam::outerIteration::solvePressureFace(PtrList<fvVectorMatrix>& UEqns)
                     setPhaseFluxes(phase, alphafs[i]);
                 }
 
-                updateDilatation(pEqnComps);
+                setDilatation(compRates);
 
                 for (phaseModel& phase : fluid_.movingPhases())
                 {
