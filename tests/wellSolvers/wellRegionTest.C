@@ -28,7 +28,7 @@ TEST(wellRegion, holdsTheObjectsThatItsModelsLookUp)
 
     for
     (
-        const word& name
+        const char* name
       : {"phaseProperties", "g", "hRef", "wellGeom", "Skin", "p_rgh",
          "p_rghRef", "dp_rgh", "buoyancy", "mu", "rho", "U", "gh", "ghf"}
     )

@@ -45,10 +45,10 @@ Foam::outerIteration::outerIteration
     wellRegion_(false),
     steps_{true, true},
     transportFollows_(false),
-    warnedLag_(false),
     nEnergyCorrectors_(1),
     correctPhi_(meshIsDynamic(mesh)),
     checkMeshCourantNo_(false),
+    warnedLag_(false),
     solvedSweptVolumes_()
 {
     read();
@@ -89,10 +89,10 @@ Foam::outerIteration::outerIteration
     wellRegion_(true),
     steps_(steps),
     transportFollows_(false),
-    warnedLag_(false),
     nEnergyCorrectors_(1),
     correctPhi_(false),
     checkMeshCourantNo_(false),
+    warnedLag_(false),
     solvedSweptVolumes_()
 {}
 
