@@ -7,11 +7,22 @@
         pimple.dict().get<bool>("fluidStaticInitialisation")
     );
 
-    if (fluid.incompressible() || !fluidStaticInitialisation)
+    // A continued run keeps the p it reads, which the densities of the
+    // compressible phases follow, and takes p_rgh of it at the mixture
+    // density of the fractions it reads (a step leaves them so; a version
+    // that wrote p_rgh of the pressure solution's density did not)
+    if (!startsAtBeginTime(runTime))
+    {
+        if (pimple.flow())
+        {
+            p_rgh = p - fluid.rho()*gh;
+        }
+    }
+    else if (fluid.incompressible() || !fluidStaticInitialisation)
     {
         p = p_rgh + fluid.rho()*gh;
     }
-    else if (startsAtBeginTime(runTime))
+    else
     {
         #include "hydrostaticInitialisation.H"
     }

@@ -364,3 +364,59 @@ INSTANTIATE_TEST_SUITE_P
 
 
 // ************************************************************************* //
+
+
+//- The gas-capped well-region tutorial continued from a time it wrote
+//  writes the fields of the uninterrupted run, to round-off: a continued
+//  run keeps the pressure it reads, which the gas's density follows, and
+//  both take p_rgh at the mixture density of the fractions (recomputed
+//  from p_rgh and that density, the pressure left the uninterrupted run's
+//  by a few pascals, the fractions by 2e-8)
+TEST(gasCapContinuedRun, writesTheFieldsOfTheUninterruptedRun)
+{
+    wellTutorialCase c("waterOilWellRegion", true);
+    c.writeSteps(day, 6);
+    c.writeCorrectors(1, false);
+
+    const runResult r = c.runTutorial();
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const std::string last("518400");
+    const runResult restart = c.run
+    (
+        "mkdir whole && cp -r " + last + " whole/"
+        " && rm -r 345600 432000 " + last
+      + " && zavronFoam > log.restart 2>&1"
+    );
+    ASSERT_EQ(restart.status, 0) << c.read("log.restart");
+
+    for
+    (
+        const std::string field
+      : {"alpha.gas", "alpha.oil", "alpha.water", "p", "p_rgh",
+         "well/p", "well/alpha.gas", "well/alpha.oil"}
+    )
+    {
+        SCOPED_TRACE(field);
+        const std::vector<double> whole
+        (
+            internalScalars(c.read("whole/" + last + '/' + field), 0, field)
+        );
+        const std::vector<double> continued
+        (
+            internalScalars(c.read(last + '/' + field), 0, field)
+        );
+        ASSERT_EQ(continued.size(), whole.size());
+        ASSERT_FALSE(whole.empty());
+
+        double scale = 0;
+        for (const double v : whole)
+        {
+            scale = std::max(scale, std::abs(v));
+        }
+        for (size_t i = 0; i < whole.size(); ++i)
+        {
+            EXPECT_NEAR(continued[i], whole[i], 1e-10*scale) << i;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "calculatedFvPatchFields.H"
 #include "fieldRange.H"
 #include "OSspecific.H"
+#include "beginTime.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -227,7 +228,16 @@ Foam::wellRegion::wellRegion
 
     mesh_.setFluxRequired(p_rgh_.name());
 
-    p() = p_rgh_ + rho_*gh_;
+    // A continued run keeps the p it reads, which the densities follow,
+    // and takes p_rgh of it at the mixture density of its fractions
+    if (startsAtBeginTime(mesh_.time()))
+    {
+        p() = p_rgh_ + rho_*gh_;
+    }
+    else
+    {
+        p_rgh_ = p() - rho_*gh_;
+    }
 }
 
 
@@ -284,6 +294,8 @@ void Foam::wellRegion::solve(const word& wellName)
     {
         fillPipe();
     }
+
+    outer_.correctMixture();
 }
 
 

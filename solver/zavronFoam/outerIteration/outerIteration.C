@@ -123,6 +123,13 @@ void Foam::outerIteration::correctMixture()
     f_.rho = fluid_.rho();
     f_.mu = fluid_.mu();
     f_.U = fluid_.U();
+
+    // p_rgh of the same density, so that p_rgh + rho gh is p, as the
+    // pressure equation sets it; with the flow off both stay as they are
+    if (flow())
+    {
+        f_.p_rgh = f_.p - f_.rho*f_.gh;
+    }
 }
 
 

@@ -485,8 +485,9 @@ public:
         void solveOuterIteration();
 
         //- The mixture's density, viscosity and velocity of the phases as
-        //  a step that stood leaves them, as a run continued from its time
-        //  takes them: the pressure equation set them before the transport
+        //  a step that stood leaves them, and p_rgh of that density, as a
+        //  run continued from its time takes them: the pressure equation
+        //  set them before the transport
         void correctMixture();
 
 
