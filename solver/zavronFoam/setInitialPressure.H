@@ -8,16 +8,10 @@
     );
 
     // A continued run keeps the p it reads, which the densities of the
-    // compressible phases follow, and takes p_rgh of it at the mixture
-    // density of the fractions it reads (a step leaves them so; a version
-    // that wrote p_rgh of the pressure solution's density did not)
+    // compressible phases follow (a step leaves p_rgh of the mixture
+    // density of its end fractions, as this run computes it)
     if (!startsAtBeginTime(runTime))
-    {
-        if (pimple.flow())
-        {
-            p_rgh = p - fluid.rho()*gh;
-        }
-    }
+    {}
     else if (fluid.incompressible() || !fluidStaticInitialisation)
     {
         p = p_rgh + fluid.rho()*gh;

@@ -367,11 +367,11 @@ INSTANTIATE_TEST_SUITE_P
 
 
 //- The gas-capped well-region tutorial continued from a time it wrote
-//  writes the fields of the uninterrupted run, to round-off: a continued
-//  run keeps the pressure it reads, which the gas's density follows, and
-//  both take p_rgh at the mixture density of the fractions (recomputed
-//  from p_rgh and that density, the pressure left the uninterrupted run's
-//  by a few pascals, the fractions by 2e-8)
+//  keeps the pressure it read and writes the fields of the uninterrupted
+//  run, to round-off: a step leaves p_rgh of the mixture density of its
+//  end fractions, as a continued run computes it (of the pressure
+//  solution's density, the continued run's pressure left the uninterrupted
+//  run's by a few pascals, its fractions by 2e-8)
 TEST(gasCapContinuedRun, writesTheFieldsOfTheUninterruptedRun)
 {
     wellTutorialCase c("waterOilWellRegion", true);
@@ -381,14 +381,62 @@ TEST(gasCapContinuedRun, writesTheFieldsOfTheUninterruptedRun)
     const runResult r = c.runTutorial();
     ASSERT_EQ(r.status, 0) << r.output;
 
+    // Every step leaves p_rgh of the mixture density of its end fractions:
+    // p - p_rgh = rho gh, rho the fractions' mean of the phases' densities,
+    // gh = |g| (hRef - z) (g along -z, hRef 15 m)
+    ASSERT_EQ(c.run("postProcess -func writeCellCentres > log.C 2>&1").status, 0)
+        << c.read("log.C");
+    for (const std::string& t : c.times())
+    {
+        SCOPED_TRACE(t);
+        const std::vector<double> z(internalScalars(c.read(t + "/Cz"), 0, "Cz"));
+        const int n = z.size();
+        const std::vector<double> p(internalScalars(c.read(t + "/p"), n, "p"));
+        const std::vector<double> pRgh
+        (
+            internalScalars(c.read(t + "/p_rgh"), n, "p_rgh")
+        );
+        ASSERT_FALSE(z.empty()) << c.read("log.C");
+        ASSERT_EQ(p.size(), z.size());
+        ASSERT_EQ(pRgh.size(), z.size());
+        std::vector<double> rhoAlpha(z.size(), 0), alphaSum(z.size(), 0);
+        for (const std::string& phase : c.phases())
+        {
+            const std::vector<double> alpha
+            (
+                internalScalars(c.read(t + "/alpha." + phase), n, phase)
+            );
+            const std::vector<double> T
+            (
+                internalScalars(c.read(t + "/T." + phase), n, phase)
+            );
+            ASSERT_EQ(alpha.size(), z.size());
+            ASSERT_EQ(T.size(), z.size());
+            for (size_t i = 0; i < z.size(); ++i)
+            {
+                rhoAlpha[i] += alpha[i]*c.law(phase).rho(p[i], T[i]);
+                alphaSum[i] += alpha[i];
+            }
+        }
+        for (size_t i = 0; i < z.size(); ++i)
+        {
+            const double rhoGh = rhoAlpha[i]/alphaSum[i]*9.81*(15 - z[i]);
+            EXPECT_NEAR(p[i] - pRgh[i], rhoGh, 1e-6*std::abs(rhoGh) + 1e-6)
+                << i;
+        }
+    }
+
     const std::string last("518400");
     const runResult restart = c.run
     (
-        "mkdir whole && cp -r " + last + " whole/"
+        "mkdir whole && cp -r 259200 " + last + " whole/"
         " && rm -r 345600 432000 " + last
       + " && zavronFoam > log.restart 2>&1"
     );
     ASSERT_EQ(restart.status, 0) << c.read("log.restart");
+
+    // The pressure it started from, as it read it
+    EXPECT_TRUE(c.read("259200/p") == c.read("whole/259200/p"));
 
     for
     (

@@ -147,6 +147,12 @@ public:
             return phases_;
         }
 
+        //- The density law of a moving phase of the reservoir
+        const densityLaw& law(const std::string& phase) const
+        {
+            return laws_.at(phase);
+        }
+
         //- The written times after the start, in order
         std::vector<std::string> times() const;
 

@@ -9,7 +9,6 @@
 #include "calculatedFvPatchFields.H"
 #include "fieldRange.H"
 #include "OSspecific.H"
-#include "beginTime.H"
 
 // * * * * * * * * * * * * * Private Member Functions  * * * * * * * * * * * //
 
@@ -228,16 +227,7 @@ Foam::wellRegion::wellRegion
 
     mesh_.setFluxRequired(p_rgh_.name());
 
-    // A continued run keeps the p it reads, which the densities follow,
-    // and takes p_rgh of it at the mixture density of its fractions
-    if (startsAtBeginTime(mesh_.time()))
-    {
-        p() = p_rgh_ + rho_*gh_;
-    }
-    else
-    {
-        p_rgh_ = p() - rho_*gh_;
-    }
+    p() = p_rgh_ + rho_*gh_;
 }
 
 

@@ -17,9 +17,8 @@ Description
     system/<region>/fvSolution (with a PIMPLE dictionary), fvSchemes and,
     optionally, fvConstraints; and in the start time directory <region>/
     the fields p_rgh, p (which the thermophysical model of the first phase
-    reads; at the start of a run it is set to p_rgh + rho gh and written
-    when the region is built, a continued run keeps it), buoyancy,
-    wellGeom, optionally Skin, and those of its phases.
+    reads; it is set to p_rgh + rho gh and written when the region is
+    built), buoyancy, wellGeom, optionally Skin, and those of its phases.
 
     The region takes the reservoir's gravity g and reference height hRef,
     so that gh = g & x + |g| hRef is the same function of the position on
