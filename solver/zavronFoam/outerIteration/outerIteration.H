@@ -50,6 +50,7 @@ Description
 
 SourceFiles
     outerIteration.C
+    warnOfLag.C
     meshMotion.C
     localTimeStep.C
     solveSpecies.C
