@@ -385,12 +385,14 @@ TEST(rockFreeBoxDecomposed, takesTheSerialSteps)
 
 // The tutorial's capillary pressure stops the run before its first step,
 // naming the pair and what it lacks; a pair without capillary pressure
-// runs
+// runs. Both cases end after one step: without the refusal the first would
+// run its step and end with status 0
 TEST(rockFreeBoxCapillaryPressure, stopsAtStartUpUnlessItIsNone)
 {
     {
         foamTestCase c;
         copyWithoutRock(c);
+        stopAfterSteps(c, 1);
 
         const runResult r = runCase(c);
         EXPECT_EQ(r.status, 1) << r.output;

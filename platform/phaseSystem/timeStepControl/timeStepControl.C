@@ -62,6 +62,26 @@ void Foam::timeStepControl::readState()
 
     if (!io.typeHeaderOk<IOdictionary>(true))
     {
+        // A continued run (it reads the total flux) of adjustable steps
+        // without the state that the uninterrupted run had: its steps grow
+        // from the written step, which may have been shortened to land on
+        // the write time, and the saturation change of the step before is
+        // not known, so that its steps depart from the uninterrupted run's
+        if
+        (
+            fluid_.fluxesSolved()
+         && runTime_.controlDict().lookupOrDefault("adjustTimeStep", false)
+        )
+        {
+            WarningInFunction
+                << "The continued run has no readable time-step control"
+                << " state " << io.objectPath() << ": its first step grows"
+                << " from the written time step, deltaT = "
+                << runTime_.deltaTValue() << " s, which may have been"
+                << " shortened to land on the write time, without the"
+                << " saturation change of the step before it. Its steps"
+                << " can depart from those of the uninterrupted run" << endl;
+        }
         return;
     }
 
