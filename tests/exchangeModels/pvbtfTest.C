@@ -266,12 +266,15 @@ TEST(pvbtf, continuedRunTakesTheFacesAndFallsOfTheUninterruptedRun)
     (
         const char* f :
         {
-            "invK.rock", "invKIni.rock", "gamma.acid", "pvbtFactor0",
-            "magUPVBT0", "porosityIni"
+            "invK.rock", "invKIni.rock", "gamma.acid", "pvbtFactor",
+            "pvbtFactor0", "magUPVBT0", "porosityIni"
         }
     )
     {
-        continued.write(std::string("0/") + f, whole.read(std::string("1/") + f));
+        continued.write
+        (
+            std::string("0/") + f, whole.read(std::string("1/") + f)
+        );
     }
 
     // The inlet, where the marker is fixed behind the front, and the

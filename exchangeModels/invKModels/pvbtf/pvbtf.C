@@ -366,21 +366,22 @@ Foam::invKModels::pvbtf::pvbtf
 {
     checkCoeffs(dict);
 
-    // A continued run (the initial inverse permeability is read) takes the
-    // boundary values of the blend of the marker it reads, as the run that
-    // wrote them had them: a zeroGradient patch is written without values
-    // and would read its cell's. The inverse permeability read is that of
-    // the time step before the next update, for the record of its falls
+    // A run continued from the fields an update wrote (the start time holds
+    // the face factor, which is not read) takes the boundary values of the
+    // blend of the marker it reads, as the run that wrote them had them: a
+    // zeroGradient patch is written without values and would read its
+    // cell's. The inverse permeability read is that of the time step before
+    // the next update, for the record of its falls
     if
     (
         fieldIO
         (
             mesh_,
-            invKIni_.name(),
+            pvbtFactor_.name(),
             IOobject::MUST_READ,
             IOobject::NO_WRITE,
             false
-        ).typeHeaderOk<volVectorField>(true)
+        ).typeHeaderOk<surfaceScalarField>(true)
     )
     {
         invK_.boundaryFieldRef() == blend()().boundaryField();
