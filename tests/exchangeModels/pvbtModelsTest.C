@@ -14,6 +14,7 @@ Description
 #include "IStringStream.H"
 
 #include <gtest/gtest.h>
+#include <cfenv>
 #include <cmath>
 
 using namespace Foam;
@@ -269,6 +270,21 @@ TEST(pvbtUiCaSw, capsAtTheRockThatTheAcidCanDissolve)
         select(rock, uiCaSwDict("HCl.acid", 2*CaHCl))->pvbt()
     );
     EXPECT_GT(dilute()[1], low()[1]);
+
+    // No acid, or a fraction a little below zero as a transport leaves
+    // ahead of the acid: the cap, without a power of a negative ratio (an
+    // invalid operation, which stops a solver that traps them)
+    volScalarField& Y = c.mesh().lookupObjectRef<volScalarField>("HCl.acid");
+    Y.primitiveFieldRef()[1] = 0;
+    Y.primitiveFieldRef()[2] = -3e-11;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const tmp<volScalarField> none
+    (
+        select(rock, uiCaSwDict("HCl.acid", CaHCl))->pvbt()
+    );
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+    EXPECT_NEAR(none()[1], PVmax, 1e-12*PVmax);
+    EXPECT_NEAR(none()[2], PVmax, 1e-12*PVmax);
 }
 
 

@@ -7,7 +7,8 @@ Description
     the acid's interstitial speed over the pore volumes to breakthrough,
     the inverse permeability falls behind it to invKIni/kFactor, kept zones
     stay at their initial value, a restart keeps the initial inverse
-    permeability of the first start, the record of sharp falls, the update
+    permeability of the first start and takes the face values and the
+    falls of the run that wrote it, the record of sharp falls, the update
     gate, and the construction of the model's fields and coefficients.
 
 \*---------------------------------------------------------------------------*/
@@ -248,6 +249,71 @@ TEST(pvbtf, writesItsFieldsAndRestartKeepsTheInitialInverseK)
             c.mesh().lookupObject<volVectorField>("invK.rock");
         EXPECT_NEAR(invK[3].x(), 3e12, 1);
     }
+}
+
+
+// A run continued from the fields of a time the model wrote: the face
+// inverse permeabilities it starts with, and the falls of its first step,
+// are those of the run that wrote them
+TEST(pvbtf, continuedRunTakesTheFacesAndFallsOfTheUninterruptedRun)
+{
+    acidCoreCase whole(core(3));
+    step(whole, 1);
+    whole.time().writeNow();
+
+    acidCoreCase continued(core(3));
+    for
+    (
+        const char* f :
+        {
+            "invK.rock", "invKIni.rock", "gamma.acid", "pvbtFactor",
+            "pvbtFactor0", "magUPVBT0", "porosityIni"
+        }
+    )
+    {
+        continued.write
+        (
+            std::string("0/") + f, whole.read(std::string("1/") + f)
+        );
+    }
+
+    // The inlet, where the marker is fixed behind the front, and the
+    // outlet, whose inverse permeability reads its cell's
+    for (const word patch : {"xmin", "xmax"})
+    {
+        const label patchi = whole.mesh().boundaryMesh().findPatchID(patch);
+        EXPECT_EQ
+        (
+            model(continued).invKTf()().boundaryField()[patchi][0],
+            model(whole).invKTf()().boundaryField()[patchi][0]
+        )   << patch;
+        EXPECT_EQ
+        (
+            model(continued).invKf()().boundaryField()[patchi][0],
+            model(whole).invKf()().boundaryField()[patchi][0]
+        )   << patch;
+    }
+
+    // The middle cell falls behind the front in the next step of both
+    for (acidCoreCase* c : {&whole, &continued})
+    {
+        c->fluid().phases()["acid"].phiRef() *= 0.0;
+        gamma(*c)[1] = 1;
+        step(*c, 1);
+    }
+    const volScalarField& factor0 =
+        whole.mesh().lookupObject<volScalarField>("pvbtFactor0");
+    ASSERT_GT(factor0[1], 0);
+    EXPECT_EQ
+    (
+        continued.mesh().lookupObject<volScalarField>("pvbtFactor0")[1],
+        factor0[1]
+    );
+    EXPECT_EQ
+    (
+        continued.mesh().lookupObject<volScalarField>("magUPVBT0")[1],
+        whole.mesh().lookupObject<volScalarField>("magUPVBT0")[1]
+    );
 }
 
 

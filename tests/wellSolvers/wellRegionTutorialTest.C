@@ -8,9 +8,10 @@ Description
     decomposed runs write the serial well data. The well region keeps each
     phase's mass that the reservoir gives it at the reservoir's steps, and
     a restart continues it: a run continued from a time it wrote takes
-    the steps, fields and data rows of the uninterrupted run. The producer in tubing mode produces the oil at
-    the tubing table's rate limit; the injector of its region's water
-    injects no oil.
+    the steps, fields and data rows of the uninterrupted run, as does the
+    acid core with each rock alteration model (every field it writes). The
+    producer in tubing mode produces the oil at the tubing table's rate
+    limit; the injector of its region's water injects no oil.
 
 \*---------------------------------------------------------------------------*/
 
@@ -125,6 +126,71 @@ void expectSameRows
     }
 }
 
+
+//- The internal values of a written field, the components of each vector
+//  in turn: those of the list, or the uniform value once
+std::vector<double> internalValues
+(
+    const std::string& text,
+    const std::string& fileName
+)
+{
+    const size_t key = text.find("internalField");
+    if (key == std::string::npos)
+    {
+        throw std::runtime_error("no internalField in " + fileName);
+    }
+    std::istringstream is(text.substr(key + 13));
+
+    // A value: a number, or the numbers of a vector in parentheses
+    std::vector<double> values;
+    const auto readValue = [&is, &values]()
+    {
+        is >> std::ws;
+        if (is.peek() != '(')
+        {
+            double v;
+            is >> v;
+            values.push_back(v);
+            return;
+        }
+        is.get();
+        for (double v; is >> v; )
+        {
+            values.push_back(v);
+        }
+        is.clear();
+        is.get();
+    };
+
+    std::string kind;
+    is >> kind;
+    if (kind == "uniform")
+    {
+        readValue();
+    }
+    else
+    {
+        // nonuniform List<type> N ( ... )
+        std::string type;
+        size_t n = 0;
+        char paren = 0;
+        is >> type >> n >> paren;
+        for (size_t i = 0; i < n && is; ++i)
+        {
+            readValue();
+        }
+        if (paren != '(')
+        {
+            is.setstate(std::ios::failbit);
+        }
+    }
+    if (!is)
+    {
+        throw std::runtime_error("cannot parse internalField of " + fileName);
+    }
+    return values;
+}
 
 } // End anonymous namespace
 
@@ -414,36 +480,47 @@ TEST(wellRegionTutorial, restartContinuesTheRegionAsTheRunWithoutStop)
 }
 
 
-//- A tutorial continued from a time whose step was shortened to land on
-//  it, with its data file of rows per step: the uninterrupted run's and
-//  the continued run's
+//- A tutorial run to its end and continued from a time it wrote before,
+//  with the edits of its case and its data file of rows per step (none: "")
+//  as the uninterrupted run and the continued run write it
 struct continuedTutorial
 {
     const char* name;
+    const char* tutorial;
+    //- Shell command that edits the case before its Allrun
+    std::string edits;
+    const char* written;
+    const char* end;
+    //- Whether the step that landed on the written time was shortened
+    bool landedShort;
     const char* dataFile;
     const char* continuedDataFile;
-    //- Fields compared, besides the reservoir's fractions and pressure
-    std::vector<std::string> regionFields;
+    //- Fields compared (none: every field the end time holds)
+    std::vector<std::string> fields;
 };
 
 class continuedRun : public ::testing::TestWithParam<continuedTutorial> {};
 
 
-// Each tutorial run to 10 days, writing at 5, and again from its fields of
-// day 5: the step that landed on day 5 was shorter than the one that the
-// growth rule gave, and the continued run grows from the latter, as the
-// uninterrupted run does
+// Each tutorial run to its end, writing at the time continued from, and
+// again from its fields of that time. A well tutorial runs to 10 days and
+// continues from day 5: the step that landed on day 5 was shorter than the
+// one that the growth rule gave, and the continued run grows from the
+// latter, as the uninterrupted run does
 TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
 {
     const continuedTutorial& t = GetParam();
-    const double written = 432000, end = 864000;
+    const double written = std::stod(t.written);
+    const double end = std::stod(t.end);
+    const std::string endDir(std::string(t.end) + "/");
 
     foamTestCase c;
     runTutorial
     (
-        c, t.name, "",
-        "sed -i 's/^endTime .*/endTime 864000;/;"
-        " s/^writePrecision .*/writePrecision 17;/' system/controlDict"
+        c, t.tutorial, "",
+        "sed -i 's/^endTime .*/endTime " + std::string(t.end) + ";/;"
+        " s/^writePrecision .*/writePrecision 17;/' system/controlDict && "
+      + t.edits
     );
 
     // The times of the steps of a log
@@ -468,28 +545,41 @@ TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
     ASSERT_NE(at + 1, whole.end());
 
     // The step that landed was cut short of the one after it
-    EXPECT_LT(*at - *(at - 1), *(at + 1) - *at);
-
-    const std::vector<std::string> fields
+    if (t.landedShort)
     {
-        "alpha.water", "alpha.oil", "p_rgh"
-    };
-    std::vector<std::string> compared(fields);
-    compared.insert(compared.end(), t.regionFields.begin(), t.regionFields.end());
+        EXPECT_LT(*at - *(at - 1), *(at + 1) - *at);
+    }
+
+    std::vector<std::string> compared(t.fields);
+    if (compared.empty())
+    {
+        std::istringstream is(c.run("ls -p " + endDir + " | grep -v /").output);
+        for (std::string f; is >> f; )
+        {
+            compared.push_back(f);
+        }
+    }
+    ASSERT_FALSE(compared.empty());
 
     std::vector<std::vector<double>> expected;
     for (const std::string& f : compared)
     {
-        expected.push_back(internalScalars(c.read("864000/" + f), 0, f));
+        expected.push_back(internalValues(c.read(endDir + f), f));
     }
     const std::vector<std::vector<double>> wholeRows
     (
-        dataRows(c.read(t.dataFile))
+        *t.dataFile
+      ? dataRows(c.read(t.dataFile))
+      : std::vector<std::vector<double>>()
     );
 
+    // Every time after the written one removed, the run continues from it
     const runResult r = c.run
     (
-        "rm -r 864000 && zavronFoam > log.continued 2>&1"
+        "for t in $(foamListTimes -noZero); do"
+        " awk -v t=$t -v w=" + std::string(t.written)
+      + " 'BEGIN { exit !(t > w) }' && rm -r $t; done;"
+        " zavronFoam > log.continued 2>&1"
     );
     ASSERT_EQ(r.status, 0) << c.read("log.continued");
 
@@ -509,10 +599,7 @@ TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
         SCOPED_TRACE(compared[fieldi]);
         const std::vector<double> values
         (
-            internalScalars
-            (
-                c.read("864000/" + compared[fieldi]), 0, compared[fieldi]
-            )
+            internalValues(c.read(endDir + compared[fieldi]), compared[fieldi])
         );
         const std::vector<double>& e = expected[fieldi];
         ASSERT_EQ(values.size(), e.size());
@@ -525,6 +612,11 @@ TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
         {
             EXPECT_NEAR(values[i], e[i], 1e-10*scale) << i;
         }
+    }
+
+    if (!*t.dataFile)
+    {
+        return;
     }
 
     // The same rows after the continued time, at the same times
@@ -559,39 +651,63 @@ TEST_P(continuedRun, takesTheStepsFieldsAndRowsOfTheUninterruptedRun)
     }
 }
 
+namespace
+{
+
+//- A well tutorial run to day 10 and continued from day 5
+continuedTutorial wellTutorialContinued
+(
+    const char* name,
+    const char* dataFile,
+    const char* continuedDataFile,
+    const std::vector<std::string>& regionFields
+)
+{
+    std::vector<std::string> fields{"alpha.water", "alpha.oil", "p_rgh"};
+    fields.insert(fields.end(), regionFields.begin(), regionFields.end());
+    return continuedTutorial
+    {
+        name, name, "true", "432000", "864000", true,
+        dataFile, continuedDataFile, fields
+    };
+}
+
+} // End anonymous namespace
+
+
 INSTANTIATE_TEST_SUITE_P
 (
     tutorials, continuedRun,
     ::testing::Values
     (
-        continuedTutorial
-        {
+        wellTutorialContinued
+        (
             "waterOilBox",
             "postProcessing/pressureRange/0/fieldMinMax.dat",
             "postProcessing/pressureRange/432000/fieldMinMax.dat",
             {}
-        },
-        continuedTutorial
-        {
+        ),
+        wellTutorialContinued
+        (
             "waterOilBhpProd",
             "postProcessing/wellRates/0/volFieldValue.dat",
             "postProcessing/wellRates/432000/volFieldValue.dat",
             {}
-        },
-        continuedTutorial
-        {
+        ),
+        wellTutorialContinued
+        (
             "waterOilWellRegion",
             "postProcessing/producer/Mdots.dat",
             "postProcessing/producer/Mdots_432000.dat",
             {"well/alpha.water", "well/p_rgh"}
-        },
-        continuedTutorial
-        {
+        ),
+        wellTutorialContinued
+        (
             "waterOilTubing",
             "postProcessing/producer/Mdots.dat",
             "postProcessing/producer/Mdots_432000.dat",
             {"well/alpha.water", "well/p_rgh"}
-        }
+        )
     ),
     [](const ::testing::TestParamInfo<continuedTutorial>& i)
     {
@@ -599,6 +715,94 @@ INSTANTIATE_TEST_SUITE_P
     }
 );
 
+
+namespace
+{
+
+//- The acid core run to 300 s and continued from 100 s, with the edits of
+//  its rock alteration models; every field compared
+continuedTutorial acidCoreContinued(const char* name, const std::string& edits)
+{
+    return continuedTutorial
+    {
+        name, "acidCore", edits, "100", "300", false, "", "", {}
+    };
+}
+
+//- The edit of a dictionary of the acid core (phaseProperties unless
+//  given): foamDictionary's of an entry with a value
+std::string setEntry
+(
+    const std::string& option,
+    const std::string& entry,
+    const std::string& value,
+    const std::string& file = "constant/phaseProperties"
+)
+{
+    return
+        "foamDictionary -entry " + entry + " " + option + " '" + value
+      + "' " + file + " > /dev/null";
+}
+
+} // End anonymous namespace
+
+
+// The front-following inverse permeability with each pore-volume factor
+// model, with and without the two-scale dissolution of the rock, and with
+// the acid driven by the pressure at the inlet, where the face's inverse
+// permeability is that of the front behind it
+INSTANTIATE_TEST_SUITE_P
+(
+    rockAlteration, continuedRun,
+    ::testing::Values
+    (
+        // PVBTf with Ui, twoScaleReaction with etaSw
+        acidCoreContinued("acidCore", "true"),
+        acidCoreContinued
+        (
+            "acidCoreUiCaSw",
+            setEntry("-set", "rock/invK/pvbtModel", "UiCaSw") + " && "
+          + setEntry
+            (
+                "-set", "rock/invK/PVBTCoeffs",
+                "{ pvbtPhaseName acid; alpha 0.05; acid HCl.acid; }"
+            )
+          + " && "
+          + setEntry
+            (
+                "-add", "rock/invK/UiCaSwCoeffs",
+                "{ residualPhaseName acid; pvbtOpt 2; vOpt 1e-4; vExp 2;"
+                " CaRef 4000; psi1 0.7; psi2 0.4; eps1 1.5; eps2 0.5;"
+                " eps3 2; eps4 3; }"
+            )
+        ),
+        acidCoreContinued
+        (
+            "acidCoreWithoutDissolution",
+            "foamDictionary -entry massTransfer -remove"
+            " constant/phaseProperties > /dev/null"
+        ),
+        acidCoreContinued
+        (
+            "acidCorePressureInlet",
+            setEntry
+            (
+                "-set", "boundaryField/inlet",
+                "{ type fixedValue; value uniform 1.001e7; }", "0.orig/p_rgh"
+            )
+          + " && "
+          + setEntry
+            (
+                "-set", "boundaryField/inlet", "{ type zeroGradient; }",
+                "0.orig/U.acid"
+            )
+        )
+    ),
+    [](const ::testing::TestParamInfo<continuedTutorial>& i)
+    {
+        return std::string(i.param.name);
+    }
+);
 
 //- A tutorial with its data files, the decomposition of the reservoir
 //  into 2 subdomains (simple), and its checks of the serial data

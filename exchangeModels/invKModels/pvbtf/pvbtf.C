@@ -171,6 +171,17 @@ void Foam::invKModels::pvbtf::solveGamma
 }
 
 
+Foam::tmp<Foam::volVectorField> Foam::invKModels::pvbtf::blend() const
+{
+    const volScalarField s(fHyp(transitionRange_, transitionValue_, gamma_));
+    return volVectorField::New
+    (
+        "invKBlend",
+        s*invKIni_ + (1 - s)*invKIni_/kFactor_
+    );
+}
+
+
 void Foam::invKModels::pvbtf::recordFall(const phaseModel& front)
 {
     const volVectorField& invK0 = invK_.oldTime();
@@ -355,6 +366,29 @@ Foam::invKModels::pvbtf::pvbtf
 {
     checkCoeffs(dict);
 
+    // A run continued from the fields an update wrote (the start time holds
+    // the face factor, which is not read) takes the boundary values of the
+    // blend of the marker it reads, as the run that wrote them had them: a
+    // zeroGradient patch is written without values and would read its
+    // cell's. The inverse permeability read is that of the time step before
+    // the next update, for the record of its falls
+    if
+    (
+        fieldIO
+        (
+            mesh_,
+            pvbtFactor_.name(),
+            IOobject::MUST_READ,
+            IOobject::NO_WRITE,
+            false
+        ).typeHeaderOk<surfaceScalarField>(true)
+    )
+    {
+        invK_.boundaryFieldRef() == blend()().boundaryField();
+        movePoints();
+        invK_.oldTime();
+    }
+
     porosityIni_ ==
         max
         (
@@ -434,9 +468,7 @@ void Foam::invKModels::pvbtf::correct()
 
     solveGamma(front, fp);
 
-    // Inverse permeability behind the front
-    const volScalarField s(fHyp(transitionRange_, transitionValue_, gamma_));
-    invK_ == s*invKIni_ + (1 - s)*invKIni_/kFactor_;
+    invK_ == blend();
 
     forAll(cellZones_, zonei)
     {

@@ -23,7 +23,11 @@ Description
     and "magUPVBT0". The initial porosity "porosityIni" (positive, clamped
     to [small, 0.9999]) is read and written for the other models of the
     rock. "kFactor" and "transitionRange" must be positive, "cAlpha" not
-    negative and the inverse permeabilities read positive.
+    negative and the inverse permeabilities read positive. A run continued
+    from the fields an update wrote (its start time holds "pvbtFactor")
+    gives the boundaries of invK the blend of the gamma it reads, as the
+    run that wrote them had them, and measures the falls of its first step
+    from the invK it reads.
 
     The gamma equation takes "residualAlpha" from the solver entry "Yi" of
     fvSolution, the divergence schemes "div(phiwh,gamma)" and
@@ -163,6 +167,10 @@ class pvbtf
 
         //- Transport the front marker
         void solveGamma(const phaseModel& front, const volScalarField& fp);
+
+        //- Inverse permeability of the marker: the initial one ahead of
+        //  the front, that over kFactor behind it (cells and boundaries)
+        tmp<volVectorField> blend() const;
 
         //- Record the factor and the speed where invK fell tenfold
         void recordFall(const phaseModel& front);

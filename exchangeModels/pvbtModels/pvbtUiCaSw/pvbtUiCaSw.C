@@ -179,8 +179,13 @@ Foam::tmp<Foam::volScalarField> Foam::pvbtModels::pvbtUiCaSw::pvbt() const
 
     const volScalarField Ma(acidMolarMass(P));
 
-    // Concentration ratio
-    const volScalarField Ca(Ya*trhoP()/Ma);
+    // Concentration ratio; an acid fraction a little below zero (a
+    // transport's undershoot) is no acid, where the powers of a negative
+    // ratio would have no value
+    const volScalarField Ca
+    (
+        max(Ya, dimensionedScalar(dimless, Zero))*trhoP()/Ma
+    );
     const volScalarField Cr
     (
         CaRef_/(Ca + dimensionedScalar("small", dimMoles/dimVolume, small))

@@ -18,8 +18,9 @@ Description
             PVmax
         )
 
-    with Cr = CaRef/(Ca + small), Ca = Ya rho/Ma the acid concentration,
-    Sw = (alpha_acid + alpha_residual)/porosity + small,
+    with Cr = CaRef/(Ca + small), Ca = max(Ya, 0) rho/Ma the acid
+    concentration (a fraction below zero, a transport's undershoot, is no
+    acid), Sw = (alpha_acid + alpha_residual)/porosity + small,
     ue = Cr^psi2 Sw^-eps2 |U|/vOpt and
     PVmax = rho_rock (1 - porosityIni)/(alpha CaRef porosityIni).
 

@@ -374,6 +374,9 @@ Foam::phaseModel::phaseModel
         ),
         fvc::interpolate(thermo_->rho())*alphaPhi_
     ),
+    // A moving phase's continuity error is written and read back: the
+    // momentum equation of a step's first pressure solution takes that of
+    // the step before
     continuityError_
     (
         phaseIO
@@ -381,8 +384,8 @@ Foam::phaseModel::phaseModel
             fluid.mesh(),
             "continuityError",
             phaseName,
-            IOobject::NO_READ,
-            IOobject::NO_WRITE
+            IOobject::READ_IF_PRESENT,
+            stationary_ ? IOobject::NO_WRITE : IOobject::AUTO_WRITE
         ),
         fluid.mesh(),
         dimensionedScalar("zero", dimDensity/dimTime, Zero)

@@ -367,7 +367,54 @@ void Foam::phaseSystem::readMassTransferModels()
             pairi,
             massTransferModel::New(dicts[key], massTransferPairs_[pairi]).ptr()
         );
+
+        // The rates of the step before, written with the fields: the first
+        // pressure solution of a continued run takes them, as that of the
+        // uninterrupted run does
+        const hashedWordList& species = massTransferModels_[pairi].species();
+        autoPtr<HashPtrTable<volScalarField>> rates
+        (
+            new HashPtrTable<volScalarField>()
+        );
+        for (const word& specie : species)
+        {
+            IOobject io
+            (
+                massTransferRateName(pairi, specie),
+                mesh_.time().timeName(),
+                mesh_,
+                IOobject::MUST_READ,
+                IOobject::AUTO_WRITE
+            );
+            if (io.typeHeaderOk<volScalarField>(true))
+            {
+                rates->set(specie, new volScalarField(io, mesh_));
+            }
+        }
+        if (!species.empty() && rates->size() == species.size())
+        {
+            dmidts_.set(pairi, rates.ptr());
+            massTransferLimiters_.set
+            (
+                pairi,
+                new scalarField(mesh_.nCells(), scalar(1))
+            );
+        }
     }
+}
+
+
+Foam::word Foam::phaseSystem::massTransferRateName
+(
+    const label pairi,
+    const word& specie
+) const
+{
+    return IOobject::groupName
+    (
+        "dmidt." + specie,
+        massTransferPairs_[pairi].name()
+    );
 }
 
 
@@ -383,6 +430,16 @@ void Foam::phaseSystem::correctMassTransfer()
                 massTransferModels_[pairi].dmidtf()
             )
         );
+
+        // Written with the fields, for the first pressure solution of a
+        // run continued from them
+        forAllIters(dmidts_[pairi], iter)
+        {
+            volScalarField& rate = *iter();
+            rate.rename(massTransferRateName(pairi, iter.key()));
+            rate.writeOpt() = IOobject::AUTO_WRITE;
+            rate.checkIn();
+        }
         massTransferLimiters_.set
         (
             pairi,

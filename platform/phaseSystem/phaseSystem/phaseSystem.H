@@ -287,7 +287,8 @@ private:
         PtrList<massTransferModel> massTransferModels_;
 
         //- Species rates of each model at the last evaluation, limited to
-        //  what the rock holds
+        //  what the rock holds; written ("dmidt.<species>.<pair>") and
+        //  read back by a continued run
         PtrList<HashPtrTable<volScalarField>> dmidts_;
 
         //- Per pair, the factor on the model's rates in each cell that
@@ -317,6 +318,9 @@ private:
 
         //- Read the mass transfer models
         void readMassTransferModels();
+
+        //- Name of the written rate of a species of a mass transfer pair
+        word massTransferRateName(const label pairi, const word& specie) const;
 
         //- Evaluate the mass transfer rates and dissolve the rock phases
         void correctMassTransfer();
