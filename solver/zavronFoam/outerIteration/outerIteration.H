@@ -22,7 +22,14 @@ Description
     the step's start, then the transport from the step's start with that
     pressure's fluxes. Outer iterations repeated until the total flux holds
     (the "phi" entry of outerCorrectorResidualControl) converge the
-    mobilities. The last outer iteration of a step goes on while its
+    mobilities. From a step's second outer iteration on, the fractions
+    whose mobilities, densities and well shares the pressure takes are
+    the Anderson mixing of the fractions that the step's last transports
+    (up to accelerationDepth + 1) reached, the combination whose
+    differences from the fractions their pressures took cancel best in
+    the least-squares sense, held non-negative in each cell; the
+    transport still starts from the masses of the step's start, so that
+    the mixing changes no phase's mass. The last outer iteration of a step goes on while its
     fractions miss their pores by more than refillTolerance (beyond what
     the tolerance of the pressure's linear solver leaves) or a well takes
     a capped phase above its cap: it is solved again from the step's start
@@ -193,6 +200,23 @@ private:
         //  mobilities
         bool warnedLag_;
 
+
+        // Acceleration of the step's outer iterations: the moving phases'
+        // fractions stacked phase by phase into one vector
+
+            //- The fractions whose mobilities the last pressure took
+            scalarField acceleratedIterate_;
+
+            //- The fractions that the last transport reached, and their
+            //  difference from those its pressure took
+            scalarField lastTransport_;
+            scalarField lastResidual_;
+
+            //- Changes of the transports' fractions and of the differences
+            //  between successive outer iterations, oldest first
+            List<scalarField> transportChanges_;
+            List<scalarField> residualChanges_;
+
         //- Volume per time that the mesh motion swept out of each cell
         //  when the total flux was last solved (empty: the mesh stood
         //  still), the pores' share of which the flux carries
@@ -239,6 +263,21 @@ private:
 
         //- Set the moving phases' fractions, one field per moving phase
         void setFractions(const List<scalarField>& fractions);
+
+        //- The moving phases' fractions stacked phase by phase
+        tmp<scalarField> stackedFractions() const;
+
+        //- Before the pressure of an outer iteration after a step's first:
+        //  set the fractions whose mobilities, densities and well shares
+        //  it takes to the Anderson mixing of the last transports' answers
+        //  that best cancels their differences from the fractions their
+        //  pressures took, held between zero and the cell's pores
+        void accelerateFractions();
+
+        //- Mixing coefficients that minimise |residual - sum_j gamma_j
+        //  residualChanges_[j]|, by Gram-Schmidt; a change that the
+        //  earlier ones nearly span is dropped with those before it
+        scalarField mixingCoefficients(const scalarField& residual);
 
         //- After the last transport of a step whose outer loop has not
         //  converged: warn, once per run, when the mobilities of the end of
@@ -433,6 +472,10 @@ public:
 
         //- The most passes of such a step after its first
         static const label maxRefills;
+
+        //- The most earlier outer iterations of a step that the
+        //  acceleration mixes
+        static const label accelerationDepth;
 
 
     // Constructors
