@@ -483,7 +483,7 @@ bool Foam::pimpleFlowControl::loop()
         // The last corrector measured a field of the control without the
         // loop having converged
         bool checked = false;
-        if (!converged_ && nCorrPIMPLE_ > 1)
+        if (!converged_ && correctorsControlled())
         {
             corrCriteriaSatisfied(checked);
         }

@@ -255,6 +255,13 @@ public:
             return converged_;
         }
 
+        //- Whether the outer correctors iterate to convergence: several,
+        //  with an outerCorrectorResidualControl
+        bool correctorsControlled() const
+        {
+            return nCorrPIMPLE_ > 1 && corrResidualControl_.size();
+        }
+
         //- Whether the outer loop of the last time step ended without the
         //  convergence its control asked for: several correctors, an
         //  outerCorrectorResidualControl with a field measured in the

@@ -18,6 +18,8 @@ const Foam::label Foam::outerIteration::maxRefills = 10;
 
 const Foam::label Foam::outerIteration::accelerationDepth = 5;
 
+const Foam::scalar Foam::outerIteration::restartGrowth = 2;
+
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
 
@@ -164,14 +166,14 @@ void Foam::outerIteration::solveOuterIteration()
 
         // The fractions whose mobilities and well shares this outer
         // iteration's pressure takes: those of the last one's transport,
-        // mixed with those of the ones before it when the step has more
-        // than one
+        // mixed with those of the ones before it when the outer loop
+        // iterates to convergence
         if
         (
             first
          && fluid_.movingPhases().size() > 1
          && !mesh_.moving()
-         && !(pimple_.firstIter() && pimple_.finalIter())
+         && pimple_.correctorsControlled()
         )
         {
             accelerateFractions();
@@ -450,6 +452,19 @@ void Foam::outerIteration::accelerateFractions()
     const scalarField transport(stackedFractions());
     const scalarField residual(transport - acceleratedIterate_);
 
+    // A difference that grew past twice the last one: the map is far from
+    // linear over the span of the earlier iterates, which are dropped
+    if
+    (
+        lastResidual_.size()
+     && gSumSqr(residual) > sqr(restartGrowth)*gSumSqr(lastResidual_)
+    )
+    {
+        lastResidual_.clear();
+        transportChanges_.clear();
+        residualChanges_.clear();
+    }
+
     if (lastResidual_.size())
     {
         if (residualChanges_.size() == accelerationDepth)
@@ -468,11 +483,22 @@ void Foam::outerIteration::accelerateFractions()
     lastTransport_ = transport;
     lastResidual_ = residual;
 
+    // The mixing moves each fraction from the transport's by at most that
+    // fraction's own difference: near a well whose rate follows the
+    // mobilities steeply, a larger extrapolation sent the next pressure's
+    // rate far out of range and failed the transport
     scalarField iterate(transport);
     const scalarField gamma(mixingCoefficients(residual));
     forAll(gamma, j)
     {
         iterate -= gamma[j]*transportChanges_[j];
+    }
+    forAll(iterate, i)
+    {
+        const scalar bound = mag(residual[i]);
+        iterate[i] =
+            transport[i]
+          + max(min(iterate[i] - transport[i], bound), -bound);
     }
 
     // A fraction that the mixing takes below zero is set to zero, the

@@ -22,14 +22,17 @@ Description
     the step's start, then the transport from the step's start with that
     pressure's fluxes. Outer iterations repeated until the total flux holds
     (the "phi" entry of outerCorrectorResidualControl) converge the
-    mobilities. From a step's second outer iteration on, the fractions
-    whose mobilities, densities and well shares the pressure takes are
-    the Anderson mixing of the fractions that the step's last transports
-    (up to accelerationDepth + 1) reached, the combination whose
-    differences from the fractions their pressures took cancel best in
-    the least-squares sense, held non-negative in each cell; the
-    transport still starts from the masses of the step's start, so that
-    the mixing changes no phase's mass. The last outer iteration of a step goes on while its
+    mobilities. Under such a control, from a step's second outer
+    iteration on, the fractions whose mobilities, densities and well
+    shares the pressure takes are the Anderson mixing of the fractions
+    that the step's last transports (up to accelerationDepth + 1)
+    reached: the combination whose differences from the fractions their
+    pressures took cancel best in the least-squares sense, each fraction
+    moved from the last transport's by at most its own difference, held
+    non-negative in each cell, started again when the difference grows
+    by more than restartGrowth. The transport still starts from the
+    masses of the step's start: the mixing changes no phase's mass. The
+    last outer iteration of a step goes on while its
     fractions miss their pores by more than refillTolerance (beyond what
     the tolerance of the pressure's linear solver leaves) or a well takes
     a capped phase above its cap: it is solved again from the step's start
@@ -476,6 +479,11 @@ public:
         //- The most earlier outer iterations of a step that the
         //  acceleration mixes
         static const label accelerationDepth;
+
+        //- Growth of the difference between the fractions a transport
+        //  reached and those its pressure took, from one outer iteration to
+        //  the next, beyond which the acceleration starts again
+        static const scalar restartGrowth;
 
 
     // Constructors
