@@ -539,8 +539,9 @@ class unconvergedStep : public ::testing::TestWithParam<fillCase> {};
 // The small gas cap at steps of up to 30 days with too few outer
 // correctors to converge them: an adjustable step whose correctors do not
 // converge is cut, and every step that stands has converged; a fixed step
-// is kept, as a run without the choice must go on. Either way every cell
-// fills its pores and the phases in place change by what the producer takes
+// is kept, as a run without the choice must go on, and the run warns once
+// that its steps lag the mobilities. Either way every cell fills its pores
+// and the phases in place change by what the producer takes
 TEST_P(unconvergedStep, isCutWhenAdjustable)
 {
     const fillCase& fc = GetParam();
@@ -559,16 +560,22 @@ TEST_P(unconvergedStep, isCutWhenAdjustable)
         ).size();
     EXPECT_GT(unconverged, 0u);
 
+    // The lag of a step's end is warned of where the step is kept
+    const size_t lagWarnings =
+        linesWith(log, "lag the phases' mobilities").size();
+
     if (fc.adjustable)
     {
         EXPECT_EQ(cut, unconverged);
         EXPECT_EQ(linesWith(log, "PIMPLE: converged in").size(), times.size());
+        EXPECT_EQ(lagWarnings, 0u);
     }
     else
     {
         EXPECT_EQ(cut, 0u);
         EXPECT_TRUE(linesWith(log, "Step cut").empty());
         EXPECT_EQ(times.size(), size_t(fc.endDays/fc.fixedDays));
+        EXPECT_EQ(lagWarnings, 1u);
     }
 }
 

@@ -283,7 +283,17 @@ void Foam::outerIteration::solveOuterIteration()
             }
         }
 
-        if (mayRefill)
+        // An adjustable step that its control leaves unconverged is cut:
+        // the lag of its end is none of the run's
+        const bool cutUnconverged =
+            pimple_.correctorsControlled()
+         && !LTS_
+         && mesh_.time().controlDict().lookupOrDefault
+            (
+                "adjustTimeStep",
+                false
+            );
+        if (mayRefill && !cutUnconverged)
         {
             warnOfLag();
         }
