@@ -270,11 +270,14 @@ private:
         //- The moving phases' fractions stacked phase by phase
         tmp<scalarField> stackedFractions() const;
 
-        //- Before the pressure of an outer iteration after a step's first:
-        //  set the fractions whose mobilities, densities and well shares
-        //  it takes to the Anderson mixing of the last transports' answers
-        //  that best cancels their differences from the fractions their
-        //  pressures took, held between zero and the cell's pores
+        //- Before the pressure of each outer iteration of a step whose
+        //  correctors iterate to convergence: in the first, record the
+        //  fractions; after it, set the fractions whose mobilities,
+        //  densities and well shares the pressure takes to the Anderson
+        //  mixing of the last transports' answers that best cancels their
+        //  differences from the fractions their pressures took, each moved
+        //  from the last answer by at most its own difference, none
+        //  negative
         void accelerateFractions();
 
         //- Mixing coefficients that minimise |residual - sum_j gamma_j
