@@ -164,30 +164,7 @@ void Foam::outerIteration::solveOuterIteration()
          && fluid_.movingPhases().size() > 1
          && !mesh_.moving();
 
-        // The fractions whose mobilities and well shares this outer
-        // iteration's pressure takes: those of the last one's transport,
-        // mixed with those of the ones before it when the outer loop
-        // iterates to convergence
-        if
-        (
-            first
-         && fluid_.movingPhases().size() > 1
-         && !mesh_.moving()
-         && pimple_.correctorsControlled()
-        )
-        {
-            accelerateFractions();
-        }
-
-        if (mayRefill)
-        {
-            iterateFractions_.setSize(fluid_.movingPhases().size());
-            forAll(fluid_.movingPhases(), movingi)
-            {
-                iterateFractions_[movingi] =
-                    fluid_.movingPhases()[movingi].primitiveField();
-            }
-        }
+        takeIterate(first, mayRefill);
 
         for (label refill = 0; ; ++refill)
         {
@@ -285,15 +262,7 @@ void Foam::outerIteration::solveOuterIteration()
 
         // An adjustable step that its control leaves unconverged is cut:
         // the lag of its end is none of the run's
-        const bool cutUnconverged =
-            pimple_.correctorsControlled()
-         && !LTS_
-         && mesh_.time().controlDict().lookupOrDefault
-            (
-                "adjustTimeStep",
-                false
-            );
-        if (mayRefill && !cutUnconverged)
+        if (mayRefill && !cutsUnconverged())
         {
             warnOfLag();
         }
@@ -305,37 +274,83 @@ void Foam::outerIteration::solveOuterIteration()
     }
     else
     {
-        // The mesh does not move in this branch, whatever it did before
-        mesh_.moving(false);
-        solvedSweptVolumes_.clear();
+        solveWithoutFlow();
+    }
+}
 
-        if (pimple_.models())
+
+void Foam::outerIteration::takeIterate
+(
+    const bool first,
+    const bool mayRefill
+)
+{
+    // Those of the last outer iteration's transport, mixed with those of
+    // the ones before it when the outer loop iterates to convergence
+    if
+    (
+        first
+     && fluid_.movingPhases().size() > 1
+     && !mesh_.moving()
+     && pimple_.correctorsControlled()
+    )
+    {
+        accelerateFractions();
+    }
+
+    if (mayRefill)
+    {
+        iterateFractions_.setSize(fluid_.movingPhases().size());
+        forAll(fluid_.movingPhases(), movingi)
         {
-            fvModels_.correct();
-        }
-
-        if (pimple_.thermophysics())
-        {
-            fluid_.solve();
-            fluid_.correct();
-            fluid_.correctContinuityError();
-
-            solveSpecies();
-            solveEnergy();
-
-            // Without a pressure solution p_rgh and its boundary gradients
-            // stay: the pressure parts of the compressibility vanish and
-            // each phase gets the dilatation rate of its density change,
-            // its sources and its mass transfer
-            holdPressureBoundaries();
-
-            PtrList<fvScalarMatrix> compressibilityMatrices
-            (
-                assembleCompressibility()
-            );
-            updateDilatation(compressibilityMatrices);
+            iterateFractions_[movingi] =
+                fluid_.movingPhases()[movingi].primitiveField();
         }
     }
+}
+
+
+void Foam::outerIteration::solveWithoutFlow()
+{
+    // The mesh does not move in this branch, whatever it did before
+    mesh_.moving(false);
+    solvedSweptVolumes_.clear();
+
+    if (pimple_.models())
+    {
+        fvModels_.correct();
+    }
+
+    if (pimple_.thermophysics())
+    {
+        fluid_.solve();
+        fluid_.correct();
+        fluid_.correctContinuityError();
+
+        solveSpecies();
+        solveEnergy();
+
+        // Without a pressure solution p_rgh and its boundary gradients
+        // stay: the pressure parts of the compressibility vanish and
+        // each phase gets the dilatation rate of its density change,
+        // its sources and its mass transfer
+        holdPressureBoundaries();
+
+        PtrList<fvScalarMatrix> compressibilityMatrices
+        (
+            assembleCompressibility()
+        );
+        updateDilatation(compressibilityMatrices);
+    }
+}
+
+
+bool Foam::outerIteration::cutsUnconverged() const
+{
+    return
+        pimple_.correctorsControlled()
+     && !LTS_
+     && mesh_.time().controlDict().lookupOrDefault("adjustTimeStep", false);
 }
 
 

@@ -250,6 +250,22 @@ private:
         //  transport: in rock, in the reservoir
         bool pressureFirst() const;
 
+        //- Set the fractions whose mobilities, densities and well shares
+        //  the pressure of this outer iteration takes, and keep them as
+        //  the iterate of a last outer iteration that may be solved again
+        //  (first: the pressure is solved before the transport)
+        void takeIterate(const bool first, const bool mayRefill);
+
+        //- An outer iteration with the flow off: the fvModels and, with
+        //  the thermophysics on, the transport at the total flux as it
+        //  stands, species, energy and the phases' dilatation rates
+        void solveWithoutFlow();
+
+        //- Whether a step whose outer loop its control leaves unconverged
+        //  is cut: the correctors under a control, the time step
+        //  adjustable and not local
+        bool cutsUnconverged() const;
+
         //- How far the last transport took a well's capped phase above its
         //  cap, relative to the cap (largest over the wells)
         scalar capExcess() const;
