@@ -1,8 +1,9 @@
 // Advance the time and run the outer iterations of the step. A step that
 // does not stand (its transport did not converge, or it overfills a cell's
-// pores) is repeated from its start with half the time step, one that
-// changed a saturation by far more than the time-step control's target
-// with the target over the change, at most
+// pores) is repeated from its start with half the time step, and so, when
+// the step is adjustable, is one whose outer correctors did not converge
+// under their control; one that changed a saturation by far more than the
+// time-step control's target with the target over the change, at most
 // maxStepCuts times, every field of every mesh set back to its value at
 // the start of the step; with a fixed time step, or local time stepping,
 // the run stops instead, naming the cell and the time
@@ -38,19 +39,26 @@
             }
         }
 
-        // A step that changed a saturation by far more than the control's
-        // target is repeated shorter, by the target over the change
+        // An adjustable step whose outer correctors did not converge, or
+        // that changed a saturation by far more than the control's target,
+        // is repeated shorter: by half, or by the target over the change
         string why;
         scalar cutFactor = 0.5;
-        if
-        (
-            timeStepControl->stepStands(why, pimple.flow())
-         && (
-                !adjustTimeStep
-             || LTS
-             || timeStepControl->changeStands(why, cutFactor)
-            )
-        )
+        const bool adjustable = adjustTimeStep && !LTS;
+        bool stands = timeStepControl->stepStands(why, pimple.flow());
+        if (stands && adjustable && pimple.unconverged())
+        {
+            why =
+                "its outer correctors did not converge within "
+              + Foam::name(pimple.nCorrPIMPLE()) + " at time "
+              + runTime.timeName();
+            stands = false;
+        }
+        if (stands && adjustable)
+        {
+            stands = timeStepControl->changeStands(why, cutFactor);
+        }
+        if (stands)
         {
             // The next step grows from the one that stood
             if (cut)

@@ -17,7 +17,11 @@ Description
     the gas cap at fixed steps of a day and of ten days from the start,
     with one, two, three and up to thirty outer correctors: every cell
     fills its pores at every step, and the gas and the oil in place change
-    by what the producer takes.
+    by what the producer takes. A smaller gas cap iterated until the flux
+    holds converges every step of ten and of thirty days within its
+    correctors (repeated plainly, the iteration oscillated about the
+    producer at thirty days); with too few correctors to converge, an
+    adjustable step is cut until it converges, a fixed one is kept.
 
 \*---------------------------------------------------------------------------*/
 
@@ -51,6 +55,14 @@ struct fillCase
 
     //- Outer correctors until the total flux holds to 1e-4
     bool phiControl = false;
+
+    //- Cells across the square (the tutorial's 25 x 25 x 4); odd, so that
+    //  the producer lies on a cell's centre
+    int cellsAcross = 25;
+
+    //- Steps of fixedDays that the time-step control may cut (the
+    //  saturation's target out of the way), not fixed ones
+    bool adjustable = false;
 };
 
 
@@ -138,28 +150,38 @@ void addGasCap(const foamTestCase& c)
     );
 }
 
-} // End anonymous namespace
-
-
-class stepFill : public ::testing::TestWithParam<fillCase> {};
-
-
-TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
+//- The producer tutorial as the case asks, its fractions, densities and
+//  the producer's rates written at every step; the phases it holds
+std::vector<std::string> setUpFillCase
+(
+    const foamTestCase& c,
+    const fillCase& fc
+)
 {
-    const fillCase& fc = GetParam();
-
-    foamTestCase c;
     const runResult copied = c.run
     (
         "rm -rf * && cp -r '" ZAVRON_TUTORIALS "/waterOilBhpProd/.' ."
     );
-    ASSERT_EQ(copied.status, 0) << copied.output;
+    if (copied.status != 0)
+    {
+        throw std::runtime_error(copied.output);
+    }
 
     std::vector<std::string> phases{"water", "oil"};
     if (fc.gasCap)
     {
         addGasCap(c);
         phases.push_back("gas");
+    }
+
+    if (fc.cellsAcross != 25)
+    {
+        const std::string n(std::to_string(fc.cellsAcross));
+        replaceFirst
+        (
+            c, "system/blockMeshDict", "\\(25 25 4\\)",
+            "(" + n + " " + n + " 4)"
+        );
     }
 
     replaceFirst
@@ -193,11 +215,34 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
             c, "system/controlDict", "deltaT +[0-9]+;",
             "deltaT " + seconds(fc.fixedDays) + ";"
         );
-        replaceFirst
-        (
-            c, "system/controlDict", "adjustTimeStep +yes;",
-            "adjustTimeStep no;"
-        );
+        if (fc.adjustable)
+        {
+            // The steps up to fixedDays, written only at the end (the
+            // fields are written at every step below)
+            replaceFirst
+            (
+                c, "system/controlDict", "maxDeltaT +[0-9]+;",
+                "maxDeltaT " + seconds(fc.fixedDays) + ";"
+            );
+            replaceFirst
+            (
+                c, "system/controlDict", "writeInterval +[0-9]+;",
+                "writeInterval " + seconds(fc.endDays) + ";"
+            );
+            replaceFirst
+            (
+                c, "constant/phaseProperties", "\\nphases ([^;]*);",
+                "\nphases $1;\ntimeStepControl { maxDeltaAlpha 1; maxCo 1e6; }"
+            );
+        }
+        else
+        {
+            replaceFirst
+            (
+                c, "system/controlDict", "adjustTimeStep +yes;",
+                "adjustTimeStep no;"
+            );
+        }
         replaceFirst
         (
             c, "system/controlDict", "endTime +[0-9]+;",
@@ -257,15 +302,37 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
         "}\n"
     );
 
+    return phases;
+}
+
+
+//- Runs the case; the written times after the start
+std::vector<std::string> runFillCase(const foamTestCase& c)
+{
     const runResult r = c.run
     (
         "ZAVRON_PROJECT_DIR='" ZAVRON_SOURCE_DIR "' ./Allrun"
     );
-    ASSERT_EQ(r.status, 0) << r.output << c.read("log.zavronFoam");
+    if (r.status != 0)
+    {
+        throw std::runtime_error(r.output + c.read("log.zavronFoam"));
+    }
+    return writtenTimes(c);
+}
 
-    // 25 x 25 x 4 cells
-    const int nCells = 2500;
-    const std::vector<std::string> times(writtenTimes(c));
+
+//- Every cell's fluid fractions fill its pores at every written time and,
+//  under the gas cap with a producer, the gas and the oil in place change
+//  in every step by what the producer takes
+void checkFillAndMasses
+(
+    const foamTestCase& c,
+    const fillCase& fc,
+    const std::vector<std::string>& phases,
+    const std::vector<std::string>& times
+)
+{
+    const int nCells = 4*fc.cellsAcross*fc.cellsAcross;
     ASSERT_GE(times.size(), fc.fixedDays > 0 ? 5u : 20u);
     EXPECT_EQ(std::stod(times.back()), fc.endDays*86400);
 
@@ -312,7 +379,8 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
     {
         return;
     }
-    const double V = 20*20*5;
+    const double dx = 500.0/fc.cellsAcross;
+    const double V = dx*dx*5;
     const auto inPlace = [&](const std::string& t, const std::string& phase)
     {
         const std::vector<double> alpha
@@ -360,6 +428,45 @@ TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
 }
 
 
+//- Sets the case up, runs it and checks its fill and masses; the written
+//  times after the start
+std::vector<std::string> runCheckedFillCase
+(
+    const foamTestCase& c,
+    const fillCase& fc
+)
+{
+    const std::vector<std::string> phases(setUpFillCase(c, fc));
+    const std::vector<std::string> times(runFillCase(c));
+    checkFillAndMasses(c, fc, phases, times);
+    return times;
+}
+
+} // End anonymous namespace
+
+
+class stepFill : public ::testing::TestWithParam<fillCase> {};
+
+
+TEST_P(stepFill, everyCellFillsItsPoresAtEveryStep)
+{
+    const fillCase& fc = GetParam();
+
+    foamTestCase c;
+    const std::vector<std::string> times(runCheckedFillCase(c, fc));
+
+    // Iterated until the flux holds, every step of the smaller gas caps
+    // converges within its correctors: accelerated, the iteration of the
+    // pressure and the transport converges where, repeated plainly, it
+    // oscillated about the producer at 30-day steps
+    if (fc.phiControl && fc.cellsAcross < 25)
+    {
+        const std::string log(c.read("log.zavronFoam"));
+        EXPECT_TRUE(linesWith(log, "not converged within").empty());
+        EXPECT_EQ(linesWith(log, "PIMPLE: converged in").size(), times.size());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P
 (
     bhpProdTutorial, stepFill,
@@ -405,7 +512,84 @@ INSTANTIATE_TEST_SUITE_P
         fillCase{"gasCapTenDays1", "constant 1.8e7", true, 1, 10, 50},
         fillCase{"gasCapTenDays2", "constant 1.8e7", true, 2, 10, 50},
         fillCase{"gasCapTenDays3", "constant 1.8e7", true, 3, 10, 50},
-        fillCase{"gasCapTenDays30", "constant 1.8e7", true, 30, 10, 50, true}
+        fillCase{"gasCapTenDays30", "constant 1.8e7", true, 30, 10, 50, true},
+        // A smaller gas cap (15 x 15 x 4 cells) iterated until the flux
+        // holds, at fixed steps of ten and thirty days
+        fillCase
+        {
+            "smallGasCapTenDays30", "constant 1.8e7", true, 30, 10, 300,
+            true, 15
+        },
+        fillCase
+        {
+            "smallGasCapThirtyDays30", "constant 1.8e7", true, 30, 30, 300,
+            true, 15
+        }
+    ),
+    [](const ::testing::TestParamInfo<fillCase>& i)
+    {
+        return i.param.name;
+    }
+);
+
+
+class unconvergedStep : public ::testing::TestWithParam<fillCase> {};
+
+
+// The small gas cap at steps of up to 30 days with too few outer
+// correctors to converge them: an adjustable step whose correctors do not
+// converge is cut, and every step that stands has converged; a fixed step
+// is kept, as a run without the choice must go on, and the run warns once
+// that its steps lag the mobilities. Either way every cell fills its pores
+// and the phases in place change by what the producer takes
+TEST_P(unconvergedStep, isCutWhenAdjustable)
+{
+    const fillCase& fc = GetParam();
+
+    foamTestCase c;
+    const std::vector<std::string> times(runCheckedFillCase(c, fc));
+
+    const std::string log(c.read("log.zavronFoam"));
+    const size_t unconverged = linesWith(log, "not converged within").size();
+    const size_t cut =
+        linesWith
+        (
+            log,
+            "Step cut: its outer correctors did not converge within "
+          + std::to_string(fc.nOuterCorrectors) + " at time "
+        ).size();
+    EXPECT_GT(unconverged, 0u);
+
+    // The lag of a step's end is warned of where the step is kept
+    const size_t lagWarnings =
+        linesWith(log, "lag the phases' mobilities").size();
+
+    if (fc.adjustable)
+    {
+        EXPECT_EQ(cut, unconverged);
+        EXPECT_EQ(linesWith(log, "PIMPLE: converged in").size(), times.size());
+        EXPECT_EQ(lagWarnings, 0u);
+    }
+    else
+    {
+        EXPECT_EQ(cut, 0u);
+        EXPECT_TRUE(linesWith(log, "Step cut").empty());
+        EXPECT_EQ(times.size(), size_t(fc.endDays/fc.fixedDays));
+        EXPECT_EQ(lagWarnings, 1u);
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P
+(
+    smallGasCap, unconvergedStep,
+    ::testing::Values
+    (
+        fillCase
+        {
+            "adjustable", "constant 1.8e7", true, 8, 30, 150, true, 15, true
+        },
+        fillCase{"fixed", "constant 1.8e7", true, 8, 30, 150, true, 15, false}
     ),
     [](const ::testing::TestParamInfo<fillCase>& i)
     {

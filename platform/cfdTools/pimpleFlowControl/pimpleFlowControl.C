@@ -245,9 +245,9 @@ void Foam::pimpleFlowControl::checkPhiChange()
 }
 
 
-bool Foam::pimpleFlowControl::corrCriteriaSatisfied() const
+bool Foam::pimpleFlowControl::corrCriteriaSatisfied(bool& checked) const
 {
-    bool checked = false;
+    checked = false;
     bool achieved = true;
 
     // The total flux, measured over the last corrector
@@ -406,7 +406,8 @@ Foam::pimpleFlowControl::pimpleFlowControl
     firstPhiChange_(-1),
     phiChange_(-1),
     warnedPhiChange_(false),
-    checkHeldFlux_(true)
+    checkHeldFlux_(true),
+    unconverged_(false)
 {
     read();
 
@@ -479,6 +480,15 @@ bool Foam::pimpleFlowControl::loop()
             checkPhiChange();
         }
 
+        // The last corrector measured a field of the control without the
+        // loop having converged
+        bool checked = false;
+        if (!converged_ && correctorsControlled())
+        {
+            corrCriteriaSatisfied(checked);
+        }
+        unconverged_ = checked;
+
         if (converged_)
         {
             Info<< dictName_ << ": converged in " << corr_
@@ -503,7 +513,8 @@ bool Foam::pimpleFlowControl::loop()
 
     ++corr_;
 
-    if (corr_ > 1 && corrCriteriaSatisfied())
+    bool checked = false;
+    if (corr_ > 1 && corrCriteriaSatisfied(checked))
     {
         Info<< dictName_ << ": converged; doing the final outer corrector"
             << endl;
@@ -514,7 +525,12 @@ bool Foam::pimpleFlowControl::loop()
 
     if (nCorrPIMPLE_ > 1)
     {
-        Info<< dictName_ << ": outer corrector " << corr_ << endl;
+        Info<< dictName_ << ": outer corrector " << corr_;
+        if (phiChange_ >= 0 && findControl(corrResidualControl_, "phi"))
+        {
+            Info<< ", the last moved the total flux by " << phiChange_;
+        }
+        Info<< endl;
     }
 
     storePrevIterFields();

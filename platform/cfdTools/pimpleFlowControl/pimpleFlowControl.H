@@ -28,6 +28,10 @@ Description
       over the corrector, relative to the largest total flux, so that the
       loop goes on until the flux that the phases were moved with holds.
 
+      A step whose outer loop ends at its last corrector without having
+      converged, with a field of the control measured in it, is
+      unconverged(): the solver cuts it when its time step is adjustable.
+
       The change of the total flux in the last corrector of a step is
       measured in every step; the first step (after the run's first) whose
       outer loop did not converge and whose last corrector moved it by more
@@ -122,6 +126,10 @@ class pimpleFlowControl
         //  checks the lag of its mobilities itself)
         bool checkHeldFlux_;
 
+        //- Whether the outer loop of the last time step ended short of
+        //  the convergence its control asked for
+        bool unconverged_;
+
 
     // Private Member Functions
 
@@ -160,8 +168,9 @@ class pimpleFlowControl
         //  not converge moved the total flux by more than its tolerance
         void checkPhiChange();
 
-        //- Whether the outer correctors have converged
-        bool corrCriteriaSatisfied() const;
+        //- Whether the outer correctors have converged; checked: whether
+        //  a field of the control was measured
+        bool corrCriteriaSatisfied(bool& checked) const;
 
         //- Record the number of solutions of the controlled fields
         void updateCorrSolution();
@@ -244,6 +253,22 @@ public:
         bool converged() const
         {
             return converged_;
+        }
+
+        //- Whether the outer correctors iterate to convergence: several,
+        //  with an outerCorrectorResidualControl
+        bool correctorsControlled() const
+        {
+            return nCorrPIMPLE_ > 1 && corrResidualControl_.size();
+        }
+
+        //- Whether the outer loop of the last time step ended without the
+        //  convergence its control asked for: several correctors, an
+        //  outerCorrectorResidualControl with a field measured in the
+        //  last of them, and none converged
+        bool unconverged() const
+        {
+            return unconverged_;
         }
 
         //- The tolerance of the total flux: that of the "phi" entry of

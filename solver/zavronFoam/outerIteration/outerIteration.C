@@ -8,12 +8,17 @@
 #include "dynamicMeshTools.H"
 #include "inputRange.H"
 #include "byDt.H"
+#include "scalarMatrices.H"
 
 // * * * * * * * * * * * * * * Static Data Members * * * * * * * * * * * * * //
 
 const Foam::scalar Foam::outerIteration::refillTolerance = 1e-6;
 
 const Foam::label Foam::outerIteration::maxRefills = 10;
+
+const Foam::label Foam::outerIteration::accelerationDepth = 5;
+
+const Foam::scalar Foam::outerIteration::restartGrowth = 2;
 
 
 // * * * * * * * * * * * * * * * * Constructors  * * * * * * * * * * * * * * //
@@ -159,17 +164,7 @@ void Foam::outerIteration::solveOuterIteration()
          && fluid_.movingPhases().size() > 1
          && !mesh_.moving();
 
-        // The fractions whose mobilities and well shares this outer
-        // iteration's pressure takes: those of the last one's transport
-        if (mayRefill)
-        {
-            iterateFractions_.setSize(fluid_.movingPhases().size());
-            forAll(fluid_.movingPhases(), movingi)
-            {
-                iterateFractions_[movingi] =
-                    fluid_.movingPhases()[movingi].primitiveField();
-            }
-        }
+        takeIterate(first, mayRefill);
 
         for (label refill = 0; ; ++refill)
         {
@@ -265,7 +260,9 @@ void Foam::outerIteration::solveOuterIteration()
             }
         }
 
-        if (mayRefill)
+        // An adjustable step that its control leaves unconverged is cut:
+        // the lag of its end is none of the run's
+        if (mayRefill && !cutsUnconverged())
         {
             warnOfLag();
         }
@@ -277,37 +274,83 @@ void Foam::outerIteration::solveOuterIteration()
     }
     else
     {
-        // The mesh does not move in this branch, whatever it did before
-        mesh_.moving(false);
-        solvedSweptVolumes_.clear();
+        solveWithoutFlow();
+    }
+}
 
-        if (pimple_.models())
+
+void Foam::outerIteration::takeIterate
+(
+    const bool first,
+    const bool mayRefill
+)
+{
+    // Those of the last outer iteration's transport, mixed with those of
+    // the ones before it when the outer loop iterates to convergence
+    if
+    (
+        first
+     && fluid_.movingPhases().size() > 1
+     && !mesh_.moving()
+     && pimple_.correctorsControlled()
+    )
+    {
+        accelerateFractions();
+    }
+
+    if (mayRefill)
+    {
+        iterateFractions_.setSize(fluid_.movingPhases().size());
+        forAll(fluid_.movingPhases(), movingi)
         {
-            fvModels_.correct();
-        }
-
-        if (pimple_.thermophysics())
-        {
-            fluid_.solve();
-            fluid_.correct();
-            fluid_.correctContinuityError();
-
-            solveSpecies();
-            solveEnergy();
-
-            // Without a pressure solution p_rgh and its boundary gradients
-            // stay: the pressure parts of the compressibility vanish and
-            // each phase gets the dilatation rate of its density change,
-            // its sources and its mass transfer
-            holdPressureBoundaries();
-
-            PtrList<fvScalarMatrix> compressibilityMatrices
-            (
-                assembleCompressibility()
-            );
-            updateDilatation(compressibilityMatrices);
+            iterateFractions_[movingi] =
+                fluid_.movingPhases()[movingi].primitiveField();
         }
     }
+}
+
+
+void Foam::outerIteration::solveWithoutFlow()
+{
+    // The mesh does not move in this branch, whatever it did before
+    mesh_.moving(false);
+    solvedSweptVolumes_.clear();
+
+    if (pimple_.models())
+    {
+        fvModels_.correct();
+    }
+
+    if (pimple_.thermophysics())
+    {
+        fluid_.solve();
+        fluid_.correct();
+        fluid_.correctContinuityError();
+
+        solveSpecies();
+        solveEnergy();
+
+        // Without a pressure solution p_rgh and its boundary gradients
+        // stay: the pressure parts of the compressibility vanish and
+        // each phase gets the dilatation rate of its density change,
+        // its sources and its mass transfer
+        holdPressureBoundaries();
+
+        PtrList<fvScalarMatrix> compressibilityMatrices
+        (
+            assembleCompressibility()
+        );
+        updateDilatation(compressibilityMatrices);
+    }
+}
+
+
+bool Foam::outerIteration::cutsUnconverged() const
+{
+    return
+        pimple_.correctorsControlled()
+     && !LTS_
+     && mesh_.time().controlDict().lookupOrDefault("adjustTimeStep", false);
 }
 
 
@@ -394,6 +437,202 @@ void Foam::outerIteration::setFractions(const List<scalarField>& fractions)
         volScalarField& alpha = fluid_.movingPhases()[movingi];
         alpha.primitiveFieldRef() = fractions[movingi];
         alpha.correctBoundaryConditions();
+    }
+}
+
+
+Foam::tmp<Foam::scalarField> Foam::outerIteration::stackedFractions() const
+{
+    const label nCells = mesh_.nCells();
+    const auto& phases = fluid_.movingPhases();
+
+    tmp<scalarField> tstacked(new scalarField(phases.size()*nCells));
+    scalarField& stacked = tstacked.ref();
+    forAll(phases, movingi)
+    {
+        SubField<scalar>(stacked, nCells, movingi*nCells) =
+            phases[movingi].primitiveField();
+    }
+    return tstacked;
+}
+
+
+void Foam::outerIteration::accelerateFractions()
+{
+    if (pimple_.firstIter())
+    {
+        acceleratedIterate_ = stackedFractions();
+        lastTransport_.clear();
+        lastResidual_.clear();
+        transportChanges_.clear();
+        residualChanges_.clear();
+        return;
+    }
+
+    // The last outer iteration: the fractions its transport reached and
+    // their difference from those its pressure took. Plain repetition
+    // takes the former; the mixing takes the combination of the earlier
+    // answers whose differences cancel best, which for a map that is
+    // linear near its fixed point is the answer of GMRES on it
+    const scalarField transport(stackedFractions());
+    const scalarField residual(transport - acceleratedIterate_);
+
+    // A difference that grew past twice the last one: the map is far from
+    // linear over the span of the earlier iterates, which are dropped
+    if
+    (
+        lastResidual_.size()
+     && gSumSqr(residual) > sqr(restartGrowth)*gSumSqr(lastResidual_)
+    )
+    {
+        lastResidual_.clear();
+        transportChanges_.clear();
+        residualChanges_.clear();
+    }
+
+    if (lastResidual_.size())
+    {
+        if (residualChanges_.size() == accelerationDepth)
+        {
+            for (label j = 1; j < accelerationDepth; ++j)
+            {
+                residualChanges_[j - 1].transfer(residualChanges_[j]);
+                transportChanges_[j - 1].transfer(transportChanges_[j]);
+            }
+            residualChanges_.setSize(accelerationDepth - 1);
+            transportChanges_.setSize(accelerationDepth - 1);
+        }
+        residualChanges_.append(scalarField(residual - lastResidual_));
+        transportChanges_.append(scalarField(transport - lastTransport_));
+    }
+    lastTransport_ = transport;
+    lastResidual_ = residual;
+
+    // The mixing moves each fraction from the transport's by at most that
+    // fraction's own difference: near a well whose rate follows the
+    // mobilities steeply, a larger extrapolation sent the next pressure's
+    // rate far out of range and failed the transport
+    scalarField iterate(transport);
+    const scalarField gamma(mixingCoefficients(residual));
+    forAll(gamma, j)
+    {
+        iterate -= gamma[j]*transportChanges_[j];
+    }
+    forAll(iterate, i)
+    {
+        const scalar bound = mag(residual[i]);
+        iterate[i] =
+            transport[i]
+          + max(min(iterate[i] - transport[i], bound), -bound);
+    }
+
+    // A fraction that the mixing takes below zero is set to zero, the
+    // cell's others scaled down to keep their sum, that of the mixing;
+    // where that sum is not positive the cell keeps the transport's
+    const label nCells = mesh_.nCells();
+    const label nMoving = fluid_.movingPhases().size();
+    for (label celli = 0; celli < nCells; ++celli)
+    {
+        scalar sum = 0;
+        scalar positiveSum = 0;
+        for (label movingi = 0; movingi < nMoving; ++movingi)
+        {
+            const scalar a = iterate[movingi*nCells + celli];
+            sum += a;
+            positiveSum += max(a, scalar(0));
+        }
+
+        if (positiveSum == sum)
+        {
+            continue;
+        }
+
+        for (label movingi = 0; movingi < nMoving; ++movingi)
+        {
+            const label i = movingi*nCells + celli;
+            iterate[i] =
+                sum > 0
+              ? max(iterate[i], scalar(0))*sum/positiveSum
+              : transport[i];
+        }
+    }
+
+    List<scalarField> fractions(nMoving);
+    forAll(fractions, movingi)
+    {
+        fractions[movingi] = SubField<scalar>(iterate, nCells, movingi*nCells);
+    }
+    setFractions(fractions);
+    acceleratedIterate_.transfer(iterate);
+}
+
+
+Foam::scalarField Foam::outerIteration::mixingCoefficients
+(
+    const scalarField& residual
+)
+{
+    // A change whose part beyond the span of the earlier ones is below
+    // this share of it leaves the least-squares problem ill-conditioned
+    const scalar dependence = 1e-8;
+
+    for (;;)
+    {
+        const label m = residualChanges_.size();
+
+        // Modified Gram-Schmidt: changes = Q R, and Q^T residual
+        List<scalarField> Q(m);
+        scalarSquareMatrix R(m, Zero);
+        scalarField QtResidual(m, Zero);
+        scalarField rest(residual);
+        label dependent = -1;
+
+        for (label j = 0; j < m; ++j)
+        {
+            Q[j] = residualChanges_[j];
+            const scalar size = sqrt(gSumSqr(Q[j]));
+            for (label i = 0; i < j; ++i)
+            {
+                R(i, j) = gSumProd(Q[i], Q[j]);
+                Q[j] -= R(i, j)*Q[i];
+            }
+            R(j, j) = sqrt(gSumSqr(Q[j]));
+
+            if (R(j, j) <= dependence*size)
+            {
+                dependent = j;
+                break;
+            }
+
+            Q[j] /= R(j, j);
+            QtResidual[j] = gSumProd(Q[j], rest);
+            rest -= QtResidual[j]*Q[j];
+        }
+
+        if (dependent < 0)
+        {
+            scalarField gamma(m, Zero);
+            for (label i = m - 1; i >= 0; --i)
+            {
+                scalar sum = QtResidual[i];
+                for (label j = i + 1; j < m; ++j)
+                {
+                    sum -= R(i, j)*gamma[j];
+                }
+                gamma[i] = sum/R(i, i);
+            }
+            return gamma;
+        }
+
+        // Keep the changes after the dependent one
+        const label kept = m - dependent - 1;
+        for (label j = 0; j < kept; ++j)
+        {
+            residualChanges_[j].transfer(residualChanges_[dependent + 1 + j]);
+            transportChanges_[j].transfer(transportChanges_[dependent + 1 + j]);
+        }
+        residualChanges_.setSize(kept);
+        transportChanges_.setSize(kept);
     }
 }
 

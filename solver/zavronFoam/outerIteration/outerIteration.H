@@ -22,7 +22,17 @@ Description
     the step's start, then the transport from the step's start with that
     pressure's fluxes. Outer iterations repeated until the total flux holds
     (the "phi" entry of outerCorrectorResidualControl) converge the
-    mobilities. The last outer iteration of a step goes on while its
+    mobilities. Under such a control, from a step's second outer
+    iteration on, the fractions whose mobilities, densities and well
+    shares the pressure takes are the Anderson mixing of the fractions
+    that the step's last transports (up to accelerationDepth + 1)
+    reached: the combination whose differences from the fractions their
+    pressures took cancel best in the least-squares sense, each fraction
+    moved from the last transport's by at most its own difference, held
+    non-negative in each cell, started again when the difference grows
+    by more than restartGrowth. The transport still starts from the
+    masses of the step's start: the mixing changes no phase's mass. The
+    last outer iteration of a step goes on while its
     fractions miss their pores by more than refillTolerance (beyond what
     the tolerance of the pressure's linear solver leaves) or a well takes
     a capped phase above its cap: it is solved again from the step's start
@@ -193,6 +203,23 @@ private:
         //  mobilities
         bool warnedLag_;
 
+
+        // Acceleration of the step's outer iterations: the moving phases'
+        // fractions stacked phase by phase into one vector
+
+            //- The fractions whose mobilities the last pressure took
+            scalarField acceleratedIterate_;
+
+            //- The fractions that the last transport reached, and their
+            //  difference from those its pressure took
+            scalarField lastTransport_;
+            scalarField lastResidual_;
+
+            //- Changes of the transports' fractions and of the differences
+            //  between successive outer iterations, oldest first
+            List<scalarField> transportChanges_;
+            List<scalarField> residualChanges_;
+
         //- Volume per time that the mesh motion swept out of each cell
         //  when the total flux was last solved (empty: the mesh stood
         //  still), the pores' share of which the flux carries
@@ -223,6 +250,22 @@ private:
         //  transport: in rock, in the reservoir
         bool pressureFirst() const;
 
+        //- Set the fractions whose mobilities, densities and well shares
+        //  the pressure of this outer iteration takes, and keep them as
+        //  the iterate of a last outer iteration that may be solved again
+        //  (first: the pressure is solved before the transport)
+        void takeIterate(const bool first, const bool mayRefill);
+
+        //- An outer iteration with the flow off: the fvModels and, with
+        //  the thermophysics on, the transport at the total flux as it
+        //  stands, species, energy and the phases' dilatation rates
+        void solveWithoutFlow();
+
+        //- Whether a step whose outer loop its control leaves unconverged
+        //  is cut: the correctors under a control, the time step
+        //  adjustable and not local
+        bool cutsUnconverged() const;
+
         //- How far the last transport took a well's capped phase above its
         //  cap, relative to the cap (largest over the wells)
         scalar capExcess() const;
@@ -239,6 +282,24 @@ private:
 
         //- Set the moving phases' fractions, one field per moving phase
         void setFractions(const List<scalarField>& fractions);
+
+        //- The moving phases' fractions stacked phase by phase
+        tmp<scalarField> stackedFractions() const;
+
+        //- Before the pressure of each outer iteration of a step whose
+        //  correctors iterate to convergence: in the first, record the
+        //  fractions; after it, set the fractions whose mobilities,
+        //  densities and well shares the pressure takes to the Anderson
+        //  mixing of the last transports' answers that best cancels their
+        //  differences from the fractions their pressures took, each moved
+        //  from the last answer by at most its own difference, none
+        //  negative
+        void accelerateFractions();
+
+        //- Mixing coefficients that minimise |residual - sum_j gamma_j
+        //  residualChanges_[j]|, by Gram-Schmidt; a change that the
+        //  earlier ones nearly span is dropped with those before it
+        scalarField mixingCoefficients(const scalarField& residual);
 
         //- After the last transport of a step whose outer loop has not
         //  converged: warn, once per run, when the mobilities of the end of
@@ -433,6 +494,15 @@ public:
 
         //- The most passes of such a step after its first
         static const label maxRefills;
+
+        //- The most earlier outer iterations of a step that the
+        //  acceleration mixes
+        static const label accelerationDepth;
+
+        //- Growth of the difference between the fractions a transport
+        //  reached and those its pressure took, from one outer iteration to
+        //  the next, beyond which the acceleration starts again
+        static const scalar restartGrowth;
 
 
     // Constructors
