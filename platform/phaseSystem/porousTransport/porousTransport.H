@@ -89,6 +89,7 @@ class phaseSystem;
 class phaseModel;
 class capillaryPressureModel;
 class relativePermeabilityModel;
+class transportStep;
 
 /*---------------------------------------------------------------------------*\
                        Class porousTransport Declaration
@@ -127,6 +128,9 @@ class porousTransport
         //- Newton iterations of the last solve
         label nIterations_;
 
+        //- Sub-steps of the last solve
+        label nSubSteps_;
+
         //- Why the last solve failed, with the cell where it did; empty
         //  when it converged
         string failure_;
@@ -143,6 +147,18 @@ class porousTransport
 
         //- Zero the coefficients and source of a matrix
         static void clear(fvScalarMatrix& eqn);
+
+        //- Newton's iterations of a step from its start saturations;
+        //  whether they converged (failure_ says why not). With stallWindow
+        //  > 0 they stop as stalled when so many iterations do not halve
+        //  the largest correction
+        bool newton(transportStep& step, const label stallWindow);
+
+        //- The step again from its start in sub-steps of the total flux
+        //  (deltaT the whole step's), each halved where its iterations
+        //  stall; on success the step holds the last sub-step's fractions
+        //  and the sub-steps' mean fluxes, sources and well rates
+        bool subSteps(transportStep& step, const scalarField& deltaT);
 
 
 public:
@@ -211,6 +227,13 @@ public:
         label nIterations() const
         {
             return nIterations_;
+        }
+
+        //- Sub-steps of the last solve: 1 unless its Newton iterations
+        //  stalled over the whole step
+        label nSubSteps() const
+        {
+            return nSubSteps_;
         }
 
         //- Why the last solve failed, naming the cell; empty when it
