@@ -34,12 +34,31 @@ Description
     phase of each cell in turn t), each turn solving one linear system for
     its saturations against the reference's, so that neither the order of
     the phases nor an absent phase holds a correction back. A correction is
-    limited to 0.2, to the saturations of the two phases within [0, 1], and
-    stops at the first bend it would cross of the two phases' fractional
-    flow (its inflection points and the kinks of the relative
-    permeabilities, found once per step on the first rock's laws and the
-    mean viscosities): the Newton iteration of a steep, highly mobile
-    phase (gas) then converges where a full correction would overshoot.
+    limited to the cell's trust radius (0.2 at most), to the saturations of
+    the two phases within [0, 1], and stops at the first bend it would
+    cross of the two phases' fractional flow (its inflection points and the
+    kinks of the relative permeabilities, found once per step on the first
+    rock's laws and the mean viscosities): the Newton iteration of a steep,
+    highly mobile phase (gas) then converges where a full correction would
+    overshoot. Where buoyancy drives the phases counter-current the flux
+    of a face bends also where gravity turns a phase back and where a
+    phase stops at its end saturation, points that move with the ratio of
+    buoyancy to the total flux on each face; a cell whose correction turns
+    back the last one without halving it (from the fifth sweep on; before,
+    twice in a row) has crossed one, and its trust radius shrinks to half
+    that last correction, until a correction goes on the same way. The
+    two-cycles across such a point (gas at its end saturation under a gas
+    tongue, with oil draining through it) then converge.
+
+    Where the iterations of the whole step still stall (15 iterations that
+    do not halve the largest correction), the step is solved again from
+    its start in sub-steps at the same total flux, each sub-step halved
+    where its own iterations stall, down to a sixteenth of the step (whose
+    iterations run to the limit of 40). Each sub-step starts from the
+    masses the one before left, so that each phase's mass still changes by
+    exactly the step's net inflow and sources: the step's phase fluxes,
+    limited sources and the wells' shares are the sub-steps' means,
+    weighted by their lengths.
     It stops likewise, exactly on it, at the first kink of the capillary
     law of either phase (capillaryPressureModel::kinks: where Brooks-Corey
     reaches its cap pcMax), whose slope there is that of the curved side:
@@ -61,7 +80,8 @@ Description
     mobilities of the saturations at the end of the step, in place of the
     rates of their density sources, inside the same Newton iterations.
 
-    A step whose Newton iterations do not converge, whose Newton matrix
+    A step whose Newton iterations do not converge in its smallest
+    sub-steps, whose Newton matrix
     meets a zero or non-finite diagonal, or that would leave a cell without
     fluid, is reported (converged() false, failure() naming the cell) for
     the time loop to cut and repeat; the fractions stay as they were.
