@@ -301,6 +301,50 @@ INSTANTIATE_TEST_SUITE_P
 );
 
 
+// The buoyant section whose iterations stall in two of its 30-day steps,
+// every step written: in each step, sub-stepped or not, each phase's mass
+// in each cell (the wells' cells aside) changes by exactly the net inflow
+// of the written alphaRhoPhi over the step, to round-off
+TEST(buoyantSection, writtenFluxesMoveThePhasesOfSubSteppedSteps)
+{
+    foamTestCase c;
+    const std::string bench(ZAVRON_SOURCE_DIR "/bench/");
+    runResult r =
+        c.run
+        (
+            bench + "makeGasFlood . gasOil 300 30 -n 12 10 -cell 10 10 1"
+            " -perm 2000 -kvkh 1 -muOil 1 -pRelTol 1e-10 -fixed"
+        );
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string dict = c.read("system/controlDict");
+    dict.replace(dict.find("adjustTimeStep no"), 17, "adjustTimeStep yes");
+    const auto write = dict.find("writeControl runTime;");
+    dict.replace
+    (
+        write, dict.find(';', dict.find("writeInterval", write)) + 1 - write,
+        "writeControl timeStep; writeInterval 1;"
+    );
+    c.write("system/controlDict", dict);
+    ASSERT_EQ(c.run("blockMesh > log.blockMesh 2>&1").status, 0);
+    r = c.run("zavronFoam");
+    ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() - 2000);
+    EXPECT_NE(r.output.find("Newton iterations stalled"), std::string::npos);
+
+    std::istringstream balance
+    (
+        c.run
+        (
+            "python3 " ZAVRON_SOURCE_DIR "/tests/transport/fluxBalance.py ."
+        ).output
+    );
+    std::string key;
+    double miss = 1, steps = 0;
+    balance >> key >> miss >> key >> steps;
+    EXPECT_EQ(steps, 10);
+    EXPECT_LT(miss, 1e-12);
+}
+
+
 // A waterflood of the section over 500 days at 10-day steps with gas
 // listed among the phases but absent: whatever the order of the phases,
 // every run is sound, takes the same steps and gives the same saturations

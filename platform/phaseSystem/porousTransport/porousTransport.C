@@ -29,7 +29,7 @@ static const label maxNewtonIterations = 40;
 //- Newton iterations without halving the largest correction after which
 //  the iterations of a step, or of a sub-step that can still be halved,
 //  have stalled
-static const label stallIterations = 15;
+static const label stallIterations = 25;
 
 //- The most halvings of a step into sub-steps
 static const label maxHalvings = 4;
@@ -413,8 +413,9 @@ bool Foam::porousTransport::subSteps
         }
     }
 
-    // Sub-steps of the same share, each halved where its Newton iterations
-    // stall, down to 2^-maxHalvings of the step
+    // Sub-steps, each halved where its Newton iterations stall, down to
+    // 2^-maxHalvings of the step, and doubled again where a sub-step of
+    // twice the length would have ended
     label halvings = 1;
     label done = 0;
     const label whole = 1 << maxHalvings;
@@ -464,6 +465,13 @@ bool Foam::porousTransport::subSteps
             {
                 wellRates[seti][k] += share*step.wellRates[seti][k];
             }
+        }
+
+        // Where it ends a sub-step of twice its length, the next may take
+        // that length again
+        if (halvings > 1 && done % (whole >> (halvings - 1)) == 0)
+        {
+            --halvings;
         }
     }
 

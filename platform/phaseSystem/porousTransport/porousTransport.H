@@ -40,31 +40,33 @@ Description
     kinks of the relative permeabilities, found once per step on the first
     rock's laws and the mean viscosities): the Newton iteration of a steep,
     highly mobile phase (gas) then converges where a full correction would
-    overshoot. Where buoyancy drives the phases counter-current the flux
-    of a face bends also where gravity turns a phase back and where a
-    phase stops at its end saturation, points that move with the ratio of
-    buoyancy to the total flux on each face; a cell whose correction turns
-    back the last one without halving it (from the fifth sweep on; before,
-    twice in a row) has crossed one, and its trust radius shrinks to half
-    that last correction, until a correction goes on the same way. The
-    two-cycles across such a point (gas at its end saturation under a gas
-    tongue, with oil draining through it) then converge.
-
-    Where the iterations of the whole step still stall (15 iterations that
-    do not halve the largest correction), the step is solved again from
-    its start in sub-steps at the same total flux, each sub-step halved
-    where its own iterations stall, down to a sixteenth of the step (whose
-    iterations run to the limit of 40). Each sub-step starts from the
-    masses the one before left, so that each phase's mass still changes by
-    exactly the step's net inflow and sources: the step's phase fluxes,
-    limited sources and the wells' shares are the sub-steps' means,
-    weighted by their lengths.
+    overshoot.
     It stops likewise, exactly on it, at the first kink of the capillary
     law of either phase (capillaryPressureModel::kinks: where Brooks-Corey
     reaches its cap pcMax), whose slope there is that of the curved side:
     from the flat, capped side a correction would not see the capillary
     pressure it crosses into, land high up the steep end and be thrown
     back below the cap, cycling between the two sides of the kink.
+
+    Where buoyancy drives the phases counter-current the flux of a face bends
+    also where gravity turns a phase back and where a phase stops at its end
+    saturation, points that move with the ratio of buoyancy to the total flux
+    on each face; a cell whose correction turns back the last one without
+    halving it (from the fifth sweep on; before, twice in a row) has crossed
+    one, and its trust radius shrinks to half that last correction, until a
+    correction goes on the same way. The two-cycles across such a point (gas
+    at its end saturation under a gas tongue, with oil draining through it)
+    then converge.
+
+    Where the iterations of the whole step still stall (25 iterations that do
+    not halve the largest correction), the step is solved again from its start
+    in sub-steps at the same total flux, each sub-step halved where its own
+    iterations stall, down to a sixteenth of the step (whose iterations run to
+    the limit of 40), and doubled again where a sub-step of twice its length
+    would have ended. Each sub-step starts from the masses the one before
+    left, so that each phase's mass still changes by exactly the step's net
+    inflow and sources: the step's phase fluxes, limited sources and the
+    wells' shares are the sub-steps' means, weighted by their lengths.
 
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
