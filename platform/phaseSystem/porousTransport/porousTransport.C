@@ -140,7 +140,6 @@ bool Foam::porousTransport::newton
     const label stallWindow
 )
 {
-    const label maxIterations = maxNewtonIterations;
     const fvMesh& mesh = fluid_.mesh();
     const label n = step.n;
     const dictionary controls(newtonSolverControls());
@@ -253,7 +252,7 @@ bool Foam::porousTransport::newton
             sweepResidual = max(sweepResidual, maxResidual);
             const bool stalled =
                 stallWindow > 0 && nIterations_ - leastAt >= stallWindow;
-            if (nIterations_ - passStart == maxIterations || stalled)
+            if (nIterations_ - passStart == maxNewtonIterations || stalled)
             {
                 failure_ =
                     "the phase transport did not converge in "
@@ -286,7 +285,7 @@ bool Foam::porousTransport::newton
         (
             !converged_
          && failure_.empty()
-         && nIterations_++ - passStart == maxIterations
+         && nIterations_++ - passStart == maxNewtonIterations
         )
         {
             break;
