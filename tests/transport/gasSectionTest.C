@@ -11,7 +11,9 @@ Description
     mass to 1e-12 of the pore volume and its saturations within [0, 1] (up
     to the pore fill), fills the pores to 1e-8 at the end and cuts no step;
     the phase orders give the same saturations in the same number of
-    steps.
+    steps. A table of sections from viscous- to buoyancy-dominated flow
+    (kv/kh, permeability, layer thickness, oil viscosity; gas and water
+    injected) runs at 10-day steps without a cut.
 
 \*---------------------------------------------------------------------------*/
 
@@ -90,13 +92,18 @@ sectionRun runSection
 }
 
 
-//- Mass, bounds, pore fill and cut steps of a run
-void expectSound(const sectionRun& s, const std::string& phases)
+//- Mass, bounds, pore fill (to fillTolerance) and cut steps of a run
+void expectSound
+(
+    const sectionRun& s,
+    const std::string& phases,
+    const double fillTolerance = 1e-8
+)
 {
     const auto& m = s.summary;
     ASSERT_TRUE(m.count("fill")) << s.log.substr(s.log.size() - 2000);
     EXPECT_EQ(m.at("cuts"), 0);
-    EXPECT_LT(m.at("fill"), 1e-8);
+    EXPECT_LT(m.at("fill"), fillTolerance);
     std::istringstream names(phases);
     std::string phase;
     while (names >> phase)
@@ -185,6 +192,157 @@ INSTANTIATE_TEST_SUITE_P
         return i.param.name;
     }
 );
+
+
+// Sections from viscous- to buoyancy-dominated flow at 10-day steps: gas
+// rises through oil (counter-current where kv = kh and the layers are thin
+// and permeable) and water sinks. Every step stands at its full length
+// (the transport converges, sub-stepped where its iterations stall), each
+// phase's mass to round-off, in fewer Newton iterations a step on average
+// than one step's limit
+struct buoyantCase
+{
+    std::string name;
+    std::string args;
+    std::string phases;
+};
+
+class buoyantSection : public ::testing::TestWithParam<buoyantCase> {};
+
+TEST_P(buoyantSection, convergesAtTenDayStepsKeepingMassAndFill)
+{
+    const buoyantCase& b = GetParam();
+    foamTestCase c;
+    const sectionRun s = runSection(c, b.args);
+
+    // The pores filled to the solver's own tolerance of a step's fill
+    expectSound(s, b.phases, 1e-6);
+    EXPECT_EQ(s.summary.at("steps"), 30);
+    EXPECT_LT(s.summary.at("newton"), 40);
+    EXPECT_EQ(s.log.find("not converged"), std::string::npos);
+
+    // The Newton iterations converge over the whole step in nine steps of
+    // ten or more: sub-steps are the fallback
+    int subStepped = 0;
+    const std::string key("Newton iterations stalled");
+    for
+    (
+        auto pos = s.log.find(key);
+        pos != std::string::npos;
+        pos = s.log.find(key, pos + 1)
+    )
+    {
+        ++subStepped;
+    }
+    EXPECT_LE(subStepped, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P
+(
+    rows, buoyantSection,
+    ::testing::Values
+    (
+        // Viscous: 5 m layers, 100 mD, kv/kh 0.1, oil of 1 cP
+        buoyantCase
+        {
+            "gasViscous",
+            "gasOil 300 10 -n 10 8 -cell 10 10 5 -perm 100 -kvkh 0.1"
+            " -muOil 1",
+            "oil gas"
+        },
+        buoyantCase
+        {
+            "gas500mD",
+            "gasOil 300 10 -n 10 8 -cell 10 10 2 -perm 500 -kvkh 1"
+            " -muOil 2",
+            "oil gas"
+        },
+        // Buoyant: 1 m layers, 2000 mD, kv = kh
+        buoyantCase
+        {
+            "gasBuoyantViscousOil",
+            "gasOil 300 10 -n 12 10 -cell 10 10 1 -perm 2000 -kvkh 1"
+            " -muOil 10",
+            "oil gas"
+        },
+        buoyantCase
+        {
+            "gasBuoyantThreePhase",
+            "threePhase 300 10 -n 10 8 -cell 10 10 1 -perm 2000 -kvkh 1"
+            " -muOil 10",
+            "water oil gas"
+        },
+        buoyantCase
+        {
+            "gasBuoyantLightOil",
+            "gasOil 300 10 -n 12 10 -cell 10 10 1 -perm 2000 -kvkh 1"
+            " -muOil 1",
+            "oil gas"
+        },
+        buoyantCase
+        {
+            "waterViscous",
+            "threePhase 300 10 -inject water -n 10 8 -cell 10 10 5"
+            " -perm 100 -kvkh 0.1 -muOil 1",
+            "water oil gas"
+        },
+        buoyantCase
+        {
+            "waterBuoyant",
+            "threePhase 300 10 -inject water -n 10 8 -cell 10 10 1"
+            " -perm 2000 -kvkh 1 -muOil 10",
+            "water oil gas"
+        }
+    ),
+    [](const ::testing::TestParamInfo<buoyantCase>& i)
+    {
+        return i.param.name;
+    }
+);
+
+
+// The buoyant section whose iterations stall in two of its 30-day steps,
+// every step written: in each step, sub-stepped or not, each phase's mass
+// in each cell (the wells' cells aside) changes by exactly the net inflow
+// of the written alphaRhoPhi over the step, to round-off
+TEST(buoyantSection, writtenFluxesMoveThePhasesOfSubSteppedSteps)
+{
+    foamTestCase c;
+    const std::string bench(ZAVRON_SOURCE_DIR "/bench/");
+    runResult r =
+        c.run
+        (
+            bench + "makeGasFlood . gasOil 300 30 -n 12 10 -cell 10 10 1"
+            " -perm 2000 -kvkh 1 -muOil 1 -pRelTol 1e-10 -fixed"
+        );
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string dict = c.read("system/controlDict");
+    dict.replace(dict.find("adjustTimeStep no"), 17, "adjustTimeStep yes");
+    const auto write = dict.find("writeControl runTime;");
+    dict.replace
+    (
+        write, dict.find(';', dict.find("writeInterval", write)) + 1 - write,
+        "writeControl timeStep; writeInterval 1;"
+    );
+    c.write("system/controlDict", dict);
+    ASSERT_EQ(c.run("blockMesh > log.blockMesh 2>&1").status, 0);
+    r = c.run("zavronFoam");
+    ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() - 2000);
+    EXPECT_NE(r.output.find("Newton iterations stalled"), std::string::npos);
+
+    std::istringstream balance
+    (
+        c.run
+        (
+            "python3 " ZAVRON_SOURCE_DIR "/tests/transport/fluxBalance.py ."
+        ).output
+    );
+    std::string key;
+    double miss = 1, steps = 0;
+    balance >> key >> miss >> key >> steps;
+    EXPECT_EQ(steps, 10);
+    EXPECT_LT(miss, 1e-12);
+}
 
 
 // A waterflood of the section over 500 days at 10-day steps with gas

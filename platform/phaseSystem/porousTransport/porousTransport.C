@@ -26,6 +26,14 @@ namespace Foam
 //- Largest Newton iterations of one step
 static const label maxNewtonIterations = 40;
 
+//- Newton iterations without halving the largest correction after which
+//  the iterations of a step, or of a sub-step that can still be halved,
+//  have stalled
+static const label stallIterations = 25;
+
+//- The most halvings of a step into sub-steps
+static const label maxHalvings = 4;
+
 //- Saturation change a Newton correction would make, below which the
 //  iterations have converged
 static const scalar saturationTolerance = 1e-12;
@@ -60,6 +68,7 @@ Foam::porousTransport::porousTransport(const phaseSystem& fluid)
     pcKinks_(fluid.movingPhases().size()),
     converged_(true),
     nIterations_(0),
+    nSubSteps_(1),
     failure_()
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
@@ -125,25 +134,14 @@ void Foam::porousTransport::movePoints()
 }
 
 
-void Foam::porousTransport::solve
+bool Foam::porousTransport::newton
 (
-    List<scalarField>& Sm,
-    const scalarField& deltaT,
-    const UPtrList<wellConnections>& wells,
-    List<List<scalarField>>& wellRates
+    transportStep& step,
+    const label stallWindow
 )
 {
     const fvMesh& mesh = fluid_.mesh();
-    UPtrList<phaseModel>& phases =
-        const_cast<phaseSystem&>(fluid_).movingPhases();
-    const label n = phases.size();
-
-    transportStep step
-    (
-        fluid_, kr_, pcChain_, pcWetting_, pcKinks_, dcS(), Sm, deltaT,
-        wells, wellRates
-    );
-
+    const label n = step.n;
     const dictionary controls(newtonSolverControls());
 
     // The correction of the unknown saturation; no boundary condition of
@@ -162,14 +160,13 @@ void Foam::porousTransport::solve
     // tolerance would remove (the residual over the Newton diagonal): the
     // fractions and fluxes of that sweep are those of the final saturations
     converged_ = false;
-    nIterations_ = 0;
     failure_.clear();
     // A well's cap is held by the factors of its phases' mobilities, found
     // over solutions from the step's start (holdCaps); the one that takes
     // least beyond the caps is kept
     const bool capsRates = step.capsRates();
     label capPasses = 0;
-    label passStart = 0;
+    label passStart = nIterations_;
     scalar bestLeak = VGREAT;
     scalar lastLeak = VGREAT;
     List<scalarField> startSolution(capsRates ? n : 0);
@@ -191,10 +188,17 @@ void Foam::porousTransport::solve
     // The Newton matrix of the unknown saturations, reused
     fvScalarMatrix eqn(ds, dimless);
 
+    // The least of the sweeps' largest corrections, each at most half the
+    // one before, and the iteration it came at: the iterations have
+    // stalled when stallWindow iterations do not halve it
+    scalar least = VGREAT;
+    label leastAt = nIterations_;
+
     while (!converged_ && failure_.empty())
     {
         converged_ = true;
         step.chooseReference();
+        scalar sweepResidual = 0;
 
         for (label turn = 0; turn < n - 1; ++turn)
         {
@@ -242,15 +246,20 @@ void Foam::porousTransport::solve
                 continue;
             }
 
-            // Out of iterations: the fractions and fluxes are those of the
-            // last saturations
+            // Out of iterations, or stalled: the fractions and fluxes are
+            // those of the last saturations
             converged_ = false;
-            if (nIterations_ - passStart == maxNewtonIterations)
+            sweepResidual = max(sweepResidual, maxResidual);
+            const bool stalled =
+                stallWindow > 0 && nIterations_ - leastAt >= stallWindow;
+            if (nIterations_ - passStart == maxNewtonIterations || stalled)
             {
                 failure_ =
                     "the phase transport did not converge in "
-                  + Foam::name(maxNewtonIterations)
-                  + " Newton iterations (a saturation correction of "
+                  + Foam::name(nIterations_ - passStart)
+                  + " Newton iterations"
+                  + (stalled ? " (stalled" : " (")
+                  + (stalled ? "; a" : "a") + " saturation correction of "
                   + Foam::name(maxResidual) + " left at the cell at "
                   + cellPosition(worst, residual == maxResidual) + ")";
                 break;
@@ -268,6 +277,7 @@ void Foam::porousTransport::solve
                 controls
             )->solve(ds.primitiveFieldRef(), eqn.source());
 
+            step.sweep = nIterations_ - passStart;
             step.correct(ds);
         }
 
@@ -279,6 +289,11 @@ void Foam::porousTransport::solve
         )
         {
             break;
+        }
+        if (sweepResidual < 0.5*least)
+        {
+            least = sweepResidual;
+            leastAt = nIterations_;
         }
 
         // Converged at the wells' factors: a well whose capped phase the
@@ -318,6 +333,8 @@ void Foam::porousTransport::solve
                 ++capPasses;
                 converged_ = false;
                 passStart = nIterations_;
+                least = VGREAT;
+                leastAt = nIterations_;
                 restore(startSolution);
             }
             else if (bestLeak < leak)
@@ -343,6 +360,160 @@ void Foam::porousTransport::solve
             failure_.clear();
             converged_ = true;
         }
+    }
+
+
+    return converged_;
+}
+
+
+bool Foam::porousTransport::subSteps
+(
+    transportStep& step,
+    const scalarField& deltaT
+)
+{
+    const fvMesh& mesh = fluid_.mesh();
+    const label n = step.n;
+    const scalarField& V = mesh.V();
+
+    // The state at the start of the step: each phase's mass per volume and
+    // its fraction
+    List<scalarField> m0(step.m0);
+    List<scalarField> start(n);
+    forAll(start, k)
+    {
+        start[k] = fluid_.movingPhases()[k].primitiveField();
+    }
+
+    // What the sub-steps moved, by their share of the step: the phases'
+    // face fluxes, mass sources and the wells' rates
+    List<scalarField> F(n, scalarField(mesh.nInternalFaces(), Zero));
+    List<FieldField<Field, scalar>> Fb(n);
+    List<scalarField> Sm(n, scalarField(V.size(), Zero));
+    List<List<scalarField>> wellRates(step.wellRates);
+    forAll(Fb, k)
+    {
+        Fb[k].setSize(mesh.boundary().size());
+        forAll(mesh.boundary(), patchi)
+        {
+            Fb[k].set
+            (
+                patchi,
+                new scalarField(mesh.boundary()[patchi].size(), Zero)
+            );
+        }
+    }
+    forAll(wellRates, seti)
+    {
+        forAll(wellRates[seti], k)
+        {
+            wellRates[seti][k] = 0;
+        }
+    }
+
+    // Sub-steps, each halved where its Newton iterations stall, down to
+    // 2^-maxHalvings of the step, and doubled again where a sub-step of
+    // twice the length would have ended
+    label halvings = 1;
+    label done = 0;
+    const label whole = 1 << maxHalvings;
+    nSubSteps_ = 0;
+    while (done < whole)
+    {
+        const label size = min(whole >> halvings, whole - done);
+        const scalar share = scalar(size)/whole;
+        step.deltaT = share*deltaT;
+        step.m0 = m0;
+        step.startFrom(start);
+
+        if
+        (
+            !newton
+            (
+                step,
+                halvings < maxHalvings ? stallIterations : 0
+            )
+        )
+        {
+            if (halvings == maxHalvings)
+            {
+                return false;
+            }
+            ++halvings;
+            continue;
+        }
+
+        // The sub-step stands: its end is the next one's start
+        done += size;
+        ++nSubSteps_;
+        forAll(F, k)
+        {
+            F[k] += share*step.F[k];
+            forAll(Fb[k], patchi)
+            {
+                Fb[k][patchi] += share*step.Fb[k][patchi];
+            }
+            Sm[k] += share*step.Sm[k];
+            start[k] = step.alpha[k];
+            m0[k] = step.alpha[k]*step.rho[k]().primitiveField();
+        }
+        forAll(wellRates, seti)
+        {
+            forAll(wellRates[seti], k)
+            {
+                wellRates[seti][k] += share*step.wellRates[seti][k];
+            }
+        }
+
+        // Where it ends a sub-step of twice its length, the next may take
+        // that length again
+        if (halvings > 1 && done % (whole >> (halvings - 1)) == 0)
+        {
+            --halvings;
+        }
+    }
+
+    // The step's fluxes, sources and well rates are the sub-steps'
+    step.F.transfer(F);
+    step.Fb.transfer(Fb);
+    step.Sm = Sm;
+    step.wellRates = wellRates;
+
+    Info<< "Phase transport: the step's Newton iterations stalled; "
+        << nSubSteps_ << " sub-steps" << endl;
+
+    return true;
+}
+
+
+void Foam::porousTransport::solve
+(
+    List<scalarField>& Sm,
+    const scalarField& deltaT,
+    const UPtrList<wellConnections>& wells,
+    List<List<scalarField>>& wellRates
+)
+{
+    const fvMesh& mesh = fluid_.mesh();
+    UPtrList<phaseModel>& phases =
+        const_cast<phaseSystem&>(fluid_).movingPhases();
+    const label n = phases.size();
+
+    transportStep step
+    (
+        fluid_, kr_, pcChain_, pcWetting_, pcKinks_, dcS(), Sm, deltaT,
+        wells, wellRates
+    );
+
+    nIterations_ = 0;
+    nSubSteps_ = 1;
+
+    // The whole step, its Newton iterations held to what a step that
+    // converges takes; where they stall the step is sub-stepped
+    if (!newton(step, stallIterations))
+    {
+        subSteps(step, deltaT);
     }
 
     // A cell that the step would leave without fluid

@@ -34,18 +34,39 @@ Description
     phase of each cell in turn t), each turn solving one linear system for
     its saturations against the reference's, so that neither the order of
     the phases nor an absent phase holds a correction back. A correction is
-    limited to 0.2, to the saturations of the two phases within [0, 1], and
-    stops at the first bend it would cross of the two phases' fractional
-    flow (its inflection points and the kinks of the relative
-    permeabilities, found once per step on the first rock's laws and the
-    mean viscosities): the Newton iteration of a steep, highly mobile
-    phase (gas) then converges where a full correction would overshoot.
+    limited to the cell's trust radius (0.2 at most), to the saturations of
+    the two phases within [0, 1], and stops at the first bend it would
+    cross of the two phases' fractional flow (its inflection points and the
+    kinks of the relative permeabilities, found once per step on the first
+    rock's laws and the mean viscosities): the Newton iteration of a steep,
+    highly mobile phase (gas) then converges where a full correction would
+    overshoot.
     It stops likewise, exactly on it, at the first kink of the capillary
     law of either phase (capillaryPressureModel::kinks: where Brooks-Corey
     reaches its cap pcMax), whose slope there is that of the curved side:
     from the flat, capped side a correction would not see the capillary
     pressure it crosses into, land high up the steep end and be thrown
     back below the cap, cycling between the two sides of the kink.
+
+    Where buoyancy drives the phases counter-current the flux of a face bends
+    also where gravity turns a phase back and where a phase stops at its end
+    saturation, points that move with the ratio of buoyancy to the total flux
+    on each face; a cell whose correction turns back the last one without
+    halving it (from the fifth sweep on; before, twice in a row) has crossed
+    one, and its trust radius shrinks to half that last correction, until a
+    correction goes on the same way. The two-cycles across such a point (gas
+    at its end saturation under a gas tongue, with oil draining through it)
+    then converge.
+
+    Where the iterations of the whole step still stall (25 iterations that do
+    not halve the largest correction), the step is solved again from its start
+    in sub-steps at the same total flux, each sub-step halved where its own
+    iterations stall, down to a sixteenth of the step (whose iterations run to
+    the limit of 40), and doubled again where a sub-step of twice its length
+    would have ended. Each sub-step starts from the masses the one before
+    left, so that each phase's mass still changes by exactly the step's net
+    inflow and sources: the step's phase fluxes, limited sources and the
+    wells' shares are the sub-steps' means, weighted by their lengths.
 
     Boundary faces: where a phase's velocity is fixed, its flux is that of
     the velocity and its boundary fraction; elsewhere the total boundary
@@ -61,7 +82,8 @@ Description
     mobilities of the saturations at the end of the step, in place of the
     rates of their density sources, inside the same Newton iterations.
 
-    A step whose Newton iterations do not converge, whose Newton matrix
+    A step whose Newton iterations do not converge in its smallest
+    sub-steps, whose Newton matrix
     meets a zero or non-finite diagonal, or that would leave a cell without
     fluid, is reported (converged() false, failure() naming the cell) for
     the time loop to cut and repeat; the fractions stay as they were.
@@ -89,6 +111,7 @@ class phaseSystem;
 class phaseModel;
 class capillaryPressureModel;
 class relativePermeabilityModel;
+class transportStep;
 
 /*---------------------------------------------------------------------------*\
                        Class porousTransport Declaration
@@ -127,6 +150,9 @@ class porousTransport
         //- Newton iterations of the last solve
         label nIterations_;
 
+        //- Sub-steps of the last solve
+        label nSubSteps_;
+
         //- Why the last solve failed, with the cell where it did; empty
         //  when it converged
         string failure_;
@@ -143,6 +169,18 @@ class porousTransport
 
         //- Zero the coefficients and source of a matrix
         static void clear(fvScalarMatrix& eqn);
+
+        //- Newton's iterations of a step from its start saturations;
+        //  whether they converged (failure_ says why not). With stallWindow
+        //  > 0 they stop as stalled when so many iterations do not halve
+        //  the largest correction
+        bool newton(transportStep& step, const label stallWindow);
+
+        //- The step again from its start in sub-steps of the total flux
+        //  (deltaT the whole step's), each halved where its iterations
+        //  stall; on success the step holds the last sub-step's fractions
+        //  and the sub-steps' mean fluxes, sources and well rates
+        bool subSteps(transportStep& step, const scalarField& deltaT);
 
 
 public:
@@ -211,6 +249,13 @@ public:
         label nIterations() const
         {
             return nIterations_;
+        }
+
+        //- Sub-steps of the last solve: 1 unless its Newton iterations
+        //  stalled over the whole step
+        label nSubSteps() const
+        {
+            return nSubSteps_;
         }
 
         //- Why the last solve failed, naming the cell; empty when it

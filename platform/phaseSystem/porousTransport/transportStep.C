@@ -19,6 +19,10 @@ namespace Foam
 //- Largest saturation change of one Newton iteration
 static const scalar maxSaturationChange = 0.2;
 
+//- The Newton sweep of a step from which a single correction that turns
+//  back the last one shrinks a cell's trust radius
+static const label cyclingSweeps = 5;
+
 } // End namespace Foam
 
 
@@ -108,7 +112,16 @@ transportStep::transportStep
     reference(mesh.nCells(), 0),
     unknown(mesh.nCells(), 0),
     jacobianWeight(n, scalarField(mesh.nCells(), Zero)),
-    e(n)
+    e(n),
+    turn(0),
+    lastCorrection(max(n - 1, 1), scalarField(mesh.nCells(), Zero)),
+    cycling(max(n - 1, 1)),
+    radius
+    (
+        max(n - 1, 1),
+        scalarField(mesh.nCells(), maxSaturationChange)
+    ),
+    sweep(0)
 {
     const UPtrList<phaseModel>& phases = fluid.movingPhases();
     const label nPatches = mesh.boundary().size();
@@ -273,26 +286,12 @@ transportStep::transportStep
     }
 
     // Start from the current fractions
-    const volScalarField& porosity = fluid.porosity();
-    forAll(mesh.C(), celli)
+    List<scalarField> fractions(n);
+    forAll(phases, k)
     {
-        scalar sum = 0;
-        forAll(phases, k)
-        {
-            sum += max(phases[k][celli], scalar(0));
-        }
-        forAll(phases, k)
-        {
-            s[k][celli] =
-                sum > SMALL*porosity[celli]
-              ? max(phases[k][celli], scalar(0))/sum
-              : scalar(1)/n;
-        }
+        fractions[k] = phases[k].primitiveField();
     }
-    forAll(s, k)
-    {
-        s[k].correctBoundaryConditions();
-    }
+    startFrom(fractions);
 }
 
 
@@ -329,6 +328,45 @@ List<scalarField> transportStep::unsharedSources
 }
 
 
+void transportStep::startFrom(const List<scalarField>& fractions)
+{
+    const volScalarField& porosity = fluid.porosity();
+    forAll(mesh.C(), celli)
+    {
+        scalar sum = 0;
+        for (label k = 0; k < n; ++k)
+        {
+            sum += max(fractions[k][celli], scalar(0));
+        }
+        for (label k = 0; k < n; ++k)
+        {
+            s[k][celli] =
+                sum > SMALL*porosity[celli]
+              ? max(fractions[k][celli], scalar(0))/sum
+              : scalar(1)/n;
+        }
+    }
+    forAll(s, k)
+    {
+        s[k].correctBoundaryConditions();
+    }
+
+    // A fresh start of the trust radii and of the wells' cap factors
+    forAll(radius, t)
+    {
+        lastCorrection[t] = 0;
+        cycling[t].setSize(mesh.nCells());
+        cycling[t] = false;
+        radius[t] = maxSaturationChange;
+    }
+    forAll(capFactors, seti)
+    {
+        capFactors[seti] = 1;
+        capHistories[seti] = capHistory();
+    }
+}
+
+
 void transportStep::chooseReference()
 {
     forAll(reference, celli)
@@ -348,6 +386,7 @@ void transportStep::chooseReference()
 
 void transportStep::setTurn(const label t)
 {
+    turn = t;
     forAll(e, k)
     {
         e[k].primitiveFieldRef() = 0;
@@ -376,13 +415,40 @@ void transportStep::correct(const volScalarField& ds)
     // stopped at a kink ends exactly on it, where the law's slope is that
     // of its curved side, so that the next correction sees the capillary
     // pressure it would cross into from the flat one
+    scalarField& last = lastCorrection[turn];
+    scalarField& rad = radius[turn];
+    boolList& turnedBack = cycling[turn];
     forAll(ds, celli)
     {
         const label u = unknown[celli], r = reference[celli];
         scalar& su = s[u][celli];
         scalar& sr = s[r][celli];
-        const scalar dl =
-            min(max(ds[celli], -maxSaturationChange), maxSaturationChange);
+
+        // A correction that turns back the last one without halving it
+        // shows the linearisation failing across a bend of the flux
+        // (where buoyancy turns a phase's flux back, or it stops at its
+        // end saturation): from the sweep cyclingSweeps on, or the second
+        // in a row before it (the first sweeps overshoot and come back once
+        // where they converge), the cell's trust radius shrinks to half
+        // the last correction. One that does not turn back restores it
+        const scalar d = ds[celli];
+        if (d*last[celli] < 0 && mag(d) > 0.5*mag(last[celli]))
+        {
+            if (turnedBack[celli] || sweep >= cyclingSweeps)
+            {
+                rad[celli] = 0.5*mag(last[celli]);
+            }
+            turnedBack[celli] = true;
+        }
+        else
+        {
+            turnedBack[celli] = false;
+            if (d*last[celli] > 0)
+            {
+                rad[celli] = maxSaturationChange;
+            }
+        }
+        const scalar dl = min(max(d, -rad[celli]), rad[celli]);
         scalar dc = min(max(dl, -su), sr);
         for (const scalar b : bends[u][r])
         {
@@ -414,6 +480,7 @@ void transportStep::correct(const volScalarField& ds)
             }
         }
 
+        last[celli] = dc;
         su += dc;
         sr -= dc;
         if (onKink == 1)

@@ -62,7 +62,9 @@ public:
     //  capillary law of which it is the wetting phase jumps
     const List<scalarList>& pcKinks;
 
-    const scalarField& deltaT;
+    //- Each cell's time step (of the sub-step being solved)
+    scalarField deltaT;
+
     List<scalarField>& Sm;
 
     //- The wells' connections, and per set the phase rates of its
@@ -169,6 +171,20 @@ public:
         //  solved, -1 for the reference, 0 for the others
         PtrList<volScalarField> e;
 
+        //- The turn of the current unknowns
+        label turn;
+
+        //- Per turn, each cell's last correction of its unknown, whether
+        //  that turned back the one before, and the largest correction the
+        //  cell may take next (its trust radius)
+        List<scalarField> lastCorrection;
+        List<boolList> cycling;
+        List<scalarField> radius;
+
+        //- The Newton sweep of the correction, from 0 at the start of a
+        //  solution
+        label sweep;
+
 
     transportStep
     (
@@ -215,6 +231,11 @@ public:
     //- The wells' shares of their rates at the current saturations
     void shareWellRates();
 
+    //- Start the Newton iterations from the saturations of these
+    //  fractions (per moving phase), the trust radii and the wells' cap
+    //  factors afresh
+    void startFrom(const List<scalarField>& fractions);
+
     //- Make the phase that holds the most the reference of each cell
     void chooseReference();
 
@@ -222,9 +243,9 @@ public:
     //  but the reference, in list order
     void setTurn(const label t);
 
-    //- Apply a Newton correction ds of the unknowns, limited: stopped at
-    //  the first bend of the fractional flow or kink of a capillary law
-    //  it would cross
+    //- Apply a Newton correction ds of the unknowns, limited: within each
+    //  cell's trust radius, stopped at the first bend of the fractional
+    //  flow or kink of a capillary law it would cross
     void correct(const volScalarField& ds);
 
     //- Mobilities and offsets at the saturations s, on the cells and on
