@@ -123,6 +123,7 @@ Usage
 SourceFiles
     phaseSystem.C
     phaseSystemMobility.C
+    phaseSystemPressure.C
     phaseSystemTemplates.C
 
 \*---------------------------------------------------------------------------*/
