@@ -86,20 +86,13 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::upwindDirection
 
 Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
 (
-    const phaseModel& phase,
-    const phaseModel& rock,
+    const volScalarField& lambda,
     const surfaceScalarField& direction
 ) const
 {
     // Mobility on the faces, upstream-weighted as OpenFOAM's upwind scheme
     // weights it (w (owner - neighbour) + neighbour, w = 1 or 0); the mean
     // of the two cells where nothing flows
-    const tmp<volScalarField> tlambda
-    (
-        lookupSubModel<porousModel>(orderedPhasePair(phase, rock)).mobility()
-    );
-    const volScalarField& lambda = tlambda();
-
     tmp<surfaceScalarField> tlambdaf
     (
         surfaceScalarField::New
@@ -155,6 +148,98 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
     }
 
     return tlambdaf;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::floorMobilities
+(
+    const PtrList<volScalarField>& lambdas,
+    const surfaceScalarField& lambdaMin,
+    PtrList<surfaceScalarField>& lambdafs,
+    const bool total
+) const
+{
+    // The mean of the cells' total mobility, kept where the floor applies
+    tmp<surfaceScalarField> tlambdaT;
+    if (total)
+    {
+        volScalarField lambdaT(lambdas[0]);
+        for (label movingi = 1; movingi < lambdas.size(); ++movingi)
+        {
+            lambdaT += lambdas[movingi];
+        }
+        tlambdaT = linearInterpolate(lambdaT);
+    }
+
+    // On the internal faces (patchi < 0) or a coupled patch's
+    const auto floor = [&lambdafs, &tlambdaT]
+    (
+        const scalarField& lambdaMin,
+        const label patchi
+    )
+    {
+        const label nMoving = lambdafs.size();
+        scalarField sum
+        (
+            patchi < 0
+          ? lambdafs[0].primitiveField()
+          : lambdafs[0].boundaryField()[patchi]
+        );
+        for (label movingi = 1; movingi < nMoving; ++movingi)
+        {
+            sum +=
+                patchi < 0
+              ? lambdafs[movingi].primitiveField()
+              : lambdafs[movingi].boundaryField()[patchi];
+        }
+
+        for (label movingi = 0; movingi < nMoving; ++movingi)
+        {
+            scalarField& lambdaf =
+                patchi < 0
+              ? lambdafs[movingi].primitiveFieldRef()
+              : lambdafs[movingi].boundaryFieldRef()[patchi];
+
+            forAll(lambdaf, facei)
+            {
+                if (sum[facei] < lambdaMin[facei])
+                {
+                    lambdaf[facei] = lambdaMin[facei];
+                }
+            }
+        }
+
+        if (tlambdaT.valid())
+        {
+            scalarField& lambdaT =
+                patchi < 0
+              ? tlambdaT.ref().primitiveFieldRef()
+              : tlambdaT.ref().boundaryFieldRef()[patchi];
+
+            forAll(lambdaT, facei)
+            {
+                if (!(sum[facei] < lambdaMin[facei]))
+                {
+                    lambdaT[facei] = 0;
+                }
+            }
+        }
+    };
+
+    floor(lambdaMin, -1);
+    forAll(lambdaMin.boundaryField(), patchi)
+    {
+        if (lambdafs[0].boundaryField()[patchi].coupled())
+        {
+            floor(lambdaMin.boundaryField()[patchi], patchi);
+        }
+        else if (tlambdaT.valid())
+        {
+            tlambdaT.ref().boundaryFieldRef()[patchi] = 0;
+        }
+    }
+
+    return tlambdaT;
 }
 
 
@@ -249,7 +334,8 @@ void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
 void Foam::phaseSystem::conductances
 (
     PtrList<surfaceScalarField>& Lambdas,
-    PtrList<surfaceVectorField>& LambdaVecs
+    PtrList<surfaceVectorField>& LambdaVecs,
+    autoPtr<surfaceVectorField>* changeVf
 ) const
 {
     const dimensionSet dimC(dimTime/dimDensity);
@@ -295,76 +381,64 @@ void Foam::phaseSystem::conductances
     // equation: the pressure stays coupled across the face, else the
     // matrix falls apart into blocks of which all but one have no pressure
     // level. The transport of the fractions takes its own mobilities: it
-    // moves no phase that cannot move
+    // moves no phase that cannot move.
+    // Before the first pressure solution no phase has a flux, and each is
+    // taken upstream of its buoyancy alone: a contact's faces would pass
+    // no pressure-driven flow in the first step, however the wells draw.
+    // There the face takes, besides, the mean total mobility of its cells
+    // for the change of the pressure alone (changeVf): a drawdown passes
+    // the contact as it would pass its cells, and a contact at rest stays
+    // at rest (a total mobility on the pressure itself would drive it to
+    // the pressure at which the phases' mobility-weighted densities
+    // balance, counter-current). The next pressure solutions take each
+    // phase upstream of the flux that its own mobility gave it
     const surfaceScalarField lambdaMin(1e-8/linearInterpolate(mu()));
+    const bool fresh = changeVf && !fluxesSolved_;
+
+    if (fresh)
+    {
+        changeVf->reset
+        (
+            surfaceVectorField::New
+            (
+                "changeVf",
+                mesh_,
+                dimensionedVector("zero", dimC, Zero)
+            ).ptr()
+        );
+    }
+    bool changes = false;
 
     forAll(stationaryPhaseModels_, stationaryi)
     {
         const phaseModel& rock = stationaryPhaseModels_[stationaryi];
 
-        // The face mobility of every moving phase in the rock
+        // The cells' and the faces' mobility of every moving phase in the
+        // rock
+        PtrList<volScalarField> lambdas(movingPhaseModels_.size());
         PtrList<surfaceScalarField> lambdafs(movingPhaseModels_.size());
         forAll(movingPhaseModels_, movingi)
         {
+            lambdas.set
+            (
+                movingi,
+                lookupSubModel<porousModel>
+                (
+                    orderedPhasePair(movingPhaseModels_[movingi], rock)
+                ).mobility().ptr()
+            );
             lambdafs.set
             (
                 movingi,
-                faceMobility
-                (
-                    movingPhaseModels_[movingi],
-                    rock,
-                    directions[movingi]
-                ).ptr()
+                faceMobility(lambdas[movingi], directions[movingi]).ptr()
             );
         }
 
-        // The floor, on the internal and the processor faces
-        const auto floor = [&lambdafs]
+        // The floor, and the total mobility of the faces it holds
+        const tmp<surfaceScalarField> tlambdaT
         (
-            const scalarField& lambdaMin,
-            const label patchi
-        )
-        {
-            const label nMoving = lambdafs.size();
-            scalarField sum
-            (
-                patchi < 0
-              ? lambdafs[0].primitiveField()
-              : lambdafs[0].boundaryField()[patchi]
-            );
-            for (label movingi = 1; movingi < nMoving; ++movingi)
-            {
-                sum +=
-                    patchi < 0
-                  ? lambdafs[movingi].primitiveField()
-                  : lambdafs[movingi].boundaryField()[patchi];
-            }
-
-            for (label movingi = 0; movingi < nMoving; ++movingi)
-            {
-                scalarField& lambdaf =
-                    patchi < 0
-                  ? lambdafs[movingi].primitiveFieldRef()
-                  : lambdafs[movingi].boundaryFieldRef()[patchi];
-
-                forAll(lambdaf, facei)
-                {
-                    if (sum[facei] < lambdaMin[facei])
-                    {
-                        lambdaf[facei] = lambdaMin[facei];
-                    }
-                }
-            }
-        };
-
-        floor(lambdaMin, -1);
-        forAll(lambdaMin.boundaryField(), patchi)
-        {
-            if (lambdafs[0].boundaryField()[patchi].coupled())
-            {
-                floor(lambdaMin.boundaryField()[patchi], patchi);
-            }
-        }
+            floorMobilities(lambdas, lambdaMin, lambdafs, fresh)
+        );
 
         // Weighted by the rock's share of the solid (1 with one rock), times
         // its normal and diagonal face permeability
@@ -377,50 +451,73 @@ void Foam::phaseSystem::conductances
         const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
         const surfaceVectorField& K = facePermeability(stationaryi);
 
+        // (the normal part Lambda only where asked for)
         const auto add = []
         (
             const scalarField* share,
             const scalarField& lambdaf,
             const scalarField& Kn,
             const vectorField& K,
-            scalarField& Lambda,
+            scalarField* Lambda,
             vectorField& LambdaVec
         )
         {
-            forAll(Lambda, facei)
+            forAll(LambdaVec, facei)
             {
                 const scalar weightedLambda =
                     share ? (*share)[facei]*lambdaf[facei] : lambdaf[facei];
 
-                Lambda[facei] += weightedLambda*Kn[facei];
+                if (Lambda)
+                {
+                    (*Lambda)[facei] += weightedLambda*Kn[facei];
+                }
                 LambdaVec[facei] += weightedLambda*K[facei];
             }
         };
-
-        forAll(movingPhaseModels_, movingi)
+        const auto addAll = [&]
+        (
+            const surfaceScalarField& lambdaf,
+            surfaceScalarField* Lambda,
+            surfaceVectorField& LambdaVec
+        )
         {
-            const label phasei = movingPhaseModels_[movingi].index();
-
             add
             (
                 tshare.valid() ? &tshare().primitiveField() : nullptr,
-                lambdafs[movingi],
+                lambdaf,
                 Kn,
                 K,
-                Lambdas[phasei].primitiveFieldRef(),
-                LambdaVecs[phasei].primitiveFieldRef()
+                Lambda ? &Lambda->primitiveFieldRef() : nullptr,
+                LambdaVec.primitiveFieldRef()
             );
             forAll(Kn.boundaryField(), patchi)
             {
                 add
                 (
                     tshare.valid() ? &tshare().boundaryField()[patchi] : nullptr,
-                    lambdafs[movingi].boundaryField()[patchi],
+                    lambdaf.boundaryField()[patchi],
                     Kn.boundaryField()[patchi],
                     K.boundaryField()[patchi],
-                    Lambdas[phasei].boundaryFieldRef()[patchi],
-                    LambdaVecs[phasei].boundaryFieldRef()[patchi]
+                    Lambda ? &Lambda->boundaryFieldRef()[patchi] : nullptr,
+                    LambdaVec.boundaryFieldRef()[patchi]
                 );
+            }
+        };
+
+        forAll(movingPhaseModels_, movingi)
+        {
+            const label phasei = movingPhaseModels_[movingi].index();
+            addAll(lambdafs[movingi], &Lambdas[phasei], LambdaVecs[phasei]);
+        }
+
+        if (tlambdaT.valid())
+        {
+            addAll(tlambdaT(), nullptr, (*changeVf)());
+            changes = changes || max(tlambdaT().primitiveField()) > 0;
+            forAll(tlambdaT().boundaryField(), patchi)
+            {
+                changes =
+                    changes || max(tlambdaT().boundaryField()[patchi]) > 0;
             }
         }
     }
@@ -429,6 +526,13 @@ void Foam::phaseSystem::conductances
     for (const phaseModel& phase : movingPhaseModels_)
     {
         Lambdas[phase.index()].max(dimensionedScalar("vSmall", dimC, VSMALL));
+    }
+
+    // The pressure equation takes a change coefficient only where some
+    // face of the mesh has one
+    if (fresh && !returnReduce(changes, orOp<bool>()))
+    {
+        changeVf->clear();
     }
 }
 

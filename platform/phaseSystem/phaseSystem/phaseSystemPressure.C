@@ -46,12 +46,23 @@ void Foam::phaseSystem::setAUfs
     rAUVfs_.setSize(phaseModels_.size());
 
     // The Darcy conductances of the moving phases through the rock,
-    // normal (Lambda) and the diagonal vector (LambdaVec)
+    // normal (Lambda) and the diagonal vector (LambdaVec),
     PtrList<surfaceScalarField> Lambdas(phaseModels_.size());
     PtrList<surfaceVectorField> LambdaVecs(phaseModels_.size());
+    // and the coefficient of the change of the pressure from the pressure
+    // as it stands
+    changeVf_.clear();
+    changeP0_.clear();
     if (stationaryPhaseModels_.size())
     {
-        conductances(Lambdas, LambdaVecs);
+        conductances(Lambdas, LambdaVecs, &changeVf_);
+    }
+    if (changeVf_.valid())
+    {
+        changeP0_.reset
+        (
+            new volScalarField("changeP0", phaseModels_[0].thermo().p())
+        );
     }
 
     forAll(phaseModels_, phasei)
@@ -148,50 +159,74 @@ void Foam::phaseSystem::setAUfs
             )
         );
 
-        // Per face, with mf2 = max(alphaf, residualAlpha)^2:
-        // C = mf2 Lambda/(mf2 + Lambda AUf) and V = C LambdaVec/Lambda
-        const scalar residualAlpha = phase.residualAlpha().value();
-        const auto coefficients = [residualAlpha]
+        DarcyCoefficients
         (
-            const scalarField& alphaf,
-            const scalarField& Lambda,
-            const vectorField& LambdaVec,
-            const scalarField& AUf,
-            scalarField& C,
-            vectorField& V
-        )
-        {
-            forAll(C, facei)
-            {
-                const scalar mf2 = sqr(max(alphaf[facei], residualAlpha));
-
-                C[facei] =
-                    mf2*Lambda[facei]/(mf2 + Lambda[facei]*AUf[facei]);
-                V[facei] = C[facei]*LambdaVec[facei]/Lambda[facei];
-            }
-        };
-
-        coefficients
-        (
+            phase,
             alphafs[phasei],
             Lambdas[phasei],
             LambdaVecs[phasei],
             AUfs[phasei],
-            rAUfs_[phasei].primitiveFieldRef(),
-            rAUVfs_[phasei].primitiveFieldRef()
+            rAUfs_[phasei],
+            rAUVfs_[phasei]
         );
-        forAll(mesh_.boundary(), patchi)
+    }
+}
+
+
+void Foam::phaseSystem::DarcyCoefficients
+(
+    const phaseModel& phase,
+    const surfaceScalarField& alphaf,
+    const surfaceScalarField& Lambda,
+    const surfaceVectorField& LambdaVec,
+    const surfaceScalarField& AUf,
+    surfaceScalarField& C,
+    surfaceVectorField& V
+) const
+{
+    // Per face, with mf2 = max(alphaf, residualAlpha)^2:
+    // C = mf2 Lambda/(mf2 + Lambda AUf) and V = C LambdaVec/Lambda
+    const scalar residualAlpha = phase.residualAlpha().value();
+    const auto coefficients = [residualAlpha]
+    (
+        const scalarField& alphaf,
+        const scalarField& Lambda,
+        const vectorField& LambdaVec,
+        const scalarField& AUf,
+        scalarField& C,
+        vectorField& V
+    )
+    {
+        forAll(C, facei)
         {
-            coefficients
-            (
-                alphafs[phasei].boundaryField()[patchi],
-                Lambdas[phasei].boundaryField()[patchi],
-                LambdaVecs[phasei].boundaryField()[patchi],
-                AUfs[phasei].boundaryField()[patchi],
-                rAUfs_[phasei].boundaryFieldRef()[patchi],
-                rAUVfs_[phasei].boundaryFieldRef()[patchi]
-            );
+            const scalar mf2 = sqr(max(alphaf[facei], residualAlpha));
+
+            C[facei] =
+                mf2*Lambda[facei]/(mf2 + Lambda[facei]*AUf[facei]);
+            V[facei] = C[facei]*LambdaVec[facei]/Lambda[facei];
         }
+    };
+
+    coefficients
+    (
+        alphaf,
+        Lambda,
+        LambdaVec,
+        AUf,
+        C.primitiveFieldRef(),
+        V.primitiveFieldRef()
+    );
+    forAll(mesh_.boundary(), patchi)
+    {
+        coefficients
+        (
+            alphaf.boundaryField()[patchi],
+            Lambda.boundaryField()[patchi],
+            LambdaVec.boundaryField()[patchi],
+            AUf.boundaryField()[patchi],
+            C.boundaryFieldRef()[patchi],
+            V.boundaryFieldRef()[patchi]
+        );
     }
 }
 
