@@ -375,6 +375,16 @@ private:
             const surfaceScalarField& direction
         ) const;
 
+        //- The cells' mobility of every moving phase in a rock phase
+        PtrList<volScalarField> cellMobilities(const phaseModel& rock) const;
+
+        //- The mean of two cells' total mobility (the sum of the phases'
+        //  lambdas) on the faces, weighted as linear interpolation
+        tmp<surfaceScalarField> meanTotalMobility
+        (
+            const PtrList<volScalarField>& lambdas
+        ) const;
+
         //- Where the moving phases' face mobilities in a rock sum below
         //  lambdaMin (next to no phase can move upstream: a contact at
         //  rest), give each phase lambdaMin, on the internal and the
@@ -679,7 +689,9 @@ public:
             //  moving phases' mobilities times the face permeability,
             //  summed over the phases and the rock phases, each phase's
             //  mobility upstream of its flux as the pressure equation takes
-            //  it, at the fractions as they are (needs rock)
+            //  it, and the mean total mobility of the cells where the last
+            //  pressure solution took the change of the pressure through
+            //  it (changeVf), at the fractions as they are (needs rock)
             tmp<surfaceScalarField> totalConductance() const;
 
             //- The mobility of the pore fluid at each connection of a well:

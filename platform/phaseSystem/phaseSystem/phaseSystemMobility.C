@@ -151,6 +151,41 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::faceMobility
 }
 
 
+Foam::PtrList<Foam::volScalarField> Foam::phaseSystem::cellMobilities
+(
+    const phaseModel& rock
+) const
+{
+    PtrList<volScalarField> lambdas(movingPhaseModels_.size());
+    forAll(movingPhaseModels_, movingi)
+    {
+        lambdas.set
+        (
+            movingi,
+            lookupSubModel<porousModel>
+            (
+                orderedPhasePair(movingPhaseModels_[movingi], rock)
+            ).mobility().ptr()
+        );
+    }
+    return lambdas;
+}
+
+
+Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::meanTotalMobility
+(
+    const PtrList<volScalarField>& lambdas
+) const
+{
+    volScalarField lambdaT(lambdas[0]);
+    for (label movingi = 1; movingi < lambdas.size(); ++movingi)
+    {
+        lambdaT += lambdas[movingi];
+    }
+    return linearInterpolate(lambdaT);
+}
+
+
 Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::floorMobilities
 (
     const PtrList<volScalarField>& lambdas,
@@ -163,12 +198,7 @@ Foam::tmp<Foam::surfaceScalarField> Foam::phaseSystem::floorMobilities
     tmp<surfaceScalarField> tlambdaT;
     if (total)
     {
-        volScalarField lambdaT(lambdas[0]);
-        for (label movingi = 1; movingi < lambdas.size(); ++movingi)
-        {
-            lambdaT += lambdas[movingi];
-        }
-        tlambdaT = linearInterpolate(lambdaT);
+        tlambdaT = meanTotalMobility(lambdas);
     }
 
     // On the internal faces (patchi < 0) or a coupled patch's
@@ -415,18 +445,10 @@ void Foam::phaseSystem::conductances
 
         // The cells' and the faces' mobility of every moving phase in the
         // rock
-        PtrList<volScalarField> lambdas(movingPhaseModels_.size());
+        const PtrList<volScalarField> lambdas(cellMobilities(rock));
         PtrList<surfaceScalarField> lambdafs(movingPhaseModels_.size());
         forAll(movingPhaseModels_, movingi)
         {
-            lambdas.set
-            (
-                movingi,
-                lookupSubModel<porousModel>
-                (
-                    orderedPhasePair(movingPhaseModels_[movingi], rock)
-                ).mobility().ptr()
-            );
             lambdafs.set
             (
                 movingi,
@@ -558,6 +580,73 @@ Foam::phaseSystem::totalConductance() const
     for (const phaseModel& phase : movingPhaseModels_)
     {
         tLambda.ref() += Lambdas[phase.index()];
+    }
+
+    // Where the last pressure solution took the change of the pressure
+    // through the cells' total mobility (changeVf: a contact in the first
+    // pressure solution), that mobility too, at the fractions as they are
+    if (changeVf_.valid())
+    {
+        const auto add = []
+        (
+            const vectorField& changeVf,
+            const scalarField* share,
+            const scalarField& lambdaT,
+            const scalarField& Kn,
+            scalarField& Lambda
+        )
+        {
+            forAll(Lambda, facei)
+            {
+                if (mag(changeVf[facei]) > 0)
+                {
+                    Lambda[facei] +=
+                        (share ? (*share)[facei] : 1)*lambdaT[facei]
+                       *Kn[facei];
+                }
+            }
+        };
+
+        forAll(stationaryPhaseModels_, stationaryi)
+        {
+            const tmp<surfaceScalarField> tlambdaT
+            (
+                meanTotalMobility
+                (
+                    cellMobilities(stationaryPhaseModels_[stationaryi])
+                )
+            );
+            const tmp<surfaceScalarField> tshare
+            (
+                stationaryPhaseModels_.size() > 1
+              ? faceRockShare(stationaryi)
+              : tmp<surfaceScalarField>()
+            );
+            const surfaceScalarField& Kn =
+                faceNormalPermeability(stationaryi);
+
+            add
+            (
+                changeVf_(),
+                tshare.valid() ? &tshare().primitiveField() : nullptr,
+                tlambdaT(),
+                Kn,
+                tLambda.ref().primitiveFieldRef()
+            );
+            forAll(Kn.boundaryField(), patchi)
+            {
+                add
+                (
+                    changeVf_().boundaryField()[patchi],
+                    tshare.valid()
+                  ? &tshare().boundaryField()[patchi]
+                  : nullptr,
+                    tlambdaT().boundaryField()[patchi],
+                    Kn.boundaryField()[patchi],
+                    tLambda.ref().boundaryFieldRef()[patchi]
+                );
+            }
+        }
     }
 
     return tLambda;
