@@ -402,6 +402,19 @@ private:
         //  inverse permeability has changed
         void updateFacePermeability(const label stationaryi) const;
 
+        //- Add a face mobility times a rock phase's share of the solid
+        //  (1 with one rock) and its normal face permeability to Lambda
+        //  and its diagonal one to LambdaVec (each where given), on every
+        //  face or, with faces, on those where it is not zero
+        void addConductance
+        (
+            const label stationaryi,
+            const surfaceScalarField& lambdaf,
+            surfaceScalarField* Lambda,
+            surfaceVectorField* LambdaVec,
+            const surfaceVectorField* faces = nullptr
+        ) const;
+
         //- Face conductances of the moving phases summed over the rock
         //  phases, normal (Lambda) and diagonal vector (LambdaVec), in the
         //  slots of the phases. With changeVf, also the vector coefficient

@@ -361,6 +361,84 @@ void Foam::phaseSystem::updateFacePermeability(const label stationaryi) const
 }
 
 
+void Foam::phaseSystem::addConductance
+(
+    const label stationaryi,
+    const surfaceScalarField& lambdaf,
+    surfaceScalarField* Lambda,
+    surfaceVectorField* LambdaVec,
+    const surfaceVectorField* faces
+) const
+{
+    // Weighted by the rock's share of the solid (1 with one rock), times
+    // its normal and diagonal face permeability
+    const tmp<surfaceScalarField> tshare
+    (
+        stationaryPhaseModels_.size() > 1
+      ? faceRockShare(stationaryi)
+      : tmp<surfaceScalarField>()
+    );
+    const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
+    const surfaceVectorField& K = facePermeability(stationaryi);
+
+    const auto add = []
+    (
+        const scalarField* share,
+        const scalarField& lambdaf,
+        const scalarField& Kn,
+        const vectorField& K,
+        const vectorField* faces,
+        scalarField* Lambda,
+        vectorField* LambdaVec
+    )
+    {
+        forAll(lambdaf, facei)
+        {
+            if (faces && mag((*faces)[facei]) == 0)
+            {
+                continue;
+            }
+
+            const scalar weightedLambda =
+                share ? (*share)[facei]*lambdaf[facei] : lambdaf[facei];
+
+            if (Lambda)
+            {
+                (*Lambda)[facei] += weightedLambda*Kn[facei];
+            }
+            if (LambdaVec)
+            {
+                (*LambdaVec)[facei] += weightedLambda*K[facei];
+            }
+        }
+    };
+
+    add
+    (
+        tshare.valid() ? &tshare().primitiveField() : nullptr,
+        lambdaf,
+        Kn,
+        K,
+        faces ? &faces->primitiveField() : nullptr,
+        Lambda ? &Lambda->primitiveFieldRef() : nullptr,
+        LambdaVec ? &LambdaVec->primitiveFieldRef() : nullptr
+    );
+    forAll(Kn.boundaryField(), patchi)
+    {
+        add
+        (
+            tshare.valid() ? &tshare().boundaryField()[patchi] : nullptr,
+            lambdaf.boundaryField()[patchi],
+            Kn.boundaryField()[patchi],
+            K.boundaryField()[patchi],
+            faces ? &faces->boundaryField()[patchi] : nullptr,
+            Lambda ? &Lambda->boundaryFieldRef()[patchi] : nullptr,
+            LambdaVec ? &LambdaVec->boundaryFieldRef()[patchi] : nullptr
+        );
+    }
+}
+
+
 void Foam::phaseSystem::conductances
 (
     PtrList<surfaceScalarField>& Lambdas,
@@ -462,79 +540,21 @@ void Foam::phaseSystem::conductances
             floorMobilities(lambdas, lambdaMin, lambdafs, fresh)
         );
 
-        // Weighted by the rock's share of the solid (1 with one rock), times
-        // its normal and diagonal face permeability
-        const tmp<surfaceScalarField> tshare
-        (
-            stationaryPhaseModels_.size() > 1
-          ? faceRockShare(stationaryi)
-          : tmp<surfaceScalarField>()
-        );
-        const surfaceScalarField& Kn = faceNormalPermeability(stationaryi);
-        const surfaceVectorField& K = facePermeability(stationaryi);
-
-        // (the normal part Lambda only where asked for)
-        const auto add = []
-        (
-            const scalarField* share,
-            const scalarField& lambdaf,
-            const scalarField& Kn,
-            const vectorField& K,
-            scalarField* Lambda,
-            vectorField& LambdaVec
-        )
-        {
-            forAll(LambdaVec, facei)
-            {
-                const scalar weightedLambda =
-                    share ? (*share)[facei]*lambdaf[facei] : lambdaf[facei];
-
-                if (Lambda)
-                {
-                    (*Lambda)[facei] += weightedLambda*Kn[facei];
-                }
-                LambdaVec[facei] += weightedLambda*K[facei];
-            }
-        };
-        const auto addAll = [&]
-        (
-            const surfaceScalarField& lambdaf,
-            surfaceScalarField* Lambda,
-            surfaceVectorField& LambdaVec
-        )
-        {
-            add
-            (
-                tshare.valid() ? &tshare().primitiveField() : nullptr,
-                lambdaf,
-                Kn,
-                K,
-                Lambda ? &Lambda->primitiveFieldRef() : nullptr,
-                LambdaVec.primitiveFieldRef()
-            );
-            forAll(Kn.boundaryField(), patchi)
-            {
-                add
-                (
-                    tshare.valid() ? &tshare().boundaryField()[patchi] : nullptr,
-                    lambdaf.boundaryField()[patchi],
-                    Kn.boundaryField()[patchi],
-                    K.boundaryField()[patchi],
-                    Lambda ? &Lambda->boundaryFieldRef()[patchi] : nullptr,
-                    LambdaVec.boundaryFieldRef()[patchi]
-                );
-            }
-        };
-
         forAll(movingPhaseModels_, movingi)
         {
             const label phasei = movingPhaseModels_[movingi].index();
-            addAll(lambdafs[movingi], &Lambdas[phasei], LambdaVecs[phasei]);
+            addConductance
+            (
+                stationaryi,
+                lambdafs[movingi],
+                &Lambdas[phasei],
+                &LambdaVecs[phasei]
+            );
         }
 
         if (tlambdaT.valid())
         {
-            addAll(tlambdaT(), nullptr, (*changeVf)());
+            addConductance(stationaryi, tlambdaT(), nullptr, &(*changeVf)());
             changes = changes || max(tlambdaT().primitiveField()) > 0;
             forAll(tlambdaT().boundaryField(), patchi)
             {
@@ -587,65 +607,19 @@ Foam::phaseSystem::totalConductance() const
     // pressure solution), that mobility too, at the fractions as they are
     if (changeVf_.valid())
     {
-        const auto add = []
-        (
-            const vectorField& changeVf,
-            const scalarField* share,
-            const scalarField& lambdaT,
-            const scalarField& Kn,
-            scalarField& Lambda
-        )
-        {
-            forAll(Lambda, facei)
-            {
-                if (mag(changeVf[facei]) > 0)
-                {
-                    Lambda[facei] +=
-                        (share ? (*share)[facei] : 1)*lambdaT[facei]
-                       *Kn[facei];
-                }
-            }
-        };
-
         forAll(stationaryPhaseModels_, stationaryi)
         {
-            const tmp<surfaceScalarField> tlambdaT
+            addConductance
             (
+                stationaryi,
                 meanTotalMobility
                 (
                     cellMobilities(stationaryPhaseModels_[stationaryi])
-                )
+                )(),
+                &tLambda.ref(),
+                nullptr,
+                &changeVf_()
             );
-            const tmp<surfaceScalarField> tshare
-            (
-                stationaryPhaseModels_.size() > 1
-              ? faceRockShare(stationaryi)
-              : tmp<surfaceScalarField>()
-            );
-            const surfaceScalarField& Kn =
-                faceNormalPermeability(stationaryi);
-
-            add
-            (
-                changeVf_(),
-                tshare.valid() ? &tshare().primitiveField() : nullptr,
-                tlambdaT(),
-                Kn,
-                tLambda.ref().primitiveFieldRef()
-            );
-            forAll(Kn.boundaryField(), patchi)
-            {
-                add
-                (
-                    changeVf_().boundaryField()[patchi],
-                    tshare.valid()
-                  ? &tshare().boundaryField()[patchi]
-                  : nullptr,
-                    tlambdaT().boundaryField()[patchi],
-                    Kn.boundaryField()[patchi],
-                    tLambda.ref().boundaryFieldRef()[patchi]
-                );
-            }
         }
     }
 
