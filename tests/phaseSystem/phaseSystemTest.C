@@ -5,7 +5,9 @@
 Description
     The porous phase system on the water-oil-rock sample case: phase lists,
     porosity, porous mobility and its lookup, per-phase list filling, the
-    Darcy face coefficients, capillarity and the errors of bad input.
+    Darcy face coefficients and, at a stable contact before the first
+    pressure solution, the coefficient of the change of the pressure,
+    capillarity and the errors of bad input.
 
 \*---------------------------------------------------------------------------*/
 
@@ -14,6 +16,7 @@ Description
 #include "surfaceInterpolate.H"
 #include "invKModel.H"
 #include "fvcSnGrad.H"
+#include "uniformDimensionedFields.H"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -352,6 +355,107 @@ TEST(phaseSystem, DarcyFaceCoefficients)
         const double Lw =
             0.5*(krWater(S[facei]) + krWater(S[facei + 1]))/1e-3*kx;
         EXPECT_NEAR(C[0][facei], Lw, 1e-12*Lw) << facei;
+    }
+}
+
+
+// Water (S = 1) in the two cells of the row at low x, oil at the connate
+// water (S = 0.2) in the other two. Before the first pressure solution
+// every phase is taken upstream of its buoyancy: with gravity along -x
+// the contact's face (1) has no phase with mobility upstream, and there
+// the pressure's change takes the mean total mobility of its cells (the
+// water's 0.3/1e-3 and the oil's 0.8/5e-3) times the face permeability,
+// which the total conductance holds with the phases'. No face has such a
+// coefficient where the water lies above the oil, without gravity, or
+// once a pressure solution has given the phases their fluxes
+TEST(phaseSystem, stableContactTakesTheChangeOfThePressureAtTheCellsMobility)
+{
+    struct contactCase
+    {
+        std::string what;
+        double gx;
+        bool solved;
+        bool change;
+    };
+
+    const std::vector<contactCase> cases
+    {
+        {"water below the oil", -9.81, false, true},
+        {"water above the oil", 9.81, false, false},
+        {"no gravity", 0, false, false},
+        {"after a pressure solution", -9.81, true, false}
+    };
+
+    for (const contactCase& cc : cases)
+    {
+        waterOilRockCase c(row());
+        c.write("0/alpha.water", c.read("0/alpha.water"));
+        c.edit
+        (
+            "0/alpha.water", "uniform 0.06",
+            "nonuniform List<scalar> 4 (0.2 0.2 0.04 0.04)"
+        );
+        c.edit
+        (
+            "0/alpha.oil", "uniform 0.14",
+            "nonuniform List<scalar> 4 (0 0 0.16 0.16)"
+        );
+
+        const fvMesh& mesh = c.mesh();
+        const uniformDimensionedVectorField g
+        (
+            IOobject
+            (
+                "g", mesh.time().constant(), mesh,
+                IOobject::NO_READ, IOobject::NO_WRITE
+            ),
+            dimensionedVector("g", dimAcceleration, vector(cc.gx, 0, 0))
+        );
+
+        phaseSystem& fluid = c.fluid();
+        if (cc.solved)
+        {
+            fluid.correctKinematics();
+        }
+        setAUfs(fluid, 0);
+
+        if (!cc.change)
+        {
+            EXPECT_EQ(fluid.changeVf(), nullptr) << cc.what;
+            EXPECT_EQ(fluid.changeP0(), nullptr) << cc.what;
+            continue;
+        }
+
+        ASSERT_NE(fluid.changeVf(), nullptr) << cc.what;
+        ASSERT_NE(fluid.changeP0(), nullptr) << cc.what;
+        const surfaceVectorField& V = *fluid.changeVf();
+        const double lambdaT = 0.5*(0.3/1e-3 + 0.8/5e-3);
+        for (label facei = 0; facei < 3; ++facei)
+        {
+            const vector expected
+            (
+                facei == 1 ? lambdaT*vector(1e-13, 1e-13, 1e-14) : Zero
+            );
+            EXPECT_LT(mag(V[facei] - expected), 1e-12*lambdaT*1e-13)
+                << cc.what << ", face " << facei;
+        }
+        forAll(V.boundaryField(), patchi)
+        {
+            EXPECT_EQ(gMax(mag(V.boundaryField()[patchi])()), 0)
+                << cc.what << ", patch " << patchi;
+        }
+
+        // The pressure the change is taken from: p as it stands
+        const volScalarField& p = fluid.phases()[0].thermo().p();
+        forAll(p, celli)
+        {
+            EXPECT_EQ((*fluid.changeP0())[celli], p[celli]);
+        }
+
+        // The phases' floor (1e-8 of the pore fluid's mobility) beside it
+        const tmp<surfaceScalarField> tLambda(fluid.totalConductance());
+        EXPECT_NEAR(tLambda()[1], lambdaT*1e-13, 1e-6*lambdaT*1e-13)
+            << cc.what;
     }
 }
 

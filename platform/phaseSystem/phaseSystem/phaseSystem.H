@@ -25,7 +25,9 @@ Description
     direction of the phase's last flux; where the phase did not flow, by
     the total flux, else by the direction its buoyancy drives it, else the
     mean of the two cells; where next to no phase can move upstream, 1e-8
-    of the pore fluid's mobility keeps the pressure coupled), K_s the face
+    of the pore fluid's mobility keeps the pressure coupled, and before the
+    first pressure solution the mean total mobility of the face's cells
+    takes the change of the pressure, changeVf), K_s the face
     permeability of rock s (the inverse of the interpolated inverse
     permeability, component by component) and w_s the share of rock s in
     the solid. Hence the face coefficient
@@ -123,6 +125,7 @@ Usage
 SourceFiles
     phaseSystem.C
     phaseSystemMobility.C
+    phaseSystemPressure.C
     phaseSystemTemplates.C
 
 \*---------------------------------------------------------------------------*/
@@ -277,6 +280,12 @@ private:
         //- Face vector coefficients V of the last setAUfs
         PtrList<surfaceVectorField> rAUVfs_;
 
+        //- Face vector coefficient of the change of the pressure of the
+        //  last setAUfs, where a face has one, and the pressure p it
+        //  takes the change from
+        autoPtr<surfaceVectorField> changeVf_;
+        autoPtr<volScalarField> changeP0_;
+
         //- Transport dictionaries of the fluid phases of mass transfer
         PtrList<IOdictionary> thermophysicalTransports_;
 
@@ -362,26 +371,77 @@ private:
             const phaseModel& phase
         ) const;
 
-        //- Face mobility of a moving phase in a rock phase, upstream of the
+        //- Face mobility from the cells' mobility, upstream of the
         //  direction, the mean of the two cells where it is zero
         tmp<surfaceScalarField> faceMobility
         (
-            const phaseModel& phase,
-            const phaseModel& rock,
+            const volScalarField& lambda,
             const surfaceScalarField& direction
+        ) const;
+
+        //- The cells' mobility of every moving phase in a rock phase
+        PtrList<volScalarField> cellMobilities(const phaseModel& rock) const;
+
+        //- The mean of two cells' total mobility (the sum of the phases'
+        //  lambdas) on the faces, weighted as linear interpolation
+        tmp<surfaceScalarField> meanTotalMobility
+        (
+            const PtrList<volScalarField>& lambdas
+        ) const;
+
+        //- Where the moving phases' face mobilities in a rock sum below
+        //  lambdaMin (next to no phase can move upstream: a contact at
+        //  rest), give each phase lambdaMin, on the internal and the
+        //  coupled faces. With total, the mean of the cells' total mobility
+        //  (the sum of the phases' lambdas) on those faces, zero elsewhere
+        tmp<surfaceScalarField> floorMobilities
+        (
+            const PtrList<volScalarField>& lambdas,
+            const surfaceScalarField& lambdaMin,
+            PtrList<surfaceScalarField>& lambdafs,
+            const bool total
         ) const;
 
         //- Recompute the face permeability of a rock phase when its face
         //  inverse permeability has changed
         void updateFacePermeability(const label stationaryi) const;
 
+        //- Add a face mobility times a rock phase's share of the solid
+        //  (1 with one rock) and its normal face permeability to Lambda
+        //  and its diagonal one to LambdaVec (each where given), on every
+        //  face or, with faces, on those where it is not zero
+        void addConductance
+        (
+            const label stationaryi,
+            const surfaceScalarField& lambdaf,
+            surfaceScalarField* Lambda,
+            surfaceVectorField* LambdaVec,
+            const surfaceVectorField* faces = nullptr
+        ) const;
+
         //- Face conductances of the moving phases summed over the rock
         //  phases, normal (Lambda) and diagonal vector (LambdaVec), in the
-        //  slots of the phases
+        //  slots of the phases. With changeVf, also the vector coefficient
+        //  of the change of the pressure (see changeVf()), left empty
+        //  where no face of the mesh has one
         void conductances
         (
             PtrList<surfaceScalarField>& Lambdas,
-            PtrList<surfaceVectorField>& LambdaVecs
+            PtrList<surfaceVectorField>& LambdaVecs,
+            autoPtr<surfaceVectorField>* changeVf = nullptr
+        ) const;
+
+        //- The face coefficients C and V of a moving phase in rock from
+        //  its face fraction, conductances and face momentum diagonal
+        void DarcyCoefficients
+        (
+            const phaseModel& phase,
+            const surfaceScalarField& alphaf,
+            const surfaceScalarField& Lambda,
+            const surfaceVectorField& LambdaVec,
+            const surfaceScalarField& AUf,
+            surfaceScalarField& C,
+            surfaceVectorField& V
         ) const;
 
         //- Pressure of a phase minus the system pressure: minus the sum of
@@ -646,7 +706,9 @@ public:
             //  moving phases' mobilities times the face permeability,
             //  summed over the phases and the rock phases, each phase's
             //  mobility upstream of its flux as the pressure equation takes
-            //  it, at the fractions as they are (needs rock)
+            //  it, and the mean total mobility of the cells where the last
+            //  pressure solution took the change of the pressure through
+            //  it (changeVf), at the fractions as they are (needs rock)
             tmp<surfaceScalarField> totalConductance() const;
 
             //- The mobility of the pore fluid at each connection of a well:
@@ -767,6 +829,29 @@ public:
             const PtrList<surfaceScalarField>& rAUfs() const
             {
                 return rAUfs_;
+            }
+
+            //- Face vector coefficient of the change of the pressure from
+            //  changeP0(), of the last setAUfs: before the first pressure
+            //  solution (no phase has a flux yet), where no moving phase
+            //  can move upstream of its buoyancy (a contact), the mean
+            //  total mobility of the face's cells times the face
+            //  permeability, zero elsewhere; null where no face of the
+            //  mesh has one, and after the first pressure solution. The
+            //  pressure equation takes it for the change of the pressure
+            //  alone, so that such a face passes a change of the pressure
+            //  as its cells' total mobility would and, at changeP0, what
+            //  the phases' mobilities pass
+            const surfaceVectorField* changeVf() const
+            {
+                return changeVf_.get();
+            }
+
+            //- The pressure p of the last setAUfs, from which changeVf
+            //  takes the change (null without changeVf)
+            const volScalarField* changeP0() const
+            {
+                return changeP0_.get();
             }
 
             //- Time-derivative flux corrections of the moving phases (zero:

@@ -5,6 +5,7 @@
 
 #include "outerIteration.H"
 #include "fixedFluxPressureFvPatchScalarField.H"
+#include "zeroGradientFvPatchFields.H"
 #include "findRefCell.H"
 #include "fvcDiv.H"
 #include "fvmLaplacian.H"
@@ -82,6 +83,50 @@ void Foam::outerIteration::correctPressure
         );
     }
 
+    // Where the phase system gives a face a coefficient of the change of
+    // the pressure (a contact in the first pressure solution, no phase
+    // able to move upstream of its buoyancy): the face passes a change of
+    // the pressure as its cells' total mobility would (changeEqn), and no
+    // more than the phases' own coefficients at the pressure the change
+    // is taken from (changeP0, as p_rgh of this corrector's density),
+    // whose flux of that coefficient goes into phiHbyAc. The phases'
+    // fluxes are those of their own coefficients, which the next solution
+    // takes them upstream of
+    const surfaceVectorField* changeVfPtr = fluid_.changeVf();
+    const word changeScheme
+    (
+        "laplacian(" + rAUVf.name() + ',' + p_rgh.name() + ')'
+    );
+    tmp<surfaceScalarField> tphiHbyAc(phiHbyA);
+    if (changeVfPtr)
+    {
+        // with the neighbours' values on the coupled patches (the other
+        // patches have no change coefficient)
+        wordList types(p_rgh.boundaryField().types());
+        forAll(types, patchi)
+        {
+            if (!p_rgh.boundaryField()[patchi].coupled())
+            {
+                types[patchi] = zeroGradientFvPatchScalarField::typeName;
+            }
+        }
+        volScalarField p_rgh_c
+        (
+            IOobject("p_rgh_c", mesh_.time().timeName(), mesh_),
+            p_rgh,
+            types
+        );
+        p_rgh_c.primitiveFieldRef() =
+            fluid_.changeP0()->primitiveField()
+          - rho.primitiveField()*f_.gh.primitiveField();
+        p_rgh_c.correctBoundaryConditions();
+        mesh_.setFluxRequired(p_rgh_c.name());
+
+        tphiHbyAc = phiHbyA
+          + fvm::laplacian(*changeVfPtr, p_rgh_c, changeScheme)().flux();
+    }
+    const surfaceScalarField& phiHbyAc = tphiHbyAc();
+
     PtrList<fvScalarMatrix> pEqnComps(assembleCompressibility());
 
     // The level of the pressure is free where no boundary fixes it, the
@@ -101,9 +146,15 @@ void Foam::outerIteration::correctPressure
     {
         fvScalarMatrix pEqnIncomp
         (
-            fvc::div(phiHbyA)
+            fvc::div(phiHbyAc)
           - fvm::laplacian(rAUVf, p_rgh)
         );
+        tmp<fvScalarMatrix> tchangeEqn;
+        if (changeVfPtr)
+        {
+            tchangeEqn = fvm::laplacian(*changeVfPtr, p_rgh, changeScheme);
+            pEqnIncomp -= tchangeEqn();
+        }
 
         // The total flux, where not phiHbyA + pEqnIncomp.flux()
         tmp<surfaceScalarField> tphi;
@@ -157,7 +208,7 @@ void Foam::outerIteration::correctPressure
             }
             else
             {
-                fluid_.phi() = phiHbyA + pEqnIncomp.flux();
+                fluid_.phi() = phiHbyAc + pEqnIncomp.flux();
             }
 
             // The volume rate of each phase's compressibility and sources
@@ -225,13 +276,22 @@ void Foam::outerIteration::correctPressure
                 }
             };
 
-            divide(fluid_.phi(), phiHbyA, rAUf, mSfGradp.primitiveFieldRef());
+            // (the flux of the phases' own coefficients)
+            const tmp<surfaceScalarField> tphiHbyAp
+            (
+                tchangeEqn.valid()
+              ? phiHbyAc - tchangeEqn().flux()
+              : tmp<surfaceScalarField>(phiHbyA)
+            );
+            const surfaceScalarField& phiHbyAp = tphiHbyAp();
+
+            divide(fluid_.phi(), phiHbyAp, rAUf, mSfGradp.primitiveFieldRef());
             forAll(mesh_.boundary(), patchi)
             {
                 divide
                 (
                     fluid_.phi().boundaryField()[patchi],
-                    phiHbyA.boundaryField()[patchi],
+                    phiHbyAp.boundaryField()[patchi],
                     rAUf.boundaryField()[patchi],
                     mSfGradp.boundaryFieldRef()[patchi]
                 );
